@@ -1,0 +1,92 @@
+#pragma once
+// The application: window and GL context, the frame loop, and the lifecycle (pause, resume, focus, quit).
+// On the desktop, losing focus or minimising acts as going to the background does on a phone.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/time/date.h"
+
+namespace eng {
+
+struct AppConfig {
+    std::string title = "Quorrel";
+    std::string version = "0.0.0";
+    std::string organisation = "Pellun";
+    int width = 540;  // requested window size; the window keeps this shape and fits the display
+    int height = 960;
+    bool graphics = true;         // false: no window and no GL (logic tests)
+    bool offscreen = false;       // a hidden window with a GL context (the driver)
+    bool virtualClock = false;    // frame time and the wall clock advance only through Step
+    std::string contentDir;       // default: "content" beside the executable
+    std::string dataDir;          // default: the user's data folder for the game
+    uint64_t seed = 0;            // 0: from the system clock
+    std::optional<DateTime> now;  // start of the virtual wall clock (UTC)
+    int multisample = 4;
+};
+
+// Components that want lifecycle notices derive from this as well.
+struct IApplicationEvents {
+    virtual ~IApplicationEvents() = default;
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
+    virtual void OnApplicationQuit() {}
+};
+
+class Application {
+  public:
+    // Opens the window and context and sets up the engine; on failure returns false with one clear sentence.
+    static bool Init(const AppConfig& config, std::string& error);
+    // Runs frames on real time until Quit.
+    static int Run();
+    // Runs one frame of `seconds`; draws it only when `draw`.
+    static void Step(float seconds, bool draw);
+    // Asks the loop to end after this frame (as the close button does).
+    static void Quit();
+    static bool IsQuitting();
+    // Tears everything down; Init may be called again afterwards.
+    static void Shutdown();
+
+    // Goes to the background or comes back (the driver's background and foreground).
+    static void SetPaused(bool paused);
+    static bool IsPaused();
+    static bool IsFocused();
+
+    static const AppConfig& Config();
+    // The folder for saved data; created by Init.
+    static const std::string& DataPath();
+    static std::string Version();
+    static bool IsMobilePlatform() { return false; }
+    static bool IsIOS() { return false; }
+    // Opens a web address in the browser (the driver only records it).
+    static void OpenURL(const std::string& url);
+    static const std::string& LastOpenedURL();
+
+    // Drawable size in pixels, and pixels per window point (above 1 on HiDPI screens).
+    static int Width();
+    static int Height();
+    static float PixelRatio();
+    // Resizes the drawable (the driver's --size, a window resize).
+    static void Resize(int width, int height);
+
+    // Saves the last drawn frame as PNG; false when nothing can be drawn.
+    static bool SaveScreenshot(const std::string& file);
+    // Set by the renderer: draws a frame now, and writes the current frame to a file.
+    static void SetRenderHooks(std::function<void()> drawNow, std::function<bool(const std::string&)> save);
+
+    // Device queries.
+    static int SystemMemoryMB();
+    static int ProcessorCount();
+    static std::string OperatingSystem();
+    static std::string DeviceModel();
+    static std::string GraphicsDeviceName();
+    static int GraphicsMemoryMB();
+    static int GraphicsShaderLevel();
+    static void SetGraphicsDevice(std::string name, int memoryMB, int shaderLevel);
+
+    // Called when the loop ends for good or the application is torn down.
+    static void OnQuit(std::function<void()> callback);
+};
+
+}  // namespace eng

@@ -1,0 +1,147 @@
+#include "engine/assets/assets.h"
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "engine/core/log.h"
+
+namespace eng {
+
+namespace {
+struct Loader {
+    std::vector<std::string> extensions;
+    Assets::LoadFn load;
+};
+struct PendingLoad {
+    std::type_index type;
+    std::string path;
+    std::function<void(std::shared_ptr<Asset>)> done;
+};
+
+std::string root = "content";
+std::map<std::type_index, Loader>& Loaders() {
+    static std::map<std::type_index, Loader> loaders;
+    return loaders;
+}
+std::map<std::pair<std::type_index, std::string>, std::shared_ptr<Asset>>& Cache() {
+    static std::map<std::pair<std::type_index, std::string>, std::shared_ptr<Asset>> cache;
+    return cache;
+}
+std::vector<PendingLoad> pending;
+
+bool HasExtension(std::string_view path) {
+    auto slash = path.rfind('/');
+    auto dot = path.rfind('.');
+    return dot != std::string_view::npos && (slash == std::string_view::npos || dot > slash);
+}
+
+void RegisterBuiltIns() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    Assets::RegisterLoader<TextAsset>({".txt", ".csv", ".json", ".md"},
+                                      [](const std::string& file, const std::string&) {
+                                          auto a = std::make_shared<TextAsset>();
+                                          std::ifstream in(file, std::ios::binary);
+                                          std::ostringstream s;
+                                          s << in.rdbuf();
+                                          a->text = s.str();
+                                          return a;
+                                      });
+    Assets::RegisterLoader<JsonAsset>({".json"}, [](const std::string& file, const std::string&) {
+        auto a = std::make_shared<JsonAsset>();
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        try {
+            a->json = Json::Parse(s.str());
+        } catch (const JsonError& e) {
+            throw LoadError(file + ": " + e.what());
+        }
+        return a;
+    });
+}
+}  // namespace
+
+void Assets::SetRoot(std::string folder) {
+    root = std::move(folder);
+    ClearCache();
+}
+
+const std::string& Assets::Root() { return root; }
+
+bool Assets::FileExists(const std::string& file) {
+    std::ifstream in(file);
+    return in.good();
+}
+
+std::string Assets::ReadText(std::string_view relativeFile) {
+    std::string file = root + "/" + std::string(relativeFile);
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw LoadError("cannot read " + file);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void Assets::AddLoader(std::type_index type, std::vector<std::string> extensions, LoadFn load) {
+    Loaders()[type] = Loader{std::move(extensions), std::move(load)};
+}
+
+std::string Assets::ResolveErased(std::type_index type, std::string_view path) {
+    RegisterBuiltIns();
+    auto it = Loaders().find(type);
+    if (it == Loaders().end()) return {};
+    std::string base = root + "/" + std::string(path);
+    if (HasExtension(path) && FileExists(base)) return base;
+    for (const auto& ext : it->second.extensions)
+        if (FileExists(base + ext)) return base + ext;
+    return {};
+}
+
+std::shared_ptr<Asset> Assets::LoadErased(std::type_index type, std::string_view path) {
+    RegisterBuiltIns();
+    auto key = std::make_pair(type, std::string(path));
+    auto& cache = Cache();
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    auto loader = Loaders().find(type);
+    if (loader == Loaders().end()) throw LoadError("no loader for the asset type of '" + std::string(path) + "'");
+    std::string file = ResolveErased(type, path);
+    if (file.empty()) return nullptr;
+    std::shared_ptr<Asset> asset = loader->second.load(file, std::string(path));
+    if (asset) asset->_path = std::string(path);
+    cache[key] = asset;
+    return asset;
+}
+
+void Assets::LoadAsyncErased(std::type_index type, std::string_view path,
+                             std::function<void(std::shared_ptr<Asset>)> done) {
+    pending.push_back({type, std::string(path), std::move(done)});
+}
+
+void Assets::Step() {
+    // Answers everything asked for before this frame; requests made by the callbacks wait for the next one.
+    auto batch = std::move(pending);
+    pending.clear();
+    for (auto& p : batch) {
+        std::shared_ptr<Asset> asset;
+        try {
+            asset = LoadErased(p.type, p.path);
+        } catch (const std::exception& e) {
+            log::Error("{}", e.what());
+        }
+        try {
+            p.done(asset);
+        } catch (const std::exception& e) {
+            log::Error("asset callback for '{}': {}", p.path, e.what());
+        }
+    }
+}
+
+void Assets::ClearCache() {
+    Cache().clear();
+    pending.clear();
+}
+
+}  // namespace eng

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the game needs (saying so first), then configures and builds a preset.
+# Usage: scripts/setup.sh PRESET
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(
+  # build tools
+  cmake ninja-build g++ ccache pkg-config clang-format
+  # libraries
+  libsdl2-dev libsdl2-image-dev libbullet-dev libglm-dev libfreetype-dev libopenal-dev libsqlite3-dev
+  nlohmann-json3-dev libfmt-dev libcli11-dev libgtest-dev libgmock-dev libgles-dev libegl-dev
+  # software GL and the fonts the game ships with
+  libgl1-mesa-dri fonts-cherrybomb fonts-dosis
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  echo "Installing missing packages: ${missing[*]}"
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+preset="${1:-release}"
+[ -f "build/$preset/build.ninja" ] || cmake --preset "$preset" >/dev/null
+cmake --build --preset "$preset"
