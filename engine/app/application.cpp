@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/app/engine_types.h"
 #include "engine/app/systems.h"
 #include "engine/assets/assets.h"
 #include "engine/core/guard.h"
@@ -233,6 +234,7 @@ bool OpenWindow(std::string& error) {
 
 bool Application::Init(const AppConfig& cfg, std::string& error) {
     config = cfg;
+    detail::RegisterEngineTypes();
     quitting = false;
     paused = false;
     focused = true;
