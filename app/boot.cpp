@@ -1,0 +1,45 @@
+#include "app/boot.h"
+
+#include <cstdio>
+
+#include "engine/assets/assets.h"
+#include "engine/scene/scene.h"
+
+#ifndef QUORREL_VERSION
+#define QUORREL_VERSION "0.0.0"
+#endif
+
+namespace quorrel {
+
+eng::AppConfig DefaultConfig() {
+    eng::AppConfig c;
+    c.title = "Quorrel";
+    c.version = QUORREL_VERSION;
+    c.width = 540;
+    c.height = 960;
+    return c;
+}
+
+bool Boot(std::string& error) {
+    eng::SceneManager::SetBuildList({"BallDemo"});
+    for (const auto& scene : eng::SceneManager::BuildList()) {
+        if (!eng::Assets::Load<eng::JsonAsset>("scenes/" + scene + ".json")) {
+            error = "The game's content is incomplete: the scene " + scene + " is missing.";
+            return false;
+        }
+    }
+    eng::SceneManager::LoadScene(0);
+    return true;
+}
+
+bool ParseSize(const std::string& text, int& width, int& height) {
+    int w = 0, h = 0;
+    char x = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d", &w, &x, &h) != 3 || (x != 'x' && x != 'X')) return false;
+    if (w < 64 || h < 64 || w > 8192 || h > 8192) return false;
+    width = w;
+    height = h;
+    return true;
+}
+
+}  // namespace quorrel

@@ -1,0 +1,18 @@
+#pragma once
+// How the game starts: the settings it asks of the engine and the first scene. The game and the driver
+// both start through here, so they run the same application.
+#include <string>
+
+#include "engine/app/application.h"
+
+namespace quorrel {
+
+// The engine settings the game runs with, before command-line choices.
+eng::AppConfig DefaultConfig();
+// Registers the game's types and scenes and loads the first scene. Call after Application::Init.
+// False, with one sentence in `error`, when the game's content is missing.
+bool Boot(std::string& error);
+// Parses "WxH" (such as 540x960); false when the text is no size.
+bool ParseSize(const std::string& text, int& width, int& height);
+
+}  // namespace quorrel

@@ -1,0 +1,53 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "engine/time/date.h"
+#include "tools/drive/driver.h"
+#include "tools/drive/script.h"
+
+namespace {
+
+eng::Json RunLines(quorrel::drive::Driver& d, const std::string& script, std::string* output = nullptr) {
+    std::istringstream in(script);
+    std::ostringstream out;
+    eng::Json summary = quorrel::drive::RunScript(d, in, out);
+    if (output) *output = out.str();
+    return summary;
+}
+
+TEST(DriverTest, ScriptKeepsTimeAndReportsBadLines) {
+    quorrel::drive::Options o;
+    o.now = eng::DateTime::FromParts(2027, 3, 10, 9, 0, 0, eng::DateKind::Utc);
+    quorrel::drive::Driver d(o);
+    std::string error;
+    ASSERT_TRUE(d.Launch(error)) << error;
+    std::string output;
+    eng::Json s = RunLines(
+        d, "wait 2\n# a comment\nskip 3600\nbackground\nwait 60\nforeground\nwait 0.5\nfly away\ntap nowhere\n",
+        &output);
+    EXPECT_EQ(s["lines"].AsInt(), 8);
+    EXPECT_EQ(s["frames"].AsInt(), 150);  // nothing runs in the background
+    EXPECT_EQ(s["errors"].AsInt(), 2);
+    EXPECT_THAT(output, testing::HasSubstr("unknown command 'fly'"));
+    EXPECT_THAT(output, testing::HasSubstr("no active node named 'nowhere'"));
+    // Two and a half seconds played, an hour skipped and a minute in the background.
+    eng::TimeSpan passed = eng::Clock::UtcNow() - *o.now;
+    EXPECT_NEAR(passed.TotalSeconds(), 2.5 + 3600 + 60, 0.05);
+}
+
+TEST(DriverTest, RelaunchKeepsTheSaveFolderAndTheClock) {
+    quorrel::drive::Driver d({});
+    std::string error;
+    ASSERT_TRUE(d.Launch(error)) << error;
+    std::string folder = d.DataDir();
+    d.Wait(1);
+    eng::DateTime before = eng::Clock::UtcNow();
+    ASSERT_TRUE(d.Relaunch(error)) << error;
+    EXPECT_EQ(d.DataDir(), folder);
+    EXPECT_GE(eng::Clock::UtcNow(), before);
+    EXPECT_EQ(d.Errors(), 0);
+}
+
+}  // namespace

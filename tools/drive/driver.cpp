@@ -1,0 +1,205 @@
+#include "tools/drive/driver.h"
+
+#include <SDL2/SDL.h>
+#include <stdlib.h>
+
+#include <filesystem>
+
+#include "app/boot.h"
+#include "engine/app/application.h"
+#include "engine/core/log.h"
+#include "engine/input/pointer.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
+
+namespace quorrel::drive {
+
+namespace {
+constexpr float kFrame = 1.0f / 60;
+constexpr int kTapHoldFrames = 6;  // a tap lasts a tenth of a second, as a quick finger does
+
+eng::Node* FindIn(eng::Node& node, const std::string& name) {
+    if (!node.ActiveInHierarchy()) return nullptr;
+    if (node.Name() == name) return &node;
+    for (auto& c : node.Children())
+        if (eng::Node* n = FindIn(*c, name)) return n;
+    return nullptr;
+}
+}  // namespace
+
+Driver::Driver(Options options) : _options(std::move(options)) {}
+
+Driver::~Driver() { Close(); }
+
+bool Driver::Launch(std::string& error) {
+    if (_options.dataDir.empty()) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "quorrel-drive-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) {
+            error = "A folder for the driver's save cannot be made.";
+            return false;
+        }
+        _options.dataDir = pattern;
+        _ownsDataDir = true;
+    }
+    eng::AppConfig config = DefaultConfig();
+    config.offscreen = true;
+    config.virtualClock = true;
+    config.seed = _options.seed;
+    config.now = _options.now;
+    config.width = _options.width;
+    config.height = _options.height;
+    config.dataDir = _options.dataDir;
+    if (!eng::Application::Init(config, error)) return false;
+    if (!Boot(error)) {
+        eng::Application::Shutdown();
+        return false;
+    }
+    _running = true;
+    _background = false;
+    if (_frames == 0) _errorsBefore = eng::log::ErrorCount();
+    return true;
+}
+
+bool Driver::Relaunch(std::string& error) {
+    // The wall clock goes on across a relaunch, as it does for a player who closes and reopens the game.
+    eng::DateTime now = eng::Clock::UtcNow();
+    if (_running) {
+        eng::Application::Quit();
+        eng::Application::Shutdown();
+        _running = false;
+    }
+    _options.now = now;
+    return Launch(error);
+}
+
+void Driver::Close() {
+    if (_running) {
+        eng::Application::Quit();
+        eng::Application::Shutdown();
+        _running = false;
+    }
+    if (_ownsDataDir) {
+        std::error_code ec;
+        std::filesystem::remove_all(_options.dataDir, ec);
+        _ownsDataDir = false;
+    }
+}
+
+void Driver::Frame() {
+    eng::Application::Step(kFrame, false);
+    ++_frames;
+}
+
+void Driver::Wait(double seconds) {
+    if (_background) {
+        eng::Clock::Advance(seconds);
+        return;
+    }
+    long frames = std::lround(seconds * 60);
+    for (long i = 0; i < frames; ++i) Frame();
+}
+
+eng::Node* Driver::FindActive(const std::string& name) {
+    for (size_t i = 0; i < eng::SceneManager::SceneCount(); ++i)
+        for (auto& r : eng::SceneManager::GetSceneAt(i)->Roots())
+            if (eng::Node* n = FindIn(*r, name)) return n;
+    return nullptr;
+}
+
+std::optional<eng::Vector2> Driver::ScreenPointOf(const eng::Node& node) const {
+    eng::Vector3 world = node.Position();
+    if (const eng::RectTransform* r = node.TryRect())
+        world = node.TransformPoint({r->rect.x + r->rect.z * 0.5f, r->rect.y + r->rect.w * 0.5f, 0});
+    eng::Camera* camera = nullptr;
+    for (eng::Camera* c : eng::Camera::All())
+        if (c->Draws(node.Layer())) camera = c;  // the last to draw it is the one in front
+    if (!camera) return std::nullopt;
+    eng::Vector3 s = camera->WorldToScreenPoint(world);
+    float w = static_cast<float>(eng::Application::Width()), h = static_cast<float>(eng::Application::Height());
+    if (s.z < 0 || s.x < 0 || s.y < 0 || s.x > w || s.y > h) return std::nullopt;
+    return eng::Vector2(s.x, h - s.y);
+}
+
+bool Driver::Tap(const std::string& name, std::string& error) {
+    eng::Node* node = FindActive(name);
+    if (!node) {
+        error = "no active node named '" + name + "'";
+        return false;
+    }
+    auto point = ScreenPointOf(*node);
+    if (!point) {
+        error = "'" + name + "' is not on screen";
+        return false;
+    }
+    // Whatever lies in front takes the tap; a covered button is reported, since a player could not reach it.
+    auto hits = eng::EventSystem::RaycastAll({point->x, eng::Application::Height() - point->y});
+    if (!hits.empty()) {
+        eng::Node* front = hits.front().node.Get();
+        if (front && front != node && !front->IsChildOf(node) && !node->IsChildOf(front)) {
+            error = "'" + name + "' is covered by '" + front->Name() + "'";
+            return false;
+        }
+    }
+    TapAt(*point);
+    return true;
+}
+
+void Driver::Move(eng::Vector2 pixel) {
+    SDL_Event ev{};
+    ev.type = SDL_MOUSEMOTION;
+    ev.motion.x = static_cast<int>(pixel.x / eng::Application::PixelRatio());
+    ev.motion.y = static_cast<int>(pixel.y / eng::Application::PixelRatio());
+    SDL_PushEvent(&ev);
+}
+
+void Driver::Press(eng::Vector2 pixel, bool down) {
+    SDL_Event ev{};
+    ev.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    ev.button.button = SDL_BUTTON_LEFT;
+    ev.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    ev.button.clicks = 1;
+    ev.button.x = static_cast<int>(pixel.x / eng::Application::PixelRatio());
+    ev.button.y = static_cast<int>(pixel.y / eng::Application::PixelRatio());
+    SDL_PushEvent(&ev);
+}
+
+void Driver::TapAt(eng::Vector2 pixel) {
+    Move(pixel);
+    Frame();
+    Press(pixel, true);
+    for (int i = 0; i < kTapHoldFrames; ++i) Frame();
+    Press(pixel, false);
+    Frame();
+}
+
+void Driver::Drag(eng::Vector2 from, eng::Vector2 to, double seconds) {
+    Move(from);
+    Frame();
+    Press(from, true);
+    Frame();
+    long frames = std::max(1L, std::lround(seconds * 60));
+    for (long i = 1; i <= frames; ++i) {
+        Move(from + (to - from) * (static_cast<float>(i) / frames));
+        Frame();
+    }
+    Press(to, false);
+    Frame();
+}
+
+bool Driver::Shot(const std::string& file) { return eng::Application::SaveScreenshot(file); }
+
+void Driver::Skip(double seconds) { eng::Clock::Skip(seconds); }
+
+void Driver::Background() {
+    _background = true;
+    eng::Application::SetPaused(true);
+}
+
+void Driver::Foreground() {
+    _background = false;
+    eng::Application::SetPaused(false);
+}
+
+int Driver::Errors() const { return eng::log::ErrorCount() - _errorsBefore; }
+
+}  // namespace quorrel::drive

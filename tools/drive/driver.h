@@ -1,0 +1,71 @@
+#pragma once
+// Plays the real application offscreen on a virtual clock: frames at 60 Hz, input through the same event
+// path a mouse uses, screenshots on request. The driver and the tests both play through this.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/time/date.h"
+
+namespace eng {
+class Node;
+}
+
+namespace quorrel::drive {
+
+struct Options {
+    std::string dataDir;  // empty: a fresh folder of its own, so the player's save is never touched
+    uint64_t seed = 1;
+    std::optional<eng::DateTime> now;
+    int width = 540;
+    int height = 960;
+};
+
+class Driver {
+  public:
+    explicit Driver(Options options);
+    ~Driver();
+
+    // Starts the application; false with a sentence in `error` when it cannot.
+    bool Launch(std::string& error);
+    // Closes it as a player would (the quit notice is sent), then starts it again on the same save.
+    bool Relaunch(std::string& error);
+    void Close();
+
+    // Plays `seconds` of frames; while in the background only the wall clock moves.
+    void Wait(double seconds);
+    void Frame();
+    // Taps the centre of the active node named `name`; false (with the reason) when there is none or
+    // something else lies on top of it.
+    bool Tap(const std::string& name, std::string& error);
+    // Taps a pixel of the screen, counted from the top left as in a screenshot.
+    void TapAt(eng::Vector2 pixel);
+    void Drag(eng::Vector2 from, eng::Vector2 to, double seconds);
+    bool Shot(const std::string& file);
+    void Skip(double seconds);
+    void Background();
+    void Foreground();
+
+    // The screen point (top-left pixels) of a node's centre, or nullopt when it is not on screen.
+    std::optional<eng::Vector2> ScreenPointOf(const eng::Node& node) const;
+    // The first active node with this name in the loaded scenes.
+    static eng::Node* FindActive(const std::string& name);
+
+    int Errors() const;
+    long Frames() const { return _frames; }
+    double Seconds() const { return _frames / 60.0; }
+    const std::string& DataDir() const { return _options.dataDir; }
+
+  private:
+    void Press(eng::Vector2 pixel, bool down);
+    void Move(eng::Vector2 pixel);
+    Options _options;
+    bool _running = false;
+    bool _background = false;
+    bool _ownsDataDir = false;
+    long _frames = 0;
+    int _errorsBefore = 0;
+};
+
+}  // namespace quorrel::drive

@@ -1,0 +1,65 @@
+// quorrel-drive: plays the game offscreen on a virtual clock, for tests and for looking at it.
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+
+#include "app/boot.h"
+#include "engine/core/log.h"
+#include "tools/drive/driver.h"
+#include "tools/drive/script.h"
+
+int main(int argc, char** argv) {
+    quorrel::drive::Options options;
+    std::string now, size;
+    CLI::App cli("Plays Quorrel offscreen on a virtual clock; never touches your own save unless given --data-dir.",
+                 "quorrel-drive");
+    cli.add_option("--data-dir", options.dataDir, "Save folder to play on (default: a fresh one, removed afterwards)");
+    cli.add_option("--seed", options.seed, "Seed of the game's randomness");
+    cli.add_option("--now", now, "Wall clock at start, such as 2027-03-10T09:00:00 (UTC)");
+    cli.add_option("--size", size, "Screen size in pixels, such as 540x960");
+    cli.require_subcommand(1);
+
+    std::string scriptFile;
+    auto* script =
+        cli.add_subcommand("script", "Run a script: wait, tap, drag, shot, skip, background, foreground, relaunch");
+    script->add_option("file", scriptFile, "Script file, or - for standard input")->required();
+
+    CLI11_PARSE(cli, argc, argv);
+    if (!size.empty() && !quorrel::ParseSize(size, options.width, options.height)) {
+        std::fprintf(stderr, "quorrel-drive: --size takes a size such as 540x960, not '%s'.\n", size.c_str());
+        return 2;
+    }
+    if (!now.empty()) {
+        auto parsed = eng::DateTime::ParseIso(now);
+        if (!parsed) {
+            std::fprintf(stderr, "quorrel-drive: --now takes a time such as 2027-03-10T09:00:00, not '%s'.\n",
+                         now.c_str());
+            return 2;
+        }
+        options.now = eng::DateTime(parsed->Ticks(), eng::DateKind::Utc);
+    }
+    eng::log::SetConsoleLevel(eng::LogLevel::Warning);
+
+    quorrel::drive::Driver driver(options);
+    std::string error;
+    if (!driver.Launch(error)) {
+        std::printf("{\"errors\":1,\"message\":\"%s\"}\n", error.c_str());
+        return 1;
+    }
+    eng::Json summary;
+    if (*script) {
+        if (scriptFile == "-") {
+            summary = quorrel::drive::RunScript(driver, std::cin, std::cout);
+        } else {
+            std::ifstream in(scriptFile);
+            if (!in) {
+                std::printf("{\"errors\":1,\"message\":\"cannot read %s\"}\n", scriptFile.c_str());
+                return 1;
+            }
+            summary = quorrel::drive::RunScript(driver, in, std::cout);
+        }
+    }
+    driver.Close();
+    return summary["errors"].AsInt() == 0 ? 0 : 1;
+}
