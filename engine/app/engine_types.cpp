@@ -1,5 +1,6 @@
 #include "engine/app/engine_types.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "engine/scene/types.h"
 
@@ -9,6 +10,8 @@ void RegisterEngineTypes() {
     // One line per type; each module adds its own here.
     Types::Register<Component>("Component");
     Types::Register<Camera>("Camera");
+    Types::Register<AudioSource>("AudioSource");
+    AudioClip::RegisterLoader();  // sound recipes load as clips
 }
 
 }  // namespace eng::detail
