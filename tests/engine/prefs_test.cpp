@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -125,6 +126,34 @@ TEST_F(PrefsTest, ADamagedFileIsSetAsideAndTheLastGoodCopyUsed) {
     EXPECT_EQ(b, "SQLite format 3");
     Reopen();
     EXPECT_FALSE(Prefs::WasRestored());
+}
+
+TEST_F(PrefsTest, AFullDiskLosesNothingAndIsTriedAgain) {
+    OpenPrefs();
+    Prefs::Set("coins", "10");
+    Frames(1);
+    // No file of this process may grow now, as on a full disk.
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+    rlimit tight = before;
+    tight.rlim_cur = 4096;
+    setrlimit(RLIMIT_FSIZE, &tight);
+    Prefs::Set("coins", "500");
+    Prefs::Set("goods", std::string(50000, 'g'));
+    Frames(3);
+    setrlimit(RLIMIT_FSIZE, &before);
+    signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(NewErrors(), 1);  // one message, not one a frame
+    EXPECT_TRUE(Prefs::HasPendingWrites());
+    EXPECT_EQ(Prefs::Get("coins"), "500");
+    Frames(1);
+    EXPECT_FALSE(Prefs::HasPendingWrites());
+    Reopen();
+    EXPECT_EQ(Prefs::Get("coins"), "500");
+    EXPECT_EQ(Prefs::Get("goods").size(), 50000u);
+    eng::log::ResetErrorCount();
+    _errorsAtStart = 0;
 }
 
 // A child writes frames of many keys in a loop and is killed at random moments; every reopen must find one
