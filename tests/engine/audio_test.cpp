@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "engine/app/application.h"
@@ -61,6 +63,23 @@ TEST_F(AudioTest, RecipesGiveClipsOfTheirLengthAndLevel) {
     } catch (const eng::LoadError& e) {
         EXPECT_NE(std::string(e.what()).find("bad.json"), std::string::npos) << e.what();
     }
+}
+
+TEST_F(AudioTest, TheGamesSoundsAreShortAndNeverClip) {
+    auto folder = std::filesystem::canonical("/proc/self/exe").parent_path() / "content" / "sounds";
+    int count = 0;
+    for (auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::ifstream in(entry.path());
+        std::string text((std::istreambuf_iterator<char>(in)), {});
+        eng::SoundRecipe recipe;
+        eng::ReadJson(eng::Json::Parse(text), recipe, entry.path().filename().string());
+        auto clip = AudioClip::FromRecipe(recipe);
+        EXPECT_LE(clip->Length(), 1.0f) << entry.path();
+        EXPECT_GT(clip->Peak(), 0.2f) << entry.path();
+        EXPECT_LT(clip->Peak(), 0.99f) << entry.path();
+        ++count;
+    }
+    EXPECT_GT(count, 0);
 }
 
 TEST_F(AudioTest, LoopbackMixFollowsVolumeMasterGainAndPause) {
