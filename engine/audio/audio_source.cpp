@@ -9,7 +9,7 @@ namespace eng {
 
 AudioSource::~AudioSource() { Release(); }
 
-void AudioSource::Awake() {
+void AudioSource::OnEnable() {
     if (playOnAwake) Play();
 }
 

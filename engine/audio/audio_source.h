@@ -14,7 +14,7 @@ class AudioSource : public Component {
     float volume = 1;  // 0..1, times the master gain
     float pitch = 1;   // speed factor; 2 plays an octave up in half the time
     bool loop = false;
-    bool playOnAwake = false;
+    bool playOnAwake = false;  // plays whenever the source is enabled
     ENG_FIELDS(clip, volume, pitch, loop, playOnAwake)
 
     ~AudioSource() override;
@@ -25,7 +25,7 @@ class AudioSource : public Component {
     // True from Play until the clip ends (never for a looping clip) or Stop.
     bool IsPlaying() const;
 
-    void Awake() override;
+    void OnEnable() override;
     void Update() override;
     void OnDisable() override;
 

@@ -10,6 +10,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/node.h"
+#include "engine/scene/template.h"
 #include "tests/engine/fixture.h"
 
 namespace {
@@ -132,16 +133,20 @@ TEST_F(AudioTest, LoopbackMixFollowsVolumeMasterGainAndPause) {
 
 TEST_F(AudioTest, WithoutADeviceSourcesStillKeepTime) {
     Audio::Close();
-    auto* source = eng::Node::Create("speaker")->AddComponent<eng::AudioSource>();
-    eng::SoundRecipe r;
-    r.duration = 0.5f;
-    r.layers.resize(1);
-    source->clip = AudioClip::FromRecipe(r);
-    source->pitch = 2;
-    source->Play();
+    WriteContent("sounds/half.json", R"({"duration": 0.5, "layers": [{"wave": "Sine"}]})");
+    WriteContent("speaker.json", R"({"name": "speaker", "components": [{"type": "AudioSource",
+        "clip": "sounds/half", "pitch": 2, "playOnAwake": true}]})");
+    eng::Node* node = eng::Instantiate("speaker");
+    auto* source = node->GetComponent<eng::AudioSource>();
+    ASSERT_TRUE(source);
     EXPECT_TRUE(source->IsPlaying());
     Run(0.3f);
     EXPECT_FALSE(source->IsPlaying());  // half a second at double speed
+    node->SetActive(false);
+    node->SetActive(true);
+    EXPECT_TRUE(source->IsPlaying());  // playing again as it is enabled
+    node->SetActive(false);
+    EXPECT_FALSE(source->IsPlaying());
     EXPECT_EQ(NewErrors(), 0);
 }
 
