@@ -147,7 +147,8 @@ void PrefsStore::SaveGoodCopy() {
 
 void PrefsStore::Close() {
     if (!_db) return;
-    Commit();
+    // A clean close is a good moment to refresh the good copy, so that a later damage loses little.
+    if (Commit()) SaveGoodCopy();
     CloseHandle();
     _values.clear();
     _pending.clear();

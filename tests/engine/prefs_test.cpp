@@ -105,8 +105,7 @@ TEST_F(PrefsTest, ASecondCopyOfTheGameIsRefused) {
 TEST_F(PrefsTest, ADamagedFileIsSetAsideAndTheLastGoodCopyUsed) {
     OpenPrefs();
     Prefs::Set("level", "12");
-    Reopen();  // each open keeps a good copy of what it found
-    Prefs::Close();
+    Prefs::Close();  // a clean close keeps a good copy of what was saved
     auto damage = [&](const std::string& junk) {
         std::ofstream(File(), std::ios::binary | std::ios::trunc) << junk;
         fs::remove(File() + "-wal");
