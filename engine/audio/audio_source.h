@@ -25,6 +25,7 @@ class AudioSource : public Component {
     // True from Play until the clip ends (never for a looping clip) or Stop.
     bool IsPlaying() const;
 
+    // Plays when enabled with playOnAwake, passes changed fields to the device, and stops when disabled.
     void OnEnable() override;
     void Update() override;
     void OnDisable() override;

@@ -48,6 +48,14 @@ Tween Make(const Object* target, std::function<T()> get, std::function<void(T)> 
     return Tween(c.id);
 }
 
+// A setter for a callback that may be empty.
+template <class T>
+std::function<void(T)> Quiet(std::function<void(T)> f) {
+    return [f = std::move(f)](T v) {
+        if (f) f(v);
+    };
+}
+
 // The node's value through a getter and setter that go quiet once the node is gone.
 template <class T, class Get, class Set>
 Tween OnNode(Node* node, Get get, Set set, T to, float duration) {
@@ -177,6 +185,23 @@ Tween To(std::function<Vector3()> get, std::function<void(Vector3)> set, const V
 }
 Tween To(std::function<eng::Color()> get, std::function<void(eng::Color)> set, const eng::Color& to, float duration) {
     return Make<eng::Color>(nullptr, std::move(get), std::move(set), to, duration);
+}
+
+Tween Value(float from, float to, float duration, std::function<void(float)> onUpdate) {
+    return Make<float>(
+        nullptr, [from] { return from; }, Quiet(std::move(onUpdate)), to, duration);
+}
+Tween Value(int from, int to, float duration, std::function<void(int)> onUpdate) {
+    return Make<int>(
+        nullptr, [from] { return from; }, Quiet(std::move(onUpdate)), to, duration);
+}
+Tween Value(const Vector2& from, const Vector2& to, float duration, std::function<void(Vector2)> onUpdate) {
+    return Make<Vector2>(
+        nullptr, [from] { return from; }, Quiet(std::move(onUpdate)), to, duration);
+}
+Tween Value(const Vector3& from, const Vector3& to, float duration, std::function<void(Vector3)> onUpdate) {
+    return Make<Vector3>(
+        nullptr, [from] { return from; }, Quiet(std::move(onUpdate)), to, duration);
 }
 
 }  // namespace eng::tween

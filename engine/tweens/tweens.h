@@ -59,6 +59,12 @@ Tween To(std::function<Vector2()> get, std::function<void(Vector2)> set, const V
 Tween To(std::function<Vector3()> get, std::function<void(Vector3)> set, const Vector3& to, float duration);
 Tween To(std::function<Color()> get, std::function<void(Color)> set, const Color& to, float duration);
 
+// A value of the tween's own from `from` to `to`, handed to `onUpdate` after every step (counters, timers).
+Tween Value(float from, float to, float duration, std::function<void(float)> onUpdate);
+Tween Value(int from, int to, float duration, std::function<void(int)> onUpdate);
+Tween Value(const Vector2& from, const Vector2& to, float duration, std::function<void(Vector2)> onUpdate);
+Tween Value(const Vector3& from, const Vector3& to, float duration, std::function<void(Vector3)> onUpdate);
+
 // Alpha to `alpha`, for anything with GetAlpha/SetAlpha (a canvas group) or GetColor/SetColor (a graphic).
 template <class G>
 Tween Fade(G* target, float alpha, float duration) {

@@ -312,10 +312,13 @@ TEST_F(TweenTest, FadesColoursAndValues) {
     tween::Fade(group, 0, 1).Ease(Ease::Linear);
     tween::Fade(tinted, 0.5f, 1).Ease(Ease::Linear);
     tween::To([] { return 0; }, [&](int v) { counted = v; }, 10, 1).Ease(Ease::Linear);
+    Vector3 path;
+    tween::Value(Vector3(2), Vector3(4, 0, 2), 1, [&](Vector3 v) { path = v; }).Ease(Ease::Linear);
     Steps(4);
     EXPECT_FLOAT_EQ(group->alpha, 0.5f);
     EXPECT_FLOAT_EQ(tinted->color.a, 0.75f);
     EXPECT_EQ(counted, 5);
+    EXPECT_EQ(path, Vector3(3, 1, 2));
     EXPECT_EQ(tween::Kill(tinted), 1);
     tween::Color(tinted, eng::Color(0, 0, 0, 0), 1).Ease(Ease::Linear);
     Steps(4);
