@@ -2,6 +2,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/fx/particle_system.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
@@ -20,7 +21,15 @@ void ParticleSystem::Draw(QuadBatch& batch) {
     Vector3 up = Normalized(cam.Up());
     Matrix4 frame = simulationSpace == SimulationSpace::Local ? Frame() : Matrix4(1);
 
-    if (!sprite && !_dot) _dot = Assets::Load<Sprite>(kSoftDot);
+    if (!sprite && !_dot && !_dotMissing) {
+        // Without it (no image loader, as in tests without graphics) particles are plain squares.
+        try {
+            _dot = Assets::Load<Sprite>(kSoftDot);
+        } catch (const LoadError& e) {
+            log::Warning("particles: {}", e.what());
+        }
+        _dotMissing = !_dot;
+    }
     const Sprite* look = sprite ? sprite.get() : _dot.get();
     const Texture* texture = look ? look->texture.get() : nullptr;
     Vector4 uv = look ? look->uv : Vector4{0, 0, 1, 1};

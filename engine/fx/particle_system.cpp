@@ -29,6 +29,7 @@ void ParticleSystem::ForEachSystem(bool withChildren, F fn) {
 
 void ParticleSystem::Play(bool withChildren) {
     ForEachSystem(withChildren, [](ParticleSystem& ps) {
+        ps._autoPlay = false;
         if (ps._playing) return;
         ps._rng.Seed(ps.seed ? ps.seed : Random::Shared().NextU32());
         ps._playing = true;
@@ -40,6 +41,7 @@ void ParticleSystem::Play(bool withChildren) {
 
 void ParticleSystem::Stop(bool withChildren, bool clear) {
     ForEachSystem(withChildren, [clear](ParticleSystem& ps) {
+        ps._autoPlay = false;
         ps._playing = false;
         if (clear) ps._particles.clear();
     });
@@ -116,6 +118,8 @@ void ParticleSystem::RunEmission(float seconds) {
 }
 
 void ParticleSystem::Simulate(float seconds) {
+    if (_autoPlay && playOnAwake) Play(false);
+    _autoPlay = false;
     if (seconds <= 0) return;
     Vector3 fall{0, -gravity * kGravity, 0};
     if (simulationSpace == SimulationSpace::Local) fall = glm::inverse(GetNode().Rotation()) * fall;
@@ -139,7 +143,7 @@ ParticleSystem::~ParticleSystem() { std::erase(Running(), this); }
 
 void ParticleSystem::OnEnable() {
     Running().push_back(this);
-    if (playOnAwake) Play(false);
+    _autoPlay = playOnAwake;
 }
 
 void ParticleSystem::OnDisable() {

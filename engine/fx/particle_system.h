@@ -25,7 +25,7 @@ class ParticleSystem : public Component, public CameraDrawer {
   public:
     float duration = 1;  // seconds of one emission cycle
     bool looping = false;
-    bool playOnAwake = true;  // plays whenever it is enabled
+    bool playOnAwake = true;  // plays whenever it is enabled (from the next step, so code can set fields first)
     FloatRange startDelay = 0;
     FloatRange startLifetime = 1;
     FloatRange startSpeed = 5;
@@ -99,6 +99,8 @@ class ParticleSystem : public Component, public CameraDrawer {
     std::vector<Particle> _particles;
     Rng _rng;
     std::shared_ptr<Sprite> _dot;  // the soft dot, when no sprite is set
+    bool _dotMissing = false;
+    bool _autoPlay = false;  // enabled with playOnAwake; plays at the next step
     bool _playing = false;
     float _time = 0;        // seconds into the cycle, start delay included
     float _delay = 0;       // this cycle's start delay (only the first cycle waits)
