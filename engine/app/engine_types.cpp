@@ -14,7 +14,7 @@ void RegisterEngineTypes() {
     Types::Register<Camera>("Camera");
     Types::Register<ParticleSystem>("ParticleSystem");
     Types::Register<Animator>("Animator");
-    InstallFx();
+    Fx::Install();
 }
 
 }  // namespace eng::detail

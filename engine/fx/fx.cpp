@@ -9,7 +9,7 @@
 
 namespace eng {
 
-void InstallFx() {
+void Fx::Install() {
     Assets::RegisterLoader<AnimatorController>({".json"}, [](const std::string& file, const std::string& path) {
         std::ifstream in(file, std::ios::binary);
         std::ostringstream s;

@@ -2,7 +2,10 @@
 // Particles and animators: the loader of animator controllers and the frame steps of both.
 namespace eng {
 
-// Registers the controller loader and hooks animators and then particles into Phase::LateUpdate.
-void InstallFx();
+class Fx {
+  public:
+    // Registers the controller loader and hooks animators, then particles, into Phase::LateUpdate.
+    static void Install();
+};
 
 }  // namespace eng

@@ -52,8 +52,7 @@ void ParticleSystem::Draw(QuadBatch& batch) {
         vertices.insert(vertices.end(), {bl, tl, tr, bl, tr, br});
     }
     if (vertices.empty()) return;
-    batch.Triangles(texture, vertices.data(), vertices.size(),
-                    blend == ParticleBlend::Additive ? BlendMode::Additive : BlendMode::Alpha);
+    batch.Triangles(texture, vertices.data(), vertices.size(), additive ? BlendMode::Additive : BlendMode::Alpha);
 }
 
 }  // namespace eng

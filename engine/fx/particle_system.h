@@ -18,8 +18,6 @@ namespace eng {
 
 enum class SimulationSpace { Local, World };  // Local follows the node's position and rotation, not its scale
 ENG_ENUM_NAMES(SimulationSpace, Local, World)
-enum class ParticleBlend { Alpha, Additive };
-ENG_ENUM_NAMES(ParticleBlend, Alpha, Additive)
 
 class ParticleSystem : public Component, public CameraDrawer {
   public:
@@ -43,13 +41,13 @@ class ParticleSystem : public Component, public CameraDrawer {
     std::vector<ColorKey> colorOverLifetime;  // multiplies the start colour
     std::vector<FloatKey> sizeOverLifetime;   // multiplies the start size
     std::shared_ptr<Sprite> sprite;           // nullptr: a soft round dot
-    ParticleBlend blend = ParticleBlend::Alpha;
+    bool additive = false;                    // adds light (glows, sparkles) instead of covering
     int maxParticles = 1000;
-    int sortingOrder = 0;  // among what draws on the same layer; higher draws later
+    int sortingOrder = 0;  // among everything drawn after a camera's meshes; higher draws later
     uint32_t seed = 0;     // 0: a fresh seed from the shared generator at every Play
     ENG_FIELDS(duration, looping, playOnAwake, startDelay, startLifetime, startSpeed, startSize, startRotation,
                startColor, rotationSpeed, gravity, drag, simulationSpace, useUnscaledTime, rateOverTime, bursts, shape,
-               colorOverLifetime, sizeOverLifetime, sprite, blend, maxParticles, sortingOrder, seed)
+               colorOverLifetime, sizeOverLifetime, sprite, additive, maxParticles, sortingOrder, seed)
 
     struct Particle {
         Vector3 position;  // in the node's space (Local) or the world's (World)

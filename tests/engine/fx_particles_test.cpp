@@ -258,7 +258,7 @@ TEST_F(ParticlesTest, ColourAndSizeFollowTheirKeysOverLifetime) {
     ps->startColor = eng::Color{1, 0.5f, 1, 1};
     ps->colorOverLifetime = {{0, eng::Color{1, 1, 1, 1}}, {1, eng::Color{1, 1, 1, 0}}};
     ps->sizeOverLifetime = {{0, 1}, {0.5f, 3}};
-    ps->blend = eng::ParticleBlend::Additive;
+    ps->additive = true;
     ps->Emit(1);
     ps->Simulate(0.25f);
     RecordingBatch batch(*camera);
@@ -274,7 +274,7 @@ TEST_F(ParticlesTest, TemplatesSetFieldsAndMisspeltOnesStopTheLoad) {
     WriteContent("fx/puff.json", R"({"name": "Puff", "components": [{"type": "ParticleSystem",
         "playOnAwake": false, "startLifetime": [0.5, 1], "startColor": ["#ff0000", "#0000ff"],
         "shape": {"type": "Hemisphere", "radius": 0.5}, "bursts": [{"time": 0, "count": 7}],
-        "sizeOverLifetime": [{"time": 0, "value": 1}, {"time": 1, "value": 0}], "blend": "Additive"}]})");
+        "sizeOverLifetime": [{"time": 0, "value": 1}, {"time": 1, "value": 0}], "additive": true}]})");
     auto* ps = eng::Instantiate("fx/puff")->GetComponent<ParticleSystem>();
     ASSERT_NE(ps, nullptr);
     EXPECT_FALSE(ps->IsPlaying());
