@@ -39,7 +39,8 @@ void ParticleSystem::Play(bool withChildren) {
     });
 }
 
-void ParticleSystem::Stop(bool withChildren, bool clear) {
+void ParticleSystem::Stop(StopAction action, bool withChildren) {
+    bool clear = action == StopAction::ClearParticles;
     ForEachSystem(withChildren, [clear](ParticleSystem& ps) {
         ps._autoPlay = false;
         ps._playing = false;
@@ -149,7 +150,7 @@ void ParticleSystem::OnEnable() {
 void ParticleSystem::OnDisable() {
     std::erase(Running(), this);
     // A pooled effect that is switched off and on again starts clean.
-    Stop(false, true);
+    Stop(StopAction::ClearParticles, false);
 }
 
 int ParticleSystem::DrawLayer() const { return GetNode().Layer(); }

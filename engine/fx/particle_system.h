@@ -5,6 +5,7 @@
 //   {"type": "ParticleSystem", "duration": 1, "looping": false, "startLifetime": [0.6, 1.2],
 //    "startSpeed": [3, 6], "startColor": ["#ff4060", "#40c0ff"], "gravity": 1,
 //    "bursts": [{"time": 0, "count": 40}], "shape": {"type": "Hemisphere", "radius": 0.2}}
+//   burst->Play();  glow->Stop(StopAction::ClearParticles);
 #include <memory>
 #include <vector>
 
@@ -18,6 +19,8 @@ namespace eng {
 
 enum class SimulationSpace { Local, World };  // Local follows the node's position and rotation, not its scale
 ENG_ENUM_NAMES(SimulationSpace, Local, World)
+
+enum class StopAction { KeepParticles, ClearParticles };
 
 class ParticleSystem : public Component, public CameraDrawer {
   public:
@@ -49,6 +52,7 @@ class ParticleSystem : public Component, public CameraDrawer {
                startColor, rotationSpeed, gravity, drag, simulationSpace, useUnscaledTime, rateOverTime, bursts, shape,
                colorOverLifetime, sizeOverLifetime, sprite, additive, maxParticles, sortingOrder, seed)
 
+    // One particle, as the simulation keeps it.
     struct Particle {
         Vector3 position;  // in the node's space (Local) or the world's (World)
         Vector3 velocity;
@@ -60,8 +64,8 @@ class ParticleSystem : public Component, public CameraDrawer {
 
     // Starts emitting from the beginning of a cycle (after the start delay); no change while playing.
     void Play(bool withChildren = true);
-    // Stops emitting; the particles in the air live out their lives unless `clear`.
-    void Stop(bool withChildren = true, bool clear = false);
+    // Stops emitting; the particles in the air live out their lives unless told to clear them.
+    void Stop(StopAction action = StopAction::KeepParticles, bool withChildren = true);
     // Removes every particle at once, without changing whether it plays.
     void Clear(bool withChildren = true);
     // Emits `count` particles now, playing or not.
@@ -70,6 +74,7 @@ class ParticleSystem : public Component, public CameraDrawer {
     bool IsPlaying() const { return _playing; }
     // True while it plays or has particles left, here or in child systems.
     bool IsAlive(bool withChildren = true) const;
+    // Particles alive now, and the particles themselves.
     int ParticleCount() const { return static_cast<int>(_particles.size()); }
     const std::vector<Particle>& Particles() const { return _particles; }
     // Seconds into the current cycle, the start delay included.

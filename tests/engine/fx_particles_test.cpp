@@ -150,7 +150,7 @@ TEST_F(ParticlesTest, StopLetsParticlesLiveOutWhileClearRemovesThem) {
     EXPECT_TRUE(ps->IsPlaying());
     Run(0.25f);
     EXPECT_GT(ps->ParticleCount(), 0);
-    ps->Stop(true, true);
+    ps->Stop(eng::StopAction::ClearParticles);
     EXPECT_EQ(ps->ParticleCount(), 0);
     EXPECT_FALSE(ps->IsAlive());
 }
