@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "engine/scene/template.h"
+#include "engine/time/time.h"
 #include "tests/engine/fixture.h"
 
 namespace {
@@ -96,6 +97,22 @@ TEST_F(ParticlesTest, OneLongStepFiresEveryBurstOfEveryCycle) {
     ps->Play();
     ps->Simulate(2.5f);  // cycles starting at 0, 1 and 2
     EXPECT_EQ(ps->ParticleCount(), 5 + 3 + 5 + 3 + 5);
+}
+
+TEST_F(ParticlesTest, GameTimeStopsWithThePauseAndRealTimeGoesOn) {
+    ParticleSystem* game = Make();
+    ParticleSystem* real = Make();
+    real->useUnscaledTime = true;
+    for (ParticleSystem* ps : {game, real}) {
+        ps->rateOverTime = 10;
+        ps->looping = true;
+        ps->Play();
+    }
+    eng::Time::SetTimeScale(0);
+    Run(1);
+    eng::Time::SetTimeScale(1);
+    EXPECT_EQ(game->ParticleCount(), 0);
+    EXPECT_EQ(real->ParticleCount(), 10);
 }
 
 TEST_F(ParticlesTest, ParticlesExpireAtTheEndOfTheirLifetime) {
@@ -219,12 +236,15 @@ TEST_F(ParticlesTest, SameSeedSameParticles) {
     EXPECT_EQ(run(8, 42), run(9, 42));  // a system's own seed replays whatever the engine's
 }
 
-TEST_F(ParticlesTest, LocalParticlesFollowTheNodeAndWorldParticlesStayBehind) {
+TEST_F(ParticlesTest, LocalParticlesFollowTheNodeInWorldUnitsAndWorldParticlesStayBehind) {
     eng::Node* camNode = eng::Node::Create("Camera");
     camNode->SetPosition({0, 0, -10});
     auto* camera = camNode->AddComponent<eng::Camera>();
 
-    ParticleSystem* local = Make();
+    // The local system sits under a canvas-like parent whose scale must not shrink it.
+    eng::Node* canvas = eng::Node::Create("Canvas");
+    canvas->SetLocalScale(0.01f);
+    ParticleSystem* local = Make(canvas);
     ParticleSystem* world = Make();
     world->simulationSpace = eng::SimulationSpace::World;
     for (ParticleSystem* ps : {local, world}) {
@@ -242,7 +262,7 @@ TEST_F(ParticlesTest, LocalParticlesFollowTheNodeAndWorldParticlesStayBehind) {
     EXPECT_NEAR(localDraw.Centres()[0].x, 3, 1e-4);
     EXPECT_NEAR(worldDraw.Centres()[0].x, 0, 1e-4);
 
-    // Quads face the camera: corners differ in x and y only, by the particle's size.
+    // Quads face the camera: corners differ in x and y only, by the particle's size in world units.
     const auto& v = localDraw.vertices;
     EXPECT_NEAR(v[2].position.x - v[0].position.x, 2, 1e-4);  // top right minus bottom left
     EXPECT_NEAR(v[2].position.y - v[0].position.y, 2, 1e-4);
