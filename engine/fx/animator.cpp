@@ -23,8 +23,9 @@ void Animator::OnEnable() {
     Running().push_back(this);
     EnsureBound();
     // Switched on again, it starts over from the default state, as a pooled or hidden object expects.
+    // The pose follows at the next step, before the frame is drawn: switching nodes from inside an
+    // activation would change the hierarchy while it is being walked.
     if (_bound) Play(_bound->states[static_cast<size_t>(_bound->DefaultStateIndex())].hash);
-    Apply();
 }
 
 void Animator::OnDisable() { std::erase(Running(), this); }
