@@ -1,5 +1,8 @@
 #include "engine/app/engine_types.h"
 
+#include "engine/fx/animator.h"
+#include "engine/fx/fx.h"
+#include "engine/fx/particle_system.h"
 #include "engine/render/camera.h"
 #include "engine/scene/types.h"
 
@@ -9,6 +12,9 @@ void RegisterEngineTypes() {
     // One line per type; each module adds its own here.
     Types::Register<Component>("Component");
     Types::Register<Camera>("Camera");
+    Types::Register<ParticleSystem>("ParticleSystem");
+    Types::Register<Animator>("Animator");
+    Fx::Install();
 }
 
 }  // namespace eng::detail
