@@ -1,6 +1,9 @@
 #include "engine/app/engine_types.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/fx/animator.h"
+#include "engine/fx/fx.h"
+#include "engine/fx/particle_system.h"
 #include "engine/render/camera.h"
 #include "engine/scene/types.h"
 
@@ -10,6 +13,9 @@ void RegisterEngineTypes() {
     // One line per type; each module adds its own here.
     Types::Register<Component>("Component");
     Types::Register<Camera>("Camera");
+    Types::Register<ParticleSystem>("ParticleSystem");
+    Types::Register<Animator>("Animator");
+    Fx::Install();
     Types::Register<AudioSource>("AudioSource");
     AudioClip::RegisterLoader();  // sound recipes load as clips
 }
