@@ -67,9 +67,23 @@ TweenCore& Register(std::unique_ptr<TweenCore> t) {
     return ref;
 }
 
+void Finish(TweenCore& t);
+
+// Renders a top-level tween; a kill with completion from inside its own callbacks completes it afterwards.
+bool RenderTop(TweenCore& t, float to) {
+    bool ok = Guarded("tween", [&] { Render(t, to); });
+    if (ok && t.completeLater) {
+        t.completeLater = false;
+        t.killed = false;
+        Finish(t);
+        t.killed = true;
+    }
+    return ok;
+}
+
 // Jumps a tween to its end, running its completion.
 void Finish(TweenCore& t) {
-    if (t.finished || t.killed || t.rendering) return;
+    if (t.finished || t.killed) return;
     float total = t.Total();
     if (total < 0) {
         // An endless tween finishes at the end of its current round.
@@ -78,12 +92,21 @@ void Finish(TweenCore& t) {
         total = t.delay + (std::floor(local / round) + 1) * t.duration;
         t.loops = t.duration > 0 ? static_cast<int>(std::floor(local / round)) + 1 : 1;
     }
-    Guarded("tween", [&] { Render(t, total); });
+    if (!t.parent) {
+        RenderTop(t, total);
+    } else {
+        Guarded("tween", [&] { Render(t, total); });
+    }
 }
 
 void KillCore(TweenCore& t, bool complete) {
     if (t.killed) return;
-    if (complete && t.TargetAlive()) Finish(t);
+    if (complete && t.TargetAlive()) {
+        if (t.rendering)
+            t.completeLater = !t.parent;
+        else
+            Finish(t);
+    }
     t.killed = true;
 }
 
@@ -114,7 +137,7 @@ void Step() {
         float total = t->Total();
         if (total >= 0) to = std::min(to, total);
         if (t->started && to == t->position) continue;
-        if (!Guarded("tween", [&] { Render(*t, to); })) t->killed = true;
+        if (!RenderTop(*t, to)) t->killed = true;
     }
     Sweep();
 }

@@ -44,7 +44,8 @@ struct TweenCore {
     bool started = false;
     bool finished = false;
     bool killed = false;
-    bool rendering = false;  // inside Render: a kill that completes waits for it to return
+    bool rendering = false;      // inside Render: a kill that completes waits for it to return
+    bool completeLater = false;  // such a kill came; the tween completes once Render returns
 
     bool HasTarget() const { return static_cast<bool>(target); }
     bool TargetAlive() const { return !HasTarget() || Object::Find(target) != nullptr; }

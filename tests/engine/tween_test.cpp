@@ -327,6 +327,31 @@ TEST_F(TweenTest, FadesColoursAndValues) {
     EXPECT_EQ(counted, 10);
 }
 
+TEST_F(TweenTest, CallbacksMayKillDestroyAndStartTweens) {
+    Node* other = Node::Create("other");
+    int later = 0;
+    auto seq = tween::Sequence();
+    seq.Append(tween::LocalMoveX(node, 1, 0.25f))
+        .AppendCallback([&] {
+            tween::Kill(node, true);  // the sequence has no target: it goes on
+            Node::Destroy(node);
+            tween::LocalMoveX(other, 2, 0.25f).OnComplete([&] { ++later; });
+        })
+        .Append(tween::Scale(node, 2, 0.25f))
+        .AppendCallback([&] {
+            tween::KillAll(true);  // completes this sequence from inside itself
+            tween::DelayedCall(0.125f, [&] { ++later; });
+        })
+        .Append(tween::Scale(other, 3, 1))
+        .OnComplete([&] { ++later; });
+    Steps(20);
+    EXPECT_EQ(later, 3);
+    EXPECT_FALSE(seq.IsActive());
+    EXPECT_EQ(other->LocalPosition().x, 2);
+    EXPECT_EQ(tween::ActiveCount(), 0u);
+    EXPECT_EQ(NewErrors(), 0);
+}
+
 TEST_F(TweenTest, AThrowingCallbackIsLoggedAndEndsOnlyItsTween) {
     tween::DelayedCall(0.125f, [] { throw std::runtime_error("boom"); });
     auto other = tween::LocalMoveX(node, 1, 0.5f);
