@@ -23,6 +23,7 @@ struct State {
     double continuousEnd = 0;
     float sentLow = -1, sentHigh = -1;
     float amplitude = 0;
+    double sentAt = -1;
     std::vector<HapticEvent> record;
 };
 
@@ -38,11 +39,12 @@ void Motors(float amplitude, float sharpness) {
     s.amplitude = amplitude;
     // The slow motor carries the weight and the fast one the sharpness.
     float low = amplitude * (1 - 0.6f * sharpness), high = amplitude * (0.3f + 0.7f * sharpness);
-    if (low == s.sentLow && high == s.sentHigh) return;
+    // Each request lasts 100 ms, so an unchanged one is renewed well before it runs out.
+    if (low == s.sentLow && high == s.sentHigh && (amplitude == 0 || Now() - s.sentAt < 0.05)) return;
     s.sentLow = low;
     s.sentHigh = high;
+    s.sentAt = Now();
     if (!s.joystick) return;
-    // Each request lasts a little beyond a frame; the next step renews or ends it.
     SDL_JoystickRumble(s.joystick, static_cast<Uint16>(Clamp01(low) * 0xFFFF),
                        static_cast<Uint16>(Clamp01(high) * 0xFFFF), amplitude > 0 ? 100 : 0);
 }
