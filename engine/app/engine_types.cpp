@@ -1,5 +1,6 @@
 #include "engine/app/engine_types.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/fx/animator.h"
 #include "engine/fx/fx.h"
 #include "engine/fx/particle_system.h"
@@ -15,6 +16,8 @@ void RegisterEngineTypes() {
     Types::Register<ParticleSystem>("ParticleSystem");
     Types::Register<Animator>("Animator");
     Fx::Install();
+    Types::Register<AudioSource>("AudioSource");
+    AudioClip::RegisterLoader();  // sound recipes load as clips
 }
 
 }  // namespace eng::detail
