@@ -1,6 +1,10 @@
 #include "engine/app/engine_types.h"
 
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/outline.h"
+#include "engine/render/render.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/types.h"
 
 namespace eng::detail {
@@ -9,6 +13,10 @@ void RegisterEngineTypes() {
     // One line per type; each module adds its own here.
     Types::Register<Component>("Component");
     Types::Register<Camera>("Camera");
+    Types::Register<MeshRenderer>("MeshRenderer");
+    Types::Register<Outline>("Outline");
+    Types::Register<SpriteRenderer>("SpriteRenderer");
+    Render::Install();
 }
 
 }  // namespace eng::detail
