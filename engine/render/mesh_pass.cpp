@@ -82,7 +82,7 @@ void DrawMeshes(Device& d, const Camera& cam, const std::vector<MeshRenderer*>& 
                    it.tint.a * it.material->color.a};
         Vector3 centre = Vector3(it.world[3]);
         float radius = r->model->Radius() * MaxScale(it.world);
-        bool fine = ScreenShare(cam, centre, radius) * 0.5f >= kFineFrom[quality];
+        bool fine = ScreenShare(cam, centre, radius) >= kFineFrom[quality];
         it.mesh = fine ? &r->model->Fine() : &r->model->Coarse();
         it.distance = glm::dot(centre - eye, forward);
         if (it.material->kind == MaterialKind::Glass && volume.w == 0) volume = Vector4(centre, radius);

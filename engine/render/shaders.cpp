@@ -67,9 +67,9 @@ void main() {
     float facing = max(dot(n, v), 0.0);
     if (uKind == 1) {
         // Glass shows at its rim, plus one soft highlight.
-        float rim = pow(1.0 - facing, 3.0);
-        float spec = pow(max(dot(n, h), 0.0), 160.0) * 0.7;
-        float alpha = clamp(rim * uRimColor.a + spec + 0.05, 0.0, 1.0);
+        float rim = pow(1.0 - facing, 4.0);
+        float spec = pow(max(dot(n, h), 0.0), 200.0) * 0.35;
+        float alpha = clamp(rim * uRimColor.a + spec + 0.015, 0.0, 1.0);
         fragColor = vec4(mix(uRimColor.rgb, vec3(1.0), clamp(spec * 1.5, 0.0, 1.0)), alpha);
         return;
     }
@@ -86,7 +86,7 @@ void main() {
     if (uVolume.w > 0.0) {
         // Deeper in the ball (farther from its front) is darker, so the front layer reads.
         float depth = dot(vWorld - uVolume.xyz, uForward) / uVolume.w;
-        color *= 1.0 - 0.6 * smoothstep(-0.5, 0.9, depth);
+        color *= 1.0 - 0.65 * smoothstep(-0.6, 0.9, depth);
     }
     fragColor = vec4(color, vColor.a);
 }

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iostream>
 #include <map>
+#include <random>
 #include <set>
 #include <tuple>
 
@@ -198,4 +200,39 @@ TEST_F(RenderTest, BadRecipesNameTheirFault) {
             EXPECT_NE(std::string(e.what()).find("bad.json"), std::string::npos) << e.what();
         }
     }
+}
+
+// Pictures to look at: the eight toys in a grid, and a ball full of them. Written to a temp folder.
+TEST_F(RenderFrameTest, PicturesOfToysAndBall) {
+    eng::Camera* cam = MakeCamera({0, 0, -15});
+    cam->background = {0.24f, 0.55f, 0.96f, 1};
+    cam->backgroundBottom = {0.15f, 0.17f, 0.52f, 1};
+    std::vector<eng::Node*> grid;
+    for (int i = 0; i < 8; ++i) {
+        auto* r = Toy(kToys[i], {i % 2 ? 1.25f : -1.25f, 3.6f - 2.4f * (i / 2), 0});
+        r->GetNode().SetLocalScale(2.0f);
+        r->GetNode().SetEulerAngles({-30, 20, 0});
+        grid.push_back(&r->GetNode());
+    }
+    auto toys = Frame("toys");
+    ASSERT_TRUE(toys);
+    for (eng::Node* n : grid) n->SetActive(false);
+
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<float> unit(-1, 1), angle(0, 360);
+    for (int i = 0; i < 135; ++i) {
+        eng::Vector3 p;
+        do p = {unit(rng), unit(rng), unit(rng)};
+        while (glm::length(p) > 1);
+        auto* r = Toy(kToys[i % 8], p * 2.4f);
+        r->GetNode().SetEulerAngles({angle(rng), angle(rng), angle(rng)});
+    }
+    eng::Node* glass = eng::Node::Create("Glass");
+    auto* shell = glass->AddComponent<eng::MeshRenderer>();
+    shell->model = eng::Assets::Require<eng::Model>("models/sphere");
+    shell->material = eng::Assets::Require<eng::Material>("materials/glass");
+    glass->SetLocalScale(3.0f);
+    auto ball = Frame("ball");
+    ASSERT_TRUE(ball);
+    std::cout << "pictures in " << _pictures << "\n";
 }
