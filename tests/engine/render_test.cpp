@@ -80,7 +80,7 @@ class RenderTest : public ::testing::Test {
         c.width = width;
         c.height = height;
         _data = test::TempFolder("render-data");
-        _pictures = test::TempFolder("render-pictures");
+        _pictures = test::TempFolder("render-frames");
         c.dataDir = _data.string();
         std::string error;
         ASSERT_TRUE(eng::Application::Init(c, error)) << error;
@@ -240,6 +240,7 @@ TEST_F(RenderTest, BadRecipesNameTheirFault) {
 
 // Pictures to look at: the eight toys in a grid, and a ball full of them. Written to a temp folder.
 TEST_F(RenderFrameTest, PicturesOfToysAndBall) {
+    _pictures = test::TempFolder("pictures");  // kept for looking at
     eng::Camera* cam = MakeCamera({0, 0, -15});
     cam->background = {0.24f, 0.55f, 0.96f, 1};
     cam->backgroundBottom = {0.15f, 0.17f, 0.52f, 1};
