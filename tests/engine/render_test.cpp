@@ -22,6 +22,7 @@
 #include "engine/render/model.h"
 #include "engine/render/outline.h"
 #include "engine/render/render.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/node.h"
 #include "tests/engine/fixture.h"
 
@@ -455,4 +456,46 @@ TEST_F(RenderTest, TextureUpdatesStayInsideTheTexture) {
     EXPECT_EQ(t->Pixels()[0], 5);
     EXPECT_EQ(t->Pixels()[1 * 4 + 1], 9);
     EXPECT_EQ(t->Pixels().size(), 16u);
+}
+
+TEST_F(RenderSmallFrameTest, WorldSpritesAreHiddenByMeshesInFrontOfThem) {
+    MakeCamera({0, 0, -6});
+    Toy("apple", {0, 0, 0});
+    auto sprite = [](eng::Vector3 at, eng::Color color, float size) {
+        eng::Node* n = eng::Node::Create("Sprite");
+        n->SetPosition(at);
+        auto* s = n->AddComponent<eng::SpriteRenderer>();
+        s->color = color;
+        s->size = {size, size};
+        return s;
+    };
+    sprite({0, 0, 1}, {1, 1, 1, 1}, 3);  // behind the apple
+    auto behind = Frame("behind");
+    const uint8_t* centre = PixelAt(*behind, 90, 160);
+    EXPECT_GT(centre[0], 2 * centre[2]);                       // the apple's red
+    EXPECT_GT(PixelAt(*behind, 90, 160 + 40)[2], 250);         // the white sprite around it
+    sprite({0, 0, -1}, {0, 1, 0, 1}, 0.5f)->billboard = true;  // in front of it
+    auto front = Frame("front");
+    centre = PixelAt(*front, 90, 160);
+    EXPECT_GT(centre[1], 250);
+    EXPECT_LT(centre[0], 10);
+}
+
+TEST_F(RenderSmallFrameTest, ShadowsDarkenWherePartsShadeEachOther) {
+    MakeCamera({0, 0, -3});
+    auto* burger = Toy("burger", {0, 0, 0});
+    auto lit = Frame("shadowed");
+    eng::Render::SetShadows(false);
+    auto open = Frame("open");
+    EXPECT_FALSE(eng::Render::Shadows());
+    auto sum = [](const eng::Texture& t) {
+        long s = 0;
+        for (size_t i = 0; i < t.Pixels().size(); i += 4) s += t.Pixels()[i] + t.Pixels()[i + 1];
+        return s;
+    };
+    EXPECT_LT(sum(*lit), sum(*open));
+    // A renderer can opt out.
+    eng::Render::SetShadows(true);
+    burger->shadows = false;
+    EXPECT_EQ(Differing(*open, *Frame("opted out")), 0);
 }
