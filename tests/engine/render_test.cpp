@@ -264,6 +264,11 @@ TEST_F(RenderFrameTest, PicturesOfToysAndBall) {
         while (glm::length(p) > 1);
         auto* r = Toy(kToys[i % 8], p * 2.4f);
         r->GetNode().SetEulerAngles({angle(rng), angle(rng), angle(rng)});
+        if (i == 0) {  // one highlighted toy at the front
+            r->GetNode().SetPosition({0.3f, -0.4f, -2.2f});
+            r->GetNode().SetLocalScale(1.5f);
+            r->GetNode().AddComponent<eng::Outline>()->width = 5;
+        }
     }
     eng::Node* glass = eng::Node::Create("Glass");
     auto* shell = glass->AddComponent<eng::MeshRenderer>();
