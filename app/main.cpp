@@ -30,5 +30,6 @@ int main(int argc, char** argv) {
     }
     int code = eng::Application::Run();
     eng::Application::Shutdown();
+    eng::Application::Exit();
     return code;
 }

@@ -190,6 +190,10 @@ bool OpenWindow(std::string& error) {
         error = std::string("No display could be opened (") + SDL_GetError() + ").";
         return false;
     }
+    // Load the GL library once for the process: a relaunch in the same process reuses the driver, and its
+    // allocations stay known until the process ends.
+    static bool glLoaded = SDL_GL_LoadLibrary(nullptr) == 0;
+    (void)glLoaded;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -360,9 +364,11 @@ void Application::Shutdown() {
     if (window) SDL_DestroyWindow(window);
     glContext = nullptr;
     window = nullptr;
-    SDL_Quit();
+    // SDL itself stays up, so that the GL driver is loaded once per process (see Exit).
     initialised = false;
 }
+
+void Application::Exit() { SDL_Quit(); }
 
 void Application::SetPaused(bool p) {
     if (paused == p) return;

@@ -47,6 +47,8 @@ class Application {
     static bool IsQuitting();
     // Tears everything down; Init may be called again afterwards.
     static void Shutdown();
+    // Releases the platform layer for good, as the process ends.
+    static void Exit();
 
     // Goes to the background or comes back (the driver's background and foreground).
     static void SetPaused(bool paused);

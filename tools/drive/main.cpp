@@ -61,5 +61,6 @@ int main(int argc, char** argv) {
         }
     }
     driver.Close();
+    eng::Application::Exit();
     return summary["errors"].AsInt() == 0 ? 0 : 1;
 }
