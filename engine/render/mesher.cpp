@@ -48,8 +48,10 @@ struct Grid {
     }
 };
 
+// Segments for a stretch of `length`. Small details stay round in fine meshes: the minimum grows with detail.
 int Segments(float length, float detail, int minimum) {
-    return std::max(minimum, static_cast<int>(std::ceil(length * detail)));
+    int floor = std::max(minimum, static_cast<int>(minimum * detail / 4));
+    return std::max(floor, static_cast<int>(std::ceil(length * detail)));
 }
 
 template <class V>
