@@ -5,6 +5,10 @@
 #include "engine/fx/fx.h"
 #include "engine/fx/particle_system.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/outline.h"
+#include "engine/render/render.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/types.h"
 
 namespace eng::detail {
@@ -15,9 +19,13 @@ void RegisterEngineTypes() {
     Types::Register<Camera>("Camera");
     Types::Register<ParticleSystem>("ParticleSystem");
     Types::Register<Animator>("Animator");
+    Types::Register<MeshRenderer>("MeshRenderer");
+    Types::Register<Outline>("Outline");
+    Types::Register<SpriteRenderer>("SpriteRenderer");
     Fx::Install();
     Types::Register<AudioSource>("AudioSource");
     AudioClip::RegisterLoader();  // sound recipes load as clips
+    Render::Install();
 }
 
 }  // namespace eng::detail
