@@ -2,6 +2,15 @@
 
 #include "engine/render/camera.h"
 #include "engine/scene/types.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic_raycaster.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/rect_mask.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/toggle.h"
 
 namespace eng::detail {
 
@@ -9,6 +18,16 @@ void RegisterEngineTypes() {
     // One line per type; each module adds its own here.
     Types::Register<Component>("Component");
     Types::Register<Camera>("Camera");
+    Types::Register<Canvas>("Canvas");
+    Types::Register<GraphicRaycaster>("GraphicRaycaster");
+    Types::Register<Image>("Image");
+    Types::Register<CanvasGroup>("CanvasGroup");
+    Types::Register<RectMask>("RectMask");
+    Types::Register<HorizontalLayoutGroup>("HorizontalLayoutGroup");
+    Types::Register<VerticalLayoutGroup>("VerticalLayoutGroup");
+    Types::Register<Button>("Button");
+    Types::Register<Toggle>("Toggle");
+    Types::Register<ScrollRect>("ScrollRect");
 }
 
 }  // namespace eng::detail
