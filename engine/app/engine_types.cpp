@@ -2,6 +2,8 @@
 
 #include "engine/render/camera.h"
 #include "engine/scene/types.h"
+#include "engine/text/font.h"
+#include "engine/text/text_mesh.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -10,6 +12,7 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/scroll_rect.h"
+#include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 
 namespace eng::detail {
@@ -28,6 +31,9 @@ void RegisterEngineTypes() {
     Types::Register<Button>("Button");
     Types::Register<Toggle>("Toggle");
     Types::Register<ScrollRect>("ScrollRect");
+    Types::Register<Text>("Text");
+    Types::Register<TextMesh>("TextMesh");
+    Font::RegisterLoader();
 }
 
 }  // namespace eng::detail
