@@ -1,6 +1,10 @@
 #include "engine/app/engine_types.h"
 
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/outline.h"
+#include "engine/render/render.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/types.h"
 #include "engine/text/font.h"
 #include "engine/text/text_mesh.h"
@@ -21,6 +25,10 @@ void RegisterEngineTypes() {
     // One line per type; each module adds its own here.
     Types::Register<Component>("Component");
     Types::Register<Camera>("Camera");
+    Types::Register<MeshRenderer>("MeshRenderer");
+    Types::Register<Outline>("Outline");
+    Types::Register<SpriteRenderer>("SpriteRenderer");
+    Render::Install();
     Types::Register<Canvas>("Canvas");
     Types::Register<GraphicRaycaster>("GraphicRaycaster");
     Types::Register<Image>("Image");
