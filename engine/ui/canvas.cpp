@@ -4,6 +4,7 @@
 
 #include "engine/app/systems.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
@@ -104,7 +105,7 @@ void Canvas::DrawNode(Node& node, QuadBatch& batch, float alpha, const Color& ti
     const Color multiply(shade.r, shade.g, shade.b, shade.a * alpha);
     for (Graphic* g : node.GetComponents<Graphic>())
         if (g->Enabled()) g->Draw(batch, multiply);
-    if (!node.HasRect()) batch.DrawMeshesOf(node);
+    if (node.GetComponent<MeshRenderer>()) batch.DrawMeshesOf(node);
 
     RectMask* mask = node.GetComponent<RectMask>();
     const Camera* cam = mask && mask->Enabled() ? GetCamera() : nullptr;

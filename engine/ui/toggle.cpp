@@ -22,6 +22,8 @@ void Toggle::OnPointerClick(PointerEventData&) {
 
 void Toggle::OnEnable() { ShowState(); }
 
+void Toggle::Start() { ShowState(); }
+
 void Toggle::ShowState() {
     if (Node* g = graphic.Get()) g->SetActive(isOn);
 }

@@ -24,6 +24,7 @@ class Toggle : public Component, public IPointerClickHandler {
 
     void OnPointerClick(PointerEventData& e) override;
     void OnEnable() override;
+    void Start() override;
 
   private:
     void ShowState();
