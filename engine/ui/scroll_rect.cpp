@@ -137,10 +137,10 @@ void ScrollRect::MoveContentTo(const Vector2& anchored) {
     onValueChanged.Invoke(NormalizedPosition());
 }
 
-bool ScrollRect::PointerToView(const PointerEventData& e, Vector2& local) const {
+bool ScrollRect::PointerToView(const Vector2& screen, Vector2& local) const {
     Canvas* canvas = Canvas::Of(GetNode());
     Camera* camera = canvas ? canvas->GetCamera() : nullptr;
-    return camera && RectLayout::ScreenPointToLocal(*Viewport(), *camera, e.position, local);
+    return camera && RectLayout::ScreenPointToLocal(*Viewport(), *camera, screen, local);
 }
 
 void ScrollRect::OnInitializePotentialDrag(PointerEventData&) {
@@ -148,14 +148,15 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData&) {
 }
 
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
-    if (!IsInteractable() || !PointerToView(e, _pointerStart)) return;
+    // From where the finger went down, so that the content moves as far as the finger did.
+    if (!IsInteractable() || !PointerToView(e.pressPosition, _pointerStart)) return;
     _contentStart = ContentPosition();
     _dragging = true;
 }
 
 void ScrollRect::OnDrag(PointerEventData& e) {
     Vector2 local;
-    if (!_dragging || !IsInteractable() || !PointerToView(e, local)) return;
+    if (!_dragging || !IsInteractable() || !PointerToView(e.position, local)) return;
     Vector2 position = _contentStart + (local - _pointerStart);
     // Past an edge the content lags behind the finger, more the further it is pulled.
     Vector2 offset = CalculateOffset(position - ContentPosition());

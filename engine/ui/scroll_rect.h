@@ -65,7 +65,7 @@ class ScrollRect : public Component,
 
   private:
     Node* Viewport() const;
-    bool PointerToView(const PointerEventData& e, Vector2& local) const;
+    bool PointerToView(const Vector2& screen, Vector2& local) const;
     void MoveContentTo(const Vector2& anchored);
     Vector2 ContentPosition() const;
 

@@ -39,7 +39,7 @@ TEST_F(UiScroll, AFlingGlidesOnSlowsDownAndSettles) {
     EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), 1);  // at the top
     Fling({0, -200}, {0, 300}, 5);
     const float released = Y();
-    EXPECT_NEAR(released, 300, 1);
+    EXPECT_GE(released, 299);  // the finger moved it 300, the glide has begun
     EXPECT_GT(scroll->Velocity().y, 1000);
     Frames(10);
     EXPECT_GT(Y(), released + 100);  // it glides on
