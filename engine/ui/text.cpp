@@ -1,6 +1,7 @@
 #include "engine/ui/text.h"
 
 #include "engine/scene/node.h"
+#include "engine/ui/rect_layout.h"
 
 namespace eng {
 
@@ -36,6 +37,7 @@ Text::Key Text::CurrentKey() const {
 }
 
 void Text::ForceMeshUpdate() {
+    RectLayout::Apply(GetNode());  // a size set this frame counts before the next layout pass
     TextLayout::Build(text, Style(), LocalRect(), _mesh);
     _built = CurrentKey();
     _builtColor = color;
@@ -53,6 +55,7 @@ void Text::Refresh() {
 }
 
 const TextMeshData& Text::TextInfo() {
+    RectLayout::Apply(GetNode());
     Refresh();
     return _mesh;
 }
