@@ -8,10 +8,10 @@ namespace eng {
 namespace {
 bool NamedColor(std::string_view name, Color& out) {
     static const std::pair<std::string_view, Color> kNames[] = {
-        {"white", {1, 1, 1}},        {"black", {0, 0, 0}},     {"red", {1, 0, 0}},
-        {"green", {0, 0.5f, 0}},     {"lime", {0, 1, 0}},      {"blue", {0, 0, 1}},
-        {"yellow", {1, 0.92f, 0.016f}}, {"orange", {1, 0.65f, 0}}, {"purple", {0.5f, 0, 0.5f}},
-        {"grey", {0.5f, 0.5f, 0.5f}}, {"gray", {0.5f, 0.5f, 0.5f}}, {"cyan", {0, 1, 1}},
+        {"white", {1, 1, 1}},           {"black", {0, 0, 0}},         {"red", {1, 0, 0}},
+        {"green", {0, 0.5f, 0}},        {"lime", {0, 1, 0}},          {"blue", {0, 0, 1}},
+        {"yellow", {1, 0.92f, 0.016f}}, {"orange", {1, 0.65f, 0}},    {"purple", {0.5f, 0, 0.5f}},
+        {"grey", {0.5f, 0.5f, 0.5f}},   {"gray", {0.5f, 0.5f, 0.5f}}, {"cyan", {0, 1, 1}},
         {"magenta", {1, 0, 1}},
     };
     for (auto& [n, c] : kNames)
@@ -80,8 +80,7 @@ std::vector<StyledChar> ParseRichText(std::string_view s, bool rich) {
                            tag.substr(6).size() > 0)
                     colors.push_back(c);
                 else if (tag.starts_with("size=") &&
-                         std::from_chars(tag.data() + 5, tag.data() + tag.size(), size).ec == std::errc() &&
-                         size > 0)
+                         std::from_chars(tag.data() + 5, tag.data() + tag.size(), size).ec == std::errc() && size > 0)
                     sizes.push_back(size);
                 else
                     known = false;

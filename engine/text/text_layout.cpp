@@ -60,7 +60,8 @@ Laid LayOut(const std::vector<StyledChar>& chars, const TextStyle& style, float 
             x = 0;
             continue;
         }
-        bool overflow = wrapWidth > 0 && !IsSpace(ch.character) && index > lineStart && x + it.advance > wrapWidth + 1e-3f;
+        bool overflow =
+            wrapWidth > 0 && !IsSpace(ch.character) && index > lineStart && x + it.advance > wrapWidth + 1e-3f;
         if (overflow) {
             // Break after the last space of the line, or before this character when the word fills the line.
             int from = lastSpace >= lineStart ? lastSpace + 1 : index;
@@ -104,7 +105,9 @@ Laid LayOut(const std::vector<StyledChar>& chars, const TextStyle& style, float 
     return out;
 }
 
-bool Fits(const Laid& laid, const Vector4& rect) { return laid.width <= rect.z + 1e-3f && laid.height <= rect.w + 1e-3f; }
+bool Fits(const Laid& laid, const Vector4& rect) {
+    return laid.width <= rect.z + 1e-3f && laid.height <= rect.w + 1e-3f;
+}
 }  // namespace
 
 Vector2 TextLayout::Measure(const std::string& text, const TextStyle& style, float wrapWidth) {

@@ -20,17 +20,17 @@ struct TextStyle {
     bool wrap = true;
     float lineSpacing = 1;  // times the font's line height
     bool richText = true;
-    bool bestFit = false;   // use the largest size from minSize to maxSize at which the text fits
+    bool bestFit = false;  // use the largest size from minSize to maxSize at which the text fits
     float minSize = 10;
     float maxSize = 120;
 };
 
 struct GlyphInfo {
     char32_t character = 0;
-    bool visible = false;   // has an image (spaces and line breaks do not)
-    int vertexIndex = -1;   // first of its four vertices in TextMeshData::vertices; -1 when not visible
+    bool visible = false;  // has an image (spaces and line breaks do not)
+    int vertexIndex = -1;  // first of its four vertices in TextMeshData::vertices; -1 when not visible
     int line = 0;
-    float baseline = 0;     // y of its line's baseline
+    float baseline = 0;  // y of its line's baseline
     Vector2 bottomLeft{0, 0}, topRight{0, 0};
     Color color = Color::White();
     bool hasTagColor = false;

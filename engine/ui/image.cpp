@@ -20,7 +20,8 @@ void Image::SetNativeSize() {
 
 Vector4 Image::DrawRect() const {
     Vector4 r = LocalRect();
-    if (!preserveAspect || !sprite || sprite->size.x <= 0 || sprite->size.y <= 0 || type == ImageType::Sliced) return r;
+    if (!preserveAspect || !sprite || sprite->size.x <= 0 || sprite->size.y <= 0 || imageType == ImageType::Sliced)
+        return r;
     float aspect = sprite->size.x / sprite->size.y;
     Vector2 size(r.z, r.w);
     if (size.x / std::max(size.y, 1e-6f) > aspect)
@@ -33,9 +34,9 @@ Vector4 Image::DrawRect() const {
 void Image::BuildMesh(std::vector<Vertex2D>& out, const Texture*& texture) {
     texture = sprite ? sprite->texture.get() : nullptr;
     Vector4 r = DrawRect();
-    if (type == ImageType::Sliced && sprite && sprite->border != Vector4(0))
+    if (imageType == ImageType::Sliced && sprite && sprite->border != Vector4(0))
         BuildSliced(out, r);
-    else if (type == ImageType::Filled)
+    else if (imageType == ImageType::Filled)
         BuildFilled(out, r);
     else {
         Vector4 uv = sprite ? sprite->uv : Vector4(0, 0, 1, 1);

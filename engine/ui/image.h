@@ -15,8 +15,8 @@ ENG_ENUM_NAMES(FillMethod, Horizontal, Vertical, Radial360)
 class Image : public Graphic {
   public:
     std::shared_ptr<Sprite> sprite;
-    ImageType type = ImageType::Simple;
-    bool preserveAspect = false;  // simple and filled: fit the sprite's shape inside the rectangle
+    ImageType imageType = ImageType::Simple;  // "type" names the component in data
+    bool preserveAspect = false;              // simple and filled: fit the sprite's shape inside the rectangle
     FillMethod fillMethod = FillMethod::Horizontal;
     float fillAmount = 1;  // 0..1
     // Where filling starts. Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top.
@@ -24,7 +24,7 @@ class Image : public Graphic {
     int fillOrigin = 0;
     bool fillClockwise = true;  // radial only
     bool fillCenter = true;     // sliced only: false leaves the middle empty (frames)
-    ENG_FIELDS_BASE(Graphic, sprite, type, preserveAspect, fillMethod, fillAmount, fillOrigin, fillClockwise,
+    ENG_FIELDS_BASE(Graphic, sprite, imageType, preserveAspect, fillMethod, fillAmount, fillOrigin, fillClockwise,
                     fillCenter)
 
     // Sizes the rectangle to the sprite's own size in canvas units.

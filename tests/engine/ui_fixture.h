@@ -73,9 +73,15 @@ class UiTest : public EngineTest {
     // Screen pixels of a canvas point (540 x 960 screen, canvas 1125 units wide).
     static eng::Vector2 Screen(eng::Vector2 canvasPoint) { return eng::Vector2(270, 480) + canvasPoint * 0.48f; }
     // One frame with the pointer pressed, moved or released at a canvas point.
-    void Press(eng::Vector2 at) { Pointer([=] { eng::Input::MouseButton(0, true, Screen(at)); }); }
-    void Move(eng::Vector2 at) { Pointer([=] { eng::Input::MouseMove(Screen(at)); }); }
-    void Release(eng::Vector2 at) { Pointer([=] { eng::Input::MouseButton(0, false, Screen(at)); }); }
+    void Press(eng::Vector2 at) {
+        Pointer([=] { eng::Input::MouseButton(0, true, Screen(at)); });
+    }
+    void Move(eng::Vector2 at) {
+        Pointer([=] { eng::Input::MouseMove(Screen(at)); });
+    }
+    void Release(eng::Vector2 at) {
+        Pointer([=] { eng::Input::MouseButton(0, false, Screen(at)); });
+    }
     void Tap(eng::Vector2 at) {
         Press(at);
         Release(at);

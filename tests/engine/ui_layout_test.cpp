@@ -31,18 +31,24 @@ TEST(RectLayout, AnchorsOffsetsAndPivot) {
     const Vector4 parent{-200, -100, 400, 200};
     const LayoutCase cases[] = {
         {"centred", Rt({.5f, .5f}, {.5f, .5f}, {0, 0}, {100, 50}, {.5f, .5f}), parent, {-50, -25, 100, 50}, {0, 0}},
-        {"moved", Rt({.5f, .5f}, {.5f, .5f}, {30, -10}, {100, 50}, {.5f, .5f}), parent, {-50, -25, 100, 50},
-         {30, -10}},
-        {"pivot at lower left", Rt({.5f, .5f}, {.5f, .5f}, {0, 0}, {100, 50}, {0, 0}), parent, {0, 0, 100, 50},
+        {"moved", Rt({.5f, .5f}, {.5f, .5f}, {30, -10}, {100, 50}, {.5f, .5f}), parent, {-50, -25, 100, 50}, {30, -10}},
+        {"pivot at lower left", Rt({.5f, .5f}, {.5f, .5f}, {0, 0}, {100, 50}, {0, 0}), parent, {0, 0, 100, 50}, {0, 0}},
+        {"top right corner", Rt({1, 1}, {1, 1}, {-10, -10}, {40, 40}, {1, 1}), parent, {-40, -40, 40, 40}, {190, 90}},
+        {"stretched with margins",
+         Rt({0, 0}, {1, 1}, {0, 0}, {-20, -40}, {.5f, .5f}),
+         parent,
+         {-190, -80, 380, 160},
          {0, 0}},
-        {"top right corner", Rt({1, 1}, {1, 1}, {-10, -10}, {40, 40}, {1, 1}), parent, {-40, -40, 40, 40},
-         {190, 90}},
-        {"stretched with margins", Rt({0, 0}, {1, 1}, {0, 0}, {-20, -40}, {.5f, .5f}), parent,
-         {-190, -80, 380, 160}, {0, 0}},
-        {"stretched along x only", Rt({0, 1}, {1, 1}, {0, -30}, {0, 60}, {.5f, 1}), parent, {-200, -60, 400, 60},
+        {"stretched along x only",
+         Rt({0, 1}, {1, 1}, {0, -30}, {0, 60}, {.5f, 1}),
+         parent,
+         {-200, -60, 400, 60},
          {0, 70}},
-        {"parent off centre", Rt({0, 0}, {0, 0}, {10, 10}, {20, 20}, {.5f, .5f}), {0, 0, 50, 50},
-         {-10, -10, 20, 20}, {10, 10}},
+        {"parent off centre",
+         Rt({0, 0}, {0, 0}, {10, 10}, {20, 20}, {.5f, .5f}),
+         {0, 0, 50, 50},
+         {-10, -10, 20, 20},
+         {10, 10}},
     };
     for (const auto& c : cases) {
         Vector4 rect;
@@ -136,7 +142,7 @@ TEST_F(UiLayout, ImagesSliceAndFill) {
     Node* node = Box("Frame", {0, 0}, {400, 200});
     auto* image = node->AddComponent<Image>();
     image->sprite = sprite;
-    image->type = ImageType::Sliced;
+    image->imageType = ImageType::Sliced;
     Frames(1);
     auto batch = Draw();
     ASSERT_EQ(batch.calls.size(), 1u);
@@ -151,7 +157,7 @@ TEST_F(UiLayout, ImagesSliceAndFill) {
 
     // Filled: the drawn area follows fillAmount, for bars and for the radial sweep from every origin.
     const float full = 400 * 200 * toWorld * toWorld;
-    image->type = ImageType::Filled;
+    image->imageType = ImageType::Filled;
     for (FillMethod method : {FillMethod::Horizontal, FillMethod::Vertical, FillMethod::Radial360})
         for (int origin = 0; origin < 4; ++origin)
             for (float amount : {0.0f, 0.125f, 0.3f, 0.5f, 0.9f, 1.0f}) {
