@@ -62,11 +62,16 @@ Vector2 Canvas::Size() const {
 
 void Canvas::Layout() {
     Node& root = GetNode();
-    if (const Camera* cam = GetCamera()) {
+    if (Camera* cam = GetCamera()) {
         const Node& eye = cam->GetNode();
-        root.SetPosition(eye.Position() + eye.Forward() * planeDistance);
-        root.SetRotation(eye.Rotation());
-        root.SetLocalScale(Scale());
+        // Set only on change: every move marks the whole tree's world matrices stale.
+        Vector3 at = eye.Position() + eye.Forward() * planeDistance;
+        if (glm::length(root.Position() - at) > 1e-5f) root.SetPosition(at);
+        if (std::fabs(glm::dot(root.Rotation(), eye.Rotation())) < 1 - 1e-6f) root.SetRotation(eye.Rotation());
+        if (root.LocalScale() != Vector3(Scale())) root.SetLocalScale(Scale());
+        // Coins and stars fly from kNearestDepth to kFarthestDepth around the canvas plane: keep them in view.
+        cam->nearClip = std::min(cam->nearClip, std::max(0.01f, planeDistance + kNearestDepth - 1));
+        cam->farClip = std::max(cam->farClip, planeDistance + kFarthestDepth + 1);
     }
     RectTransform& r = root.Rect();
     r.anchorMin = r.anchorMax = r.pivot = {0.5f, 0.5f};

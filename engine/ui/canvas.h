@@ -22,6 +22,11 @@ class Canvas : public Component, public CameraDrawer {
     int sortingOrder = 0;         // canvases draw, and take taps, in increasing order
     ENG_FIELDS(camera, referenceWidth, planeDistance, sortingOrder)
 
+    // World depths in front of (negative) and behind the canvas plane that its camera always keeps in view;
+    // the canvas widens the camera's clip planes to cover them.
+    static constexpr float kNearestDepth = -50;
+    static constexpr float kFarthestDepth = 100;
+
     // The camera this canvas is drawn by and hit tested with, or nullptr.
     Camera* GetCamera() const;
     // World units per canvas unit.

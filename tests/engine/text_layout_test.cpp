@@ -53,6 +53,21 @@ TEST_F(TextTest, GlyphInfoOnAKnownString) {
     EXPECT_GT(v[1].position.y - v[0].position.y, 0.5f * 60);
 }
 
+TEST_F(TextTest, NineAlignmentsPlaceTheBlock) {
+    Text* t = Label("Go", {800, 600});
+    const Vector4 rect = t->LocalRect();
+    for (int a = 0; a < 9; ++a) {
+        t->alignment = static_cast<Alignment>(a);
+        const Vector4 b = t->TextInfo().bounds;
+        const float column = static_cast<float>(a % 3) * 0.5f, row = 1 - static_cast<float>(a / 3) * 0.5f;
+        // The free space left and below the glyphs splits as the alignment says (within the font's side bearings
+        // and descent).
+        float freeX = rect.z - (b.z - b.x), freeY = rect.w - (b.w - b.y);
+        EXPECT_NEAR(b.x - rect.x, freeX * column, 12) << a;
+        EXPECT_NEAR(b.y - rect.y, freeY * row, 30) << a;
+    }
+}
+
 TEST_F(TextTest, WrapsAtSpacesAndFitsTheRectangle) {
     Text* t = Label("one two three four five six", {300, 1000});
     const TextMeshData& info = t->TextInfo();

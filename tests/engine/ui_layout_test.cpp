@@ -65,6 +65,9 @@ TEST_F(UiLayout, CanvasFillsTheViewAndNestedRectsLandInTheWorld) {
     // 540 x 960 screen, view 10 units high: 5.625 units wide, 1125 canvas units, 2000 high.
     EXPECT_FLOAT_EQ(canvas->Scale(), 5.625f / 1125);
     EXPECT_FLOAT_EQ(canvas->Size().y, 2000);
+    // Flying coins from 50 in front of the canvas to 100 behind it stay inside the camera's clip range.
+    EXPECT_LE(camera->nearClip, canvas->planeDistance - 50);
+    EXPECT_GE(camera->farClip, canvas->planeDistance + 100);
     Node* panel = Box("Panel", {0, 0}, {0, 0});
     panel->Rect().anchorMin = {0, 0.5f};
     panel->Rect().anchorMax = {1, 1};  // the upper half, full width
