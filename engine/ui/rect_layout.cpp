@@ -22,15 +22,26 @@ Vector4 RectLayout::ParentRectOf(const Node* parent) {
 void RectLayout::Apply(Node& node) {
     if (!node.HasRect()) return;
     RectTransform& r = node.Rect();
-    Vector3 local = node.LocalPosition();
-    // Someone moved the node since the last pass (a tween, a flight): keep it there.
-    if (r.hasPlaced && (local.x != r.placed.x || local.y != r.placed.y))
-        r.anchoredPosition += Vector2(local.x, local.y) - r.placed;
+    const Vector3 local = node.LocalPosition();
+    const Vector4 parentRect = ParentRectOf(node.Parent());
+    const ObjectId parentId = node.Parent() ? node.Parent()->Id() : ObjectId{};
     Vector2 position;
-    Compute(r, ParentRectOf(node.Parent()), r.rect, position);
+    Compute(r, parentRect, r.rect, position);
+    // Code moved the node since the last pass (a tween, a flight, a new parent keeping the world place) and
+    // left its anchored position alone: the move becomes the anchored position. A fresh copy keeps its fields.
+    if (r.placedNode == node.Id() && r.anchoredPosition == r.placedFrom) {
+        Vector2 was = r.placedParent == parentId ? r.placed : position;
+        Vector2 moved = Vector2(local.x, local.y) - was;
+        if (moved != Vector2(0)) {
+            r.anchoredPosition += moved;
+            Compute(r, parentRect, r.rect, position);
+        }
+    }
     if (position.x != local.x || position.y != local.y) node.SetLocalPosition({position.x, position.y, local.z});
     r.placed = position;
-    r.hasPlaced = true;
+    r.placedFrom = r.anchoredPosition;
+    r.placedNode = node.Id();
+    r.placedParent = parentId;
 }
 
 void RectLayout::ApplyTree(Node& root) {

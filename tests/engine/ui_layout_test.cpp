@@ -1,3 +1,4 @@
+#include "engine/scene/template.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
@@ -89,11 +90,31 @@ TEST_F(UiLayout, CanvasFillsTheViewAndNestedRectsLandInTheWorld) {
 
 TEST_F(UiLayout, NodesMovedByCodeKeepTheirNewPlace) {
     Node* coin = Box("Coin", {100, 0}, {50, 50});
+    Node* container = Box("Container", {-200, 300}, {400, 400});
     Frames(1);
     coin->SetPosition(coin->Position() + Vector3(1, 0, 0));  // one world unit: 200 canvas units
     Frames(2);
     EXPECT_NEAR(coin->Rect().anchoredPosition.x, 300, 1e-2f);
     EXPECT_NEAR(coin->LocalPosition().x, 300, 1e-2f);
+
+    // Moved to a new parent and placed in the world in the same frame, as a flight starts: it stays there.
+    coin->SetParent(container);
+    coin->SetPosition({2, 1, 0});
+    Frames(1);
+    EXPECT_NEAR(coin->Position().x, 2, 1e-4f);
+    EXPECT_NEAR(coin->Position().y, 1, 1e-4f);
+
+    // Given a new anchored position after the move, the rectangle wins: a screen made to fill its container.
+    coin->SetParent(root);
+    coin->SetLocalPosition({0, 0, 0});
+    coin->Rect().anchoredPosition = {10, 20};
+    Frames(1);
+    EXPECT_EQ(coin->LocalPosition(), Vector3(10, 20, 0));
+
+    // A copy keeps the fields of its original, wherever it goes.
+    Node* copy = Instantiate(*coin, container);
+    Frames(1);
+    EXPECT_EQ(copy->Rect().anchoredPosition, Vector2(10, 20));
 }
 
 TEST_F(UiLayout, LayoutGroupsPlaceAndSizeChildren) {
