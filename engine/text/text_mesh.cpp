@@ -7,6 +7,11 @@
 namespace eng {
 
 const TextMeshData& TextMesh::TextInfo() {
+    // Laid out again only when something it shows changed.
+    Key key{text, font.get(), fontSize, lineSpacing, color, alignment, areaSize, richText};
+    if (_hasMesh && key == _built) return _mesh;
+    _built = key;
+    _hasMesh = true;
     TextStyle s;
     s.font = font ? font : Assets::Load<Font>("fonts/Dosis-ExtraBold");
     s.size = fontSize;

@@ -37,6 +37,18 @@ class TextMesh : public Component, public CameraDrawer {
     int DrawOrder() const override { return drawOrder; }
 
   private:
+    struct Key {
+        std::string text;
+        const Font* font = nullptr;
+        float size = 0, lineSpacing = 0;
+        Color color;
+        Alignment alignment = Alignment::MiddleCenter;
+        Vector2 area{0, 0};
+        bool rich = false;
+        bool operator==(const Key&) const = default;
+    };
+    Key _built;
+    bool _hasMesh = false;
     TextMeshData _mesh;
     std::vector<Vertex2D> _scratch;
 };

@@ -93,7 +93,8 @@ void Canvas::LayoutAll() {
 int Canvas::DrawLayer() const { return GetNode().Layer(); }
 
 void Canvas::Draw(QuadBatch& batch) {
-    if (!IsActiveAndEnabled()) return;
+    // Only its own camera draws it: another camera on the same layer would see it as a board in its world.
+    if (!IsActiveAndEnabled() || &batch.CurrentCamera() != GetCamera()) return;
     Layout();
     DrawNode(GetNode(), batch, 1, Color::White());
 }

@@ -42,7 +42,6 @@ void Text::ForceMeshUpdate() {
     _built = CurrentKey();
     _builtColor = color;
     _hasMesh = true;
-    _edited = false;
 }
 
 void Text::Refresh() {

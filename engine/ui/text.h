@@ -37,8 +37,8 @@ class Text : public Graphic {
     const TextMeshData& TextInfo();
     // The mesh's vertices, four per visible glyph, for effects to move.
     std::vector<Vertex2D>& Vertices() { return _mesh.vertices; }
-    // Takes the moved vertices as the mesh to draw.
-    void UpdateVertexData() { _edited = true; }
+    // Call after moving vertices: they are drawn as they are until the text or its settings change.
+    void UpdateVertexData() {}
     // Width of the longest line unwrapped, and the height wrapped at the current width, at fontSize.
     float PreferredWidth();
     float PreferredHeight();
@@ -63,7 +63,6 @@ class Text : public Graphic {
     TextMeshData _mesh;
     Key _built;
     bool _hasMesh = false;
-    bool _edited = false;
     Color _builtColor;
     std::vector<Vertex2D> _scratch;
 };

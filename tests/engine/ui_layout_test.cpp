@@ -86,6 +86,14 @@ TEST_F(UiLayout, CanvasFillsTheViewAndNestedRectsLandInTheWorld) {
     EXPECT_NEAR(screen.x, 540 - 48, 0.01f);
     EXPECT_NEAR(screen.y, 960 - 48, 0.01f);
     EXPECT_NEAR(screen.z, 48, 0.01f);
+
+    // Another camera on the same layer does not draw the canvas into its world.
+    corner->AddComponent<Image>();
+    test::RecordingBatch other;
+    other.camera = Node::Create("Main Camera")->AddComponent<Camera>();
+    canvas->Draw(other);
+    EXPECT_TRUE(other.calls.empty());
+    EXPECT_FALSE(Draw().calls.empty());
 }
 
 TEST_F(UiLayout, NodesMovedByCodeKeepTheirNewPlace) {
@@ -198,6 +206,15 @@ TEST_F(UiLayout, ImagesSliceAndFill) {
                     EXPECT_NEAR(area, full * amount, full * 1e-4f) << "radial" << origin << amount;
                 }
             }
+    // Preserving the aspect fits the square sprite inside, centred.
+    image->imageType = ImageType::Simple;
+    image->preserveAspect = true;
+    auto fitted = Draw().calls[0].vertices;
+    EXPECT_NEAR(fitted[2].position.x - fitted[0].position.x, 200 * toWorld, 1e-5f);
+    EXPECT_NEAR(fitted[0].position.x + fitted[2].position.x, 0, 1e-5f);
+    image->preserveAspect = false;
+    image->imageType = ImageType::Filled;
+
     // Half a turn clockwise from the bottom covers the left half.
     image->fillMethod = FillMethod::Radial360;
     image->fillOrigin = 0;
