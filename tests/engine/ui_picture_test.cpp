@@ -5,6 +5,8 @@
 #include <iostream>
 
 #include "engine/app/application.h"
+#include "engine/app/systems.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model.h"
@@ -102,7 +104,17 @@ TEST(UiPicture, SamplePopup) {
     auto file = (pictures / "popup.png").string();
     EXPECT_TRUE(Application::SaveScreenshot(file));
     std::cout << "picture in " << file << "\n";
-    EXPECT_TRUE(canvas->Find("Frame/Ok")->GetComponent<Button>()->IsInteractable());
+    auto* ok = canvas->Find("Frame/Ok")->GetComponent<Button>();
+    EXPECT_TRUE(ok->IsInteractable());
+
+    // The second picture: OK held down, Close unavailable, the switch off.
+    canvas->Find("Frame/Close")->GetComponent<Button>()->SetInteractable(false);
+    canvas->Find("Frame/SoundRow/Switch")->GetComponent<Toggle>()->SetIsOn(false);
+    Vector3 at = cam->WorldToScreenPoint(ok->GetNode().Position());
+    Systems::Add(Phase::Physics, "test.hold", [at] { Input::MouseButton(0, true, {at.x, at.y}); });
+    for (int i = 0; i < 10; ++i) Application::Step(1.0f / 60, i == 9);
+    EXPECT_TRUE(ok->IsPressed());
+    EXPECT_TRUE(Application::SaveScreenshot((pictures / "popup-pressed.png").string()));
     Application::Shutdown();
     std::filesystem::remove_all(data);
 }
