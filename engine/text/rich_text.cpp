@@ -22,6 +22,11 @@ bool NamedColor(std::string_view name, Color& out) {
     return false;
 }
 
+// "#rrggbb" (or another length TryParseHtmlColor takes) or a colour name; "bad" is a name, not hex.
+bool IsColor(std::string_view value, Color& out) {
+    return value.starts_with('#') ? TryParseHtmlColor(value, out) : NamedColor(value, out);
+}
+
 // Reads one code point at `i`, advancing it.
 char32_t NextCodePoint(std::string_view s, size_t& i) {
     unsigned char b = static_cast<unsigned char>(s[i]);
@@ -75,9 +80,7 @@ std::vector<StyledChar> ParseRichText(std::string_view s, bool rich) {
                     if (!colors.empty()) colors.pop_back();
                 } else if (tag == "/size") {
                     if (!sizes.empty()) sizes.pop_back();
-                } else if (tag.starts_with("color=") &&
-                           (TryParseHtmlColor(tag.substr(6), c) || NamedColor(tag.substr(6), c)) &&
-                           tag.substr(6).size() > 0)
+                } else if (tag.starts_with("color=") && IsColor(tag.substr(6), c))
                     colors.push_back(c);
                 else if (tag.starts_with("size=") &&
                          std::from_chars(tag.data() + 5, tag.data() + tag.size(), size).ec == std::errc() && size > 0)
