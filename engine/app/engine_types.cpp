@@ -1,5 +1,9 @@
 #include "engine/app/engine_types.h"
 
+#include "engine/audio/audio_source.h"
+#include "engine/fx/animator.h"
+#include "engine/fx/fx.h"
+#include "engine/fx/particle_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/outline.h"
@@ -42,6 +46,11 @@ void RegisterEngineTypes() {
     Types::Register<Text>("Text");
     Types::Register<TextMesh>("TextMesh");
     Font::RegisterLoader();
+    Types::Register<ParticleSystem>("ParticleSystem");
+    Types::Register<Animator>("Animator");
+    Fx::Install();
+    Types::Register<AudioSource>("AudioSource");
+    AudioClip::RegisterLoader();  // sound recipes load as clips
 }
 
 }  // namespace eng::detail
