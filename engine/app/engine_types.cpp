@@ -29,10 +29,15 @@ void RegisterEngineTypes() {
     // One line per type; each module adds its own here.
     Types::Register<Component>("Component");
     Types::Register<Camera>("Camera");
+    Types::Register<ParticleSystem>("ParticleSystem");
+    Types::Register<Animator>("Animator");
     Types::Register<MeshRenderer>("MeshRenderer");
     Types::Register<Outline>("Outline");
     Types::Register<SpriteRenderer>("SpriteRenderer");
+    Fx::Install();
     Render::Install();
+    Types::Register<AudioSource>("AudioSource");
+    AudioClip::RegisterLoader();  // sound recipes load as clips
     Types::Register<Canvas>("Canvas");
     Types::Register<GraphicRaycaster>("GraphicRaycaster");
     Types::Register<Image>("Image");
@@ -46,11 +51,6 @@ void RegisterEngineTypes() {
     Types::Register<Text>("Text");
     Types::Register<TextMesh>("TextMesh");
     Font::RegisterLoader();
-    Types::Register<ParticleSystem>("ParticleSystem");
-    Types::Register<Animator>("Animator");
-    Fx::Install();
-    Types::Register<AudioSource>("AudioSource");
-    AudioClip::RegisterLoader();  // sound recipes load as clips
 }
 
 }  // namespace eng::detail

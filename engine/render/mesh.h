@@ -24,6 +24,7 @@ class Mesh {
     std::vector<MeshVertex> vertices;
     std::vector<uint32_t> indices;  // three per triangle
 
+    // Triangles, three indices each.
     size_t TriangleCount() const { return indices.size() / 3; }
     // For the renderer: uploads when needed and binds the vertex array, whose per-instance data (a matrix and a
     // tint, 20 floats) comes from `instanceBuffer`. Returns 0 without a GL context.

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <tuple>
+#include <unordered_map>
 
 namespace eng {
 
@@ -48,8 +48,10 @@ struct Grid {
     }
 };
 
+// Segments for a stretch of `length`. Small details stay round in fine meshes: the minimum grows with detail.
 int Segments(float length, float detail, int minimum) {
-    return std::max(minimum, static_cast<int>(std::ceil(length * detail)));
+    int floor = std::max(minimum, static_cast<int>(minimum * detail / 4));
+    return std::max(floor, static_cast<int>(std::ceil(length * detail)));
 }
 
 template <class V>
@@ -332,6 +334,24 @@ Key KeyOf(const Vector3& p) {
     return {static_cast<int>(std::lround(p.x * 2e4f)), static_cast<int>(std::lround(p.y * 2e4f)),
             static_cast<int>(std::lround(p.z * 2e4f))};
 }
+struct KeyHash {
+    size_t operator()(const Key& k) const {
+        auto [x, y, z] = k;
+        return (static_cast<size_t>(x) * 73856093u) ^ (static_cast<size_t>(y) * 19349663u) ^
+               (static_cast<size_t>(z) * 83492791u);
+    }
+};
+// A vertex is its spot, its normal and its colour.
+struct VertexKey {
+    Key position, normal;
+    uint32_t color;
+    bool operator==(const VertexKey&) const = default;
+};
+struct VertexKeyHash {
+    size_t operator()(const VertexKey& k) const {
+        return KeyHash{}(k.position) * 31 + KeyHash{}(k.normal) * 17 + k.color;
+    }
+};
 
 uint8_t Byte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
@@ -368,11 +388,11 @@ std::unique_ptr<Mesh> BuildMesh(const ModelRecipe& recipe, float detail) {
         proxies.push_back({(plo + phi) * 0.5f, glm::length(phi - plo) * 0.35f});
     }
 
-    std::map<std::tuple<int, int, int, int, int, int, uint32_t>, uint32_t> unique;
+    std::unordered_map<VertexKey, uint32_t, VertexKeyHash> unique;
     for (size_t pi = 0; pi < parts.size(); ++pi) {
         const Soup& s = parts[pi];
         // Smooth normals within a part: corners at the same spot share the sum of their faces' normals.
-        std::map<Key, Vector3> normals;
+        std::unordered_map<Key, Vector3, KeyHash> normals;
         for (size_t i = 0; i < s.p.size(); i += 3) {
             Vector3 n = glm::cross(s.p[i + 1] - s.p[i], s.p[i + 2] - s.p[i]);
             for (int c = 0; c < 3; ++c) normals[KeyOf(s.p[i + static_cast<size_t>(c)])] += n;
@@ -404,12 +424,10 @@ std::unique_ptr<Mesh> BuildMesh(const ModelRecipe& recipe, float detail) {
             v.color[1] = Byte(col.g);
             v.color[2] = Byte(col.b);
             v.color[3] = Byte(1 - 0.6f * std::min(1.0f, occlusion));
-            auto [kx, ky, kz] = KeyOf(v.position);
-            auto [nx, ny, nz] = KeyOf(v.normal * 0.01f);
             uint32_t packed = uint32_t(v.color[0]) | uint32_t(v.color[1]) << 8 | uint32_t(v.color[2]) << 16 |
                               uint32_t(v.color[3]) << 24;
-            auto [it, fresh] =
-                unique.try_emplace({kx, ky, kz, nx, ny, nz, packed}, static_cast<uint32_t>(mesh->vertices.size()));
+            auto [it, fresh] = unique.try_emplace(VertexKey{KeyOf(v.position), KeyOf(v.normal * 0.01f), packed},
+                                                  static_cast<uint32_t>(mesh->vertices.size()));
             if (fresh) mesh->vertices.push_back(v);
             mesh->indices.push_back(it->second);
         }

@@ -11,21 +11,28 @@ namespace eng {
 
 namespace {
 
-// The finest mesh that stays within `budget` triangles.
+// The finest mesh that stays within `budget` triangles. Triangles grow with the square of the detail, so a
+// few corrected guesses get close.
 std::unique_ptr<Mesh> WithinBudget(const ModelRecipe& recipe, size_t budget) {
-    float lo = 0.5f, hi = 64;
-    std::unique_ptr<Mesh> best = BuildMesh(recipe, lo);
-    for (int step = 0; step < 9; ++step) {
-        float mid = std::sqrt(lo * hi);
-        auto mesh = BuildMesh(recipe, mid);
-        if (mesh->TriangleCount() <= budget) {
-            best = std::move(mesh);
-            lo = mid;
+    std::unique_ptr<Mesh> best;
+    float detail = 4, lo = 0, hi = 1e9f;
+    for (int step = 0; step < 8; ++step) {
+        auto mesh = BuildMesh(recipe, detail);
+        size_t count = mesh->TriangleCount();
+        if (count <= budget) {
+            bool better = !best || count > best->TriangleCount();
+            lo = std::max(lo, detail);
+            if (better) best = std::move(mesh);
+            if (count > budget * 0.9f || detail >= 200) break;
         } else {
-            hi = mid;
+            hi = std::min(hi, detail);
         }
+        float guess = detail * std::sqrt(0.95f * budget / std::max<size_t>(1, count));
+        // Stay between the bounds found so far, since minimum segment counts bend the curve.
+        detail = std::clamp(guess, lo > 0 ? lo * 1.02f : guess, hi < 1e9f ? hi * 0.98f : guess);
+        if (detail < 0.05f) break;
     }
-    return best;
+    return best ? std::move(best) : BuildMesh(recipe, 0.05f);
 }
 
 // Support points in evenly spread directions: each lies on the hull, and together they span it.

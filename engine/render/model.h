@@ -21,12 +21,14 @@ class Model : public Asset {
     // Reads a recipe (`file` names it in errors) and builds it.
     static std::shared_ptr<Model> FromJson(const Json& json, const std::string& file);
 
+    // The mesh for close-ups, and the one for crowds.
     const Mesh& Fine() const { return *_fine; }
     const Mesh& Coarse() const { return *_coarse; }
     // The largest extent, as the recipe asked; the model is centred on its bounding box.
     float Size() const { return _size; }
     // The distance from the centre to the farthest point.
     float Radius() const { return _radius; }
+    // The corners of the bounding box of both meshes.
     Vector3 BoundsMin() const { return _boundsMin; }
     Vector3 BoundsMax() const { return _boundsMax; }
     // Points of the surface spanning its convex hull (at most 24), for colliders.

@@ -64,6 +64,9 @@ void DrawCamera(Device& d, Camera& cam, const std::vector<MeshRenderer*>& world)
 }  // namespace
 
 void Render::Install() {
+    // A fresh application starts from the default settings.
+    quality = 2;
+    shadows = true;
     RegisterModelLoader();
     RegisterMaterialLoader();
     RegisterImageLoaders();

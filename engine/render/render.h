@@ -14,9 +14,11 @@ class Render {
 
     // 0: no multisampling and coarse meshes; 1: 2x and fine meshes for big close-ups; 2: 4x and fine sooner.
     static void SetQualityLevel(int level);
+    // The quality level in force.
     static int QualityLevel();
     // Soft darkening where parts of a model shade each other.
     static void SetShadows(bool on);
+    // Whether shadows are on.
     static bool Shadows();
 
     // Draws a frame now (nothing without a GL context).
@@ -24,8 +26,9 @@ class Render {
     // Writes the last drawn frame as PNG; false without one or when the file cannot be written.
     static bool SaveFrame(const std::string& file);
 
-    // GL draw calls and triangles of the last frame, for benchmarks.
+    // GL draw calls of the last frame, for benchmarks.
     static int DrawCalls();
+    // Triangles drawn in the last frame, for benchmarks.
     static int Triangles();
 };
 
