@@ -1,4 +1,5 @@
 #include "engine/scene/template.h"
+#include "engine/tweens/tweens.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
@@ -123,6 +124,23 @@ TEST_F(UiLayout, NodesMovedByCodeKeepTheirNewPlace) {
     Node* copy = Instantiate(*coin, container);
     Frames(1);
     EXPECT_EQ(copy->Rect().anchoredPosition, Vector2(10, 20));
+}
+
+TEST_F(UiLayout, TweensFadeGroupsAndFlyImagesInWorldUnits) {
+    Node* panel = Box("Panel", {0, 0}, {400, 400});
+    auto* group = panel->AddComponent<CanvasGroup>();
+    Node* coin = Box("Coin", {0, 0}, {60, 60}, panel);
+    auto* image = coin->AddComponent<Image>();
+    Frames(1);
+    tween::Fade(group, 0.5f, 0.2f);
+    tween::Fade(image, 0.5f, 0.2f);
+    tween::Move(coin, {1.5f, 3, 50}, 0.5f);  // towards the counter, deep behind the canvas
+    Run(1);
+    EXPECT_FLOAT_EQ(Draw().calls[0].vertices[0].color.a, 0.25f);
+    EXPECT_NEAR(glm::length(coin->Position() - Vector3(1.5f, 3, 50)), 0, 1e-4f);
+    Vector3 screen = camera->WorldToScreenPoint(coin->Position());
+    EXPECT_GT(screen.z, camera->nearClip);
+    EXPECT_LT(screen.z, camera->farClip);
 }
 
 TEST_F(UiLayout, LayoutGroupsPlaceAndSizeChildren) {
