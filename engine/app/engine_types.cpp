@@ -10,6 +10,18 @@
 #include "engine/render/render.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/types.h"
+#include "engine/text/font.h"
+#include "engine/text/text_mesh.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic_raycaster.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/rect_mask.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
 
 namespace eng::detail {
 
@@ -23,9 +35,22 @@ void RegisterEngineTypes() {
     Types::Register<Outline>("Outline");
     Types::Register<SpriteRenderer>("SpriteRenderer");
     Fx::Install();
+    Render::Install();
     Types::Register<AudioSource>("AudioSource");
     AudioClip::RegisterLoader();  // sound recipes load as clips
-    Render::Install();
+    Types::Register<Canvas>("Canvas");
+    Types::Register<GraphicRaycaster>("GraphicRaycaster");
+    Types::Register<Image>("Image");
+    Types::Register<CanvasGroup>("CanvasGroup");
+    Types::Register<RectMask>("RectMask");
+    Types::Register<HorizontalLayoutGroup>("HorizontalLayoutGroup");
+    Types::Register<VerticalLayoutGroup>("VerticalLayoutGroup");
+    Types::Register<Button>("Button");
+    Types::Register<Toggle>("Toggle");
+    Types::Register<ScrollRect>("ScrollRect");
+    Types::Register<Text>("Text");
+    Types::Register<TextMesh>("TextMesh");
+    Font::RegisterLoader();
 }
 
 }  // namespace eng::detail

@@ -26,6 +26,12 @@ struct RectTransform {
     Vector2 pivot{0.5f, 0.5f};
     // Filled by the layout pass: the rectangle in the node's own space (x, y of the lower left corner, w, h).
     Vector4 rect{-50, -50, 100, 100};
+    // Filled by the layout pass: the local x, y it last gave the node, from which anchored position, for which
+    // node under which parent. A move by other code since then becomes the new anchored position, so that
+    // tweens and flights may move interface nodes freely.
+    Vector2 placed{0, 0};
+    Vector2 placedFrom{0, 0};
+    ObjectId placedNode, placedParent;
 };
 
 class Node final : public Object {

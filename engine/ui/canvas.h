@@ -1,0 +1,56 @@
+#pragma once
+// The root of an interface: a rectangle `referenceWidth` units wide that fills the view of its camera, placed
+// `planeDistance` in front of it. Each frame, before pointer events and before drawing, it lays out its tree
+// (the local x, y of every node with a rectangle follow from the layout); it draws the tree in hierarchy
+// order, children over parents, in one sprite batch. Nodes without a rectangle (3-D models, flying coins)
+// keep their own transforms and have their meshes drawn at their place in the order.
+#include <vector>
+
+#include "engine/core/reflect.h"
+#include "engine/render/draw2d.h"
+#include "engine/scene/component.h"
+
+namespace eng {
+
+class Camera;
+
+class Canvas : public Component, public CameraDrawer {
+  public:
+    Handle<Node> camera;          // the node of the interface camera; empty: the first camera that draws this layer
+    float referenceWidth = 1125;  // the canvas's width in its own units, whatever the screen's
+    float planeDistance = 100;    // from the camera, so that content from -50 to 100 deep in front stays visible
+    int sortingOrder = 0;         // canvases draw, and take taps, in increasing order
+    ENG_FIELDS(camera, referenceWidth, planeDistance, sortingOrder)
+
+    // World depths in front of (negative) and behind the canvas plane that its camera always keeps in view;
+    // the canvas widens the camera's clip planes to cover them.
+    static constexpr float kNearestDepth = -50;
+    static constexpr float kFarthestDepth = 100;
+
+    // The camera this canvas is drawn by and hit tested with, or nullptr.
+    Camera* GetCamera() const;
+    // World units per canvas unit.
+    float Scale() const;
+    // Width and height in canvas units (the height follows the screen's shape).
+    Vector2 Size() const;
+    // Places the canvas in front of its camera and lays out its tree now.
+    void Layout();
+    // Lays out every enabled canvas; the frame loop runs it before pointer events.
+    static void LayoutAll();
+    // Enabled canvases, in sorting order.
+    static std::vector<Canvas*> All();
+    // The canvas that `node` belongs to, or nullptr.
+    static Canvas* Of(const Node& node);
+
+    void Draw(QuadBatch& batch) override;
+    int DrawLayer() const override;
+    int DrawOrder() const override { return sortingOrder; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+  private:
+    void DrawNode(Node& node, QuadBatch& batch, float alpha, const Color& tint);
+};
+
+}  // namespace eng
