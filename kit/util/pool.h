@@ -3,6 +3,7 @@
 // coins, icons) are reused rather than built and destroyed each time. The queue keeps at most `maxSize`
 // copies; the number handed out is not limited, and the surplus is destroyed as it comes back, the copies
 // that waited longest first.
+#include <algorithm>
 #include <deque>
 #include <memory>
 #include <stdexcept>

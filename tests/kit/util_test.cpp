@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "engine/app/application.h"
+#include "engine/core/json.h"
 #include "engine/core/random.h"
+#include "engine/core/reflect.h"
 #include "kit/util/extensions.h"
 #include "kit/util/utility.h"
 #include "kit/util/value_range.h"
@@ -137,13 +139,16 @@ TEST(UtilityTest, DictionariesAndSmallHelpers) {
     std::map<std::string, int> source{{"a", 1}}, more{{"a", 9}, {"b", 2}};
     Utility::AddDictionaryElementInDictionary(source, more);
     EXPECT_EQ(source, (std::map<std::string, int>{{"a", 1}, {"b", 2}}));
-    EXPECT_EQ(Utility::GetValue(source, std::string("b")), 2);
-    EXPECT_EQ(Utility::GetValue(source, std::string("z")), 0);
+    EXPECT_EQ(Utility::GetValue(source, "b"), 2);
+    EXPECT_EQ(Utility::GetValue(source, "z"), 0);
 
     EXPECT_EQ(Utility::TrimBundleVersionString("  1.2.3 \n"), "123");
     ValueRange r(5, 2);  // the ends are kept as given
     EXPECT_EQ(r.MinValue, 5);
     EXPECT_EQ(r.MaxValue, 2);
+    eng::ReadJson(eng::Json::Parse(R"({"MinValue": 0.5, "MaxValue": 3})"), r, "config");
+    EXPECT_EQ(r.MinValue, 0.5f);
+    EXPECT_EQ(r.MaxValue, 3);
 }
 
 TEST(UtilityTest, RandomValueSkipsTheExcludedOnes) {
