@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/assets/assets.h"
+#include "engine/prefs/prefs.h"
 #include "engine/scene/scene.h"
 
 #ifndef QUORREL_VERSION
@@ -21,6 +22,8 @@ eng::AppConfig DefaultConfig() {
 }
 
 bool Boot(std::string& error) {
+    // The save comes first: a second copy of the game on the same folder stops here, before anything is shown.
+    if (!eng::Prefs::Open(error)) return false;
     eng::SceneManager::SetBuildList({"BallDemo"});
     for (const auto& scene : eng::SceneManager::BuildList()) {
         if (!eng::Assets::Load<eng::JsonAsset>("scenes/" + scene + ".json")) {

@@ -1,0 +1,157 @@
+#include "engine/render/device.h"
+
+#include <SDL2/SDL.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/render/shaders.h"
+
+namespace eng {
+
+namespace {
+int epoch = 0;
+std::unique_ptr<Device> device;
+SDL_GLContext deviceContext = nullptr;
+
+GLuint Compile(GLenum type, const char* source, const char* name) {
+    GLuint s = glCreateShader(type);
+    glShaderSource(s, 1, &source, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char text[2048];
+        glGetShaderInfoLog(s, sizeof text, nullptr, text);
+        glDeleteShader(s);
+        throw std::runtime_error(std::string("shader ") + name + ": " + text);
+    }
+    return s;
+}
+
+void DeleteTargets(Device& d) {
+    glDeleteFramebuffers(1, &d.drawFbo);
+    glDeleteFramebuffers(1, &d.resolveFbo);
+    glDeleteRenderbuffers(1, &d.drawColor);
+    glDeleteRenderbuffers(1, &d.drawDepth);
+    glDeleteRenderbuffers(1, &d.resolveColor);
+    d.drawFbo = d.resolveFbo = d.drawColor = d.drawDepth = d.resolveColor = 0;
+    d.hasFrame = false;
+}
+
+std::unique_ptr<Device> MakeDevice() {
+    auto d = std::make_unique<Device>();
+    d->mesh.id = gl::MakeProgram(shaders::kMeshVertex, shaders::kMeshFragment, "mesh");
+    auto& m = d->mesh;
+    m.viewProjection = glGetUniformLocation(m.id, "uViewProjection");
+    m.outline = glGetUniformLocation(m.id, "uOutline");
+    m.viewport = glGetUniformLocation(m.id, "uViewport");
+    m.kind = glGetUniformLocation(m.id, "uKind");
+    m.eye = glGetUniformLocation(m.id, "uEye");
+    m.forward = glGetUniformLocation(m.id, "uForward");
+    m.keyDirection = glGetUniformLocation(m.id, "uKeyDirection");
+    m.volume = glGetUniformLocation(m.id, "uVolume");
+    m.shadows = glGetUniformLocation(m.id, "uShadows");
+    m.rimColor = glGetUniformLocation(m.id, "uRimColor");
+    m.outlineColor = glGetUniformLocation(m.id, "uOutlineColor");
+    d->quad = gl::MakeProgram(shaders::kQuadVertex, shaders::kQuadFragment, "quad");
+    d->quadViewProjection = glGetUniformLocation(d->quad, "uViewProjection");
+    d->gradient = gl::MakeProgram(shaders::kGradientVertex, shaders::kGradientFragment, "gradient");
+    d->gradientTop = glGetUniformLocation(d->gradient, "uTop");
+    d->gradientBottom = glGetUniformLocation(d->gradient, "uBottom");
+    glGenBuffers(1, &d->instanceBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, d->instanceBuffer);
+    glBufferData(GL_ARRAY_BUFFER, 20 * sizeof(float), nullptr, GL_STREAM_DRAW);
+    glGenVertexArrays(1, &d->quadVao);
+    glGenBuffers(1, &d->quadBuffer);
+    glGenTextures(1, &d->white);
+    glBindTexture(GL_TEXTURE_2D, d->white);
+    const uint8_t white[4] = {255, 255, 255, 255};
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    return d;
+}
+}  // namespace
+
+int gl::Epoch() { return epoch; }
+bool gl::HasContext() { return SDL_GL_GetCurrentContext() != nullptr; }
+
+GLuint gl::MakeProgram(const char* vertex, const char* fragment, const char* name) {
+    GLuint vs = Compile(GL_VERTEX_SHADER, vertex, name), fs = Compile(GL_FRAGMENT_SHADER, fragment, name);
+    GLuint p = glCreateProgram();
+    glAttachShader(p, vs);
+    glAttachShader(p, fs);
+    glLinkProgram(p);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(p, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char text[2048];
+        glGetProgramInfoLog(p, sizeof text, nullptr, text);
+        glDeleteProgram(p);
+        throw std::runtime_error(std::string("program ") + name + ": " + text);
+    }
+    return p;
+}
+
+Device* CurrentDevice() {
+    SDL_GLContext context = SDL_GL_GetCurrentContext();
+    if (!context) return nullptr;
+    if (device && deviceContext == context) return device.get();
+    // A new context: whatever was made under the old one is gone.
+    device.reset();
+    ++epoch;
+    deviceContext = context;
+    device = MakeDevice();
+    return device.get();
+}
+
+void FitTargets(Device& d, int width, int height, int samples) {
+    if (d.drawFbo && d.width == width && d.height == height && d.samples == samples) return;
+    DeleteTargets(d);
+    d.width = width;
+    d.height = height;
+    d.samples = samples;
+    auto storage = [&](GLuint& rb, GLenum format, int s) {
+        glGenRenderbuffers(1, &rb);
+        glBindRenderbuffer(GL_RENDERBUFFER, rb);
+        if (s > 0)
+            glRenderbufferStorageMultisample(GL_RENDERBUFFER, s, format, width, height);
+        else
+            glRenderbufferStorage(GL_RENDERBUFFER, format, width, height);
+    };
+    storage(d.drawColor, GL_RGBA8, samples);
+    storage(d.drawDepth, GL_DEPTH_COMPONENT24, samples);
+    glGenFramebuffers(1, &d.drawFbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, d.drawFbo);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, d.drawColor);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, d.drawDepth);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        log::Error("the frame's framebuffer is incomplete ({}x{}, {} samples)", width, height, samples);
+    storage(d.resolveColor, GL_RGBA8, 0);
+    glGenFramebuffers(1, &d.resolveFbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, d.resolveFbo);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, d.resolveColor);
+}
+
+void ReleaseDevice() {
+    if (device && deviceContext == SDL_GL_GetCurrentContext()) {
+        DeleteTargets(*device);
+        glDeleteProgram(device->mesh.id);
+        glDeleteProgram(device->quad);
+        glDeleteProgram(device->gradient);
+        glDeleteBuffers(1, &device->instanceBuffer);
+        glDeleteBuffers(1, &device->quadBuffer);
+        glDeleteVertexArrays(1, &device->quadVao);
+        glDeleteTextures(1, &device->white);
+    }
+    device.reset();
+    deviceContext = nullptr;
+    ++epoch;  // meshes and textures made under it are forgotten, not deleted twice
+}
+
+}  // namespace eng

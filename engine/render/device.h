@@ -1,0 +1,32 @@
+#pragma once
+// The renderer's GL objects of the current context: programs, buffers and the frame's framebuffers.
+// Internal to the render module.
+#include "engine/render/gl.h"
+
+namespace eng {
+
+struct MeshProgram {
+    GLuint id = 0;
+    GLint viewProjection, outline, viewport, kind, eye, forward, keyDirection, volume, shadows, rimColor, outlineColor;
+};
+
+struct Device {
+    MeshProgram mesh;
+    GLuint quad = 0, gradient = 0;
+    GLint quadViewProjection = -1, gradientTop = -1, gradientBottom = -1;
+    GLuint instanceBuffer = 0, quadVao = 0, quadBuffer = 0, white = 0;
+    // The frame: drawn multisampled, resolved into a plain one that is shown and saved.
+    GLuint drawFbo = 0, drawColor = 0, drawDepth = 0, resolveFbo = 0, resolveColor = 0;
+    int width = 0, height = 0, samples = -1;
+    bool hasFrame = false;
+    int drawCalls = 0, triangles = 0;
+};
+
+// The device, made on first use under the current context; nullptr without a context.
+Device* CurrentDevice();
+// Makes the framebuffers fit the size and sample count.
+void FitTargets(Device& d, int width, int height, int samples);
+// Forgets the device; its objects are deleted when the context is still current.
+void ReleaseDevice();
+
+}  // namespace eng

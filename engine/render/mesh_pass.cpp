@@ -1,0 +1,170 @@
+#include "engine/render/mesh_pass.h"
+
+#include <algorithm>
+#include <map>
+#include <tuple>
+#include <unordered_set>
+
+#include "engine/app/application.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/outline.h"
+#include "engine/render/render.h"
+#include "engine/scene/node.h"
+
+namespace eng {
+
+namespace {
+
+// Drawn with the fine mesh once a model's diameter covers this share of the screen's height, by quality.
+constexpr float kFineFrom[3] = {1e9f, 0.3f, 0.12f};
+
+struct Item {
+    const MeshRenderer* renderer;
+    const Mesh* mesh;
+    const Material* material;
+    Matrix4 world;
+    Color tint;
+    float distance;
+    bool shadows;
+};
+
+float MaxScale(const Matrix4& m) {
+    return std::sqrt(std::max({glm::dot(Vector3(m[0]), Vector3(m[0])), glm::dot(Vector3(m[1]), Vector3(m[1])),
+                               glm::dot(Vector3(m[2]), Vector3(m[2]))}));
+}
+
+float ScreenShare(const Camera& cam, const Vector3& centre, float radius) {
+    if (cam.orthographic) return radius / std::max(1e-4f, cam.orthographicSize);
+    float z = glm::dot(centre - cam.GetNode().Position(), cam.GetNode().Forward());
+    if (z <= cam.nearClip) return 1e9f;
+    return radius / (z * std::tan(cam.fieldOfView * kDegToRad * 0.5f));
+}
+
+void PushInstance(std::vector<float>& data, const Item& it) {
+    const float* m = &it.world[0][0];
+    data.insert(data.end(), m, m + 16);
+    data.insert(data.end(), {it.tint.r, it.tint.g, it.tint.b, it.tint.a});
+}
+
+void Draw(Device& d, const Mesh& mesh, const std::vector<float>& instances) {
+    GLsizei count = static_cast<GLsizei>(instances.size() / 20);
+    if (count == 0 || mesh.indices.empty()) return;
+    glBindBuffer(GL_ARRAY_BUFFER, d.instanceBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(float)), instances.data(),
+                 GL_STREAM_DRAW);
+    if (!mesh.Bind(d.instanceBuffer)) return;
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(mesh.indices.size()), GL_UNSIGNED_INT, nullptr, count);
+    d.drawCalls++;
+    d.triangles += static_cast<int>(mesh.TriangleCount()) * count;
+}
+
+void SetMaterial(const MeshProgram& p, const Item& it) {
+    const Material& m = *it.material;
+    glUniform1i(p.kind, m.kind == MaterialKind::Glass ? 1 : m.kind == MaterialKind::Unlit ? 2 : 0);
+    glUniform1f(p.shadows, it.shadows ? 1.0f : 0.0f);
+    glUniform4f(p.rimColor, m.rimColor.r, m.rimColor.g, m.rimColor.b, m.rimColor.a);
+}
+
+}  // namespace
+
+void DrawMeshes(Device& d, const Camera& cam, const std::vector<MeshRenderer*>& renderers) {
+    const Node& camNode = cam.GetNode();
+    Vector3 eye = camNode.Position(), forward = camNode.Forward();
+    int quality = std::clamp(Render::QualityLevel(), 0, 2);
+    std::vector<Item> items;
+    Vector4 volume(0);
+    for (const MeshRenderer* r : renderers) {
+        const Node& n = r->GetNode();
+        if (!r->model || !cam.Draws(n.Layer())) continue;
+        Item it{r, nullptr, &r->GetMaterial(), n.LocalToWorld(), r->tint, 0, Render::Shadows() && r->shadows};
+        it.tint = {it.tint.r * it.material->color.r, it.tint.g * it.material->color.g, it.tint.b * it.material->color.b,
+                   it.tint.a * it.material->color.a};
+        Vector3 centre = Vector3(it.world[3]);
+        float radius = r->model->Radius() * MaxScale(it.world);
+        bool fine = ScreenShare(cam, centre, radius) >= kFineFrom[quality];
+        it.mesh = fine ? &r->model->Fine() : &r->model->Coarse();
+        it.distance = glm::dot(centre - eye, forward);
+        if (it.material->kind == MaterialKind::Glass && volume.w == 0) volume = Vector4(centre, radius);
+        items.push_back(it);
+    }
+    if (items.empty()) return;
+
+    const MeshProgram& p = d.mesh;
+    glUseProgram(p.id);
+    Matrix4 vp = cam.ViewProjection();
+    glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, &vp[0][0]);
+    glUniform2f(p.viewport, static_cast<float>(d.width), static_cast<float>(d.height));
+    glUniform3f(p.eye, eye.x, eye.y, eye.z);
+    glUniform3f(p.forward, forward.x, forward.y, forward.z);
+    Vector3 key = Normalized(Vector3(-0.55f, 0.75f, -0.6f));  // from the upper left, in front
+    glUniform3f(p.keyDirection, key.x, key.y, key.z);
+    glUniform4f(p.volume, volume.x, volume.y, volume.z, volume.w);
+    glUniform1f(p.outline, 0);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);  // left-handed: outward faces wind clockwise on screen
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+
+    // Opaque, one call per model, material and shadow setting.
+    std::map<std::tuple<const Mesh*, const Material*, bool>, std::vector<const Item*>> groups;
+    std::vector<const Item*> clear;
+    for (const Item& it : items) {
+        if (it.material->kind == MaterialKind::Glass || it.tint.a < 0.999f)
+            clear.push_back(&it);
+        else
+            groups[{it.mesh, it.material, it.shadows}].push_back(&it);
+    }
+    std::vector<float> data;
+    for (auto& [key_, group] : groups) {
+        data.clear();
+        for (const Item* it : group) PushInstance(data, *it);
+        SetMaterial(p, *group.front());
+        Draw(d, *std::get<0>(key_), data);
+    }
+
+    // Outlines: the mesh again, pushed out along its normals, showing only its back faces.
+    if (!Outline::All().empty()) {
+        std::unordered_map<const MeshRenderer*, const Item*> byRenderer;
+        for (const Item& it : items) byRenderer[it.renderer] = &it;
+        glCullFace(GL_FRONT);
+        glUniform1i(p.kind, 3);
+        for (const Outline* o : Outline::All()) {
+            glUniform1f(p.outline, std::max(0.5f, o->width));
+            glUniform4f(p.outlineColor, o->color.r, o->color.g, o->color.b, o->color.a);
+            for (MeshRenderer* r : o->GetNode().GetComponentsInChildren<MeshRenderer>()) {
+                auto found = byRenderer.find(r);
+                if (found == byRenderer.end()) continue;
+                data.clear();
+                PushInstance(data, *found->second);
+                Draw(d, *found->second->mesh, data);
+            }
+        }
+        glUniform1f(p.outline, 0);
+        glCullFace(GL_BACK);
+    }
+
+    // See-through, back to front.
+    if (!clear.empty()) {
+        std::stable_sort(clear.begin(), clear.end(),
+                         [](const Item* a, const Item* b) { return a->distance > b->distance; });
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        for (const Item* it : clear) {
+            data.clear();
+            PushInstance(data, *it);
+            SetMaterial(p, *it);
+            Draw(d, *it->mesh, data);
+        }
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+    }
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(0);
+}
+
+}  // namespace eng

@@ -1,0 +1,107 @@
+#include "engine/render/model.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "engine/render/mesher.h"
+
+namespace eng {
+
+namespace {
+
+// The finest mesh that stays within `budget` triangles. Triangles grow with the square of the detail, so a
+// few corrected guesses get close.
+std::unique_ptr<Mesh> WithinBudget(const ModelRecipe& recipe, size_t budget) {
+    std::unique_ptr<Mesh> best;
+    float detail = 4, lo = 0, hi = 1e9f;
+    for (int step = 0; step < 8; ++step) {
+        auto mesh = BuildMesh(recipe, detail);
+        size_t count = mesh->TriangleCount();
+        if (count <= budget) {
+            bool better = !best || count > best->TriangleCount();
+            lo = std::max(lo, detail);
+            if (better) best = std::move(mesh);
+            if (count > budget * 0.9f || detail >= 200) break;
+        } else {
+            hi = std::min(hi, detail);
+        }
+        float guess = detail * std::sqrt(0.95f * budget / std::max<size_t>(1, count));
+        // Stay between the bounds found so far, since minimum segment counts bend the curve.
+        detail = std::clamp(guess, lo > 0 ? lo * 1.02f : guess, hi < 1e9f ? hi * 0.98f : guess);
+        if (detail < 0.05f) break;
+    }
+    return best ? std::move(best) : BuildMesh(recipe, 0.05f);
+}
+
+// Support points in evenly spread directions: each lies on the hull, and together they span it.
+std::vector<Vector3> HullOf(const Mesh& mesh, int directions) {
+    std::vector<Vector3> hull;
+    if (mesh.vertices.empty()) return hull;
+    // The six axes first, so that the hull spans the bounding box, then a spiral over the sphere.
+    std::vector<Vector3> dirs{{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+    const float golden = 2.39996323f;
+    int spiral = directions - 6;
+    for (int i = 0; i < spiral; ++i) {
+        float y = 1 - 2 * (i + 0.5f) / spiral, r = std::sqrt(std::max(0.0f, 1 - y * y));
+        dirs.emplace_back(r * std::cos(golden * i), y, r * std::sin(golden * i));
+    }
+    for (const Vector3& dir : dirs) {
+        const MeshVertex* best = &mesh.vertices[0];
+        for (const MeshVertex& v : mesh.vertices)
+            if (glm::dot(v.position, dir) > glm::dot(best->position, dir)) best = &v;
+        bool known = std::any_of(hull.begin(), hull.end(),
+                                 [&](const Vector3& h) { return glm::length(h - best->position) < 1e-4f; });
+        if (!known) hull.push_back(best->position);
+    }
+    return hull;
+}
+
+}  // namespace
+
+std::shared_ptr<Model> Model::Build(const ModelRecipe& recipe) {
+    if (recipe.parts.empty()) throw LoadError("a model needs at least one part");
+    auto model = std::make_shared<Model>();
+    model->_coarse = WithinBudget(recipe, kCoarseTriangles);
+    model->_fine = WithinBudget(recipe, kFineTriangles);
+    Vector3 lo(1e9f), hi(-1e9f);
+    for (const Mesh* mesh : {model->_fine.get(), model->_coarse.get()})
+        for (const MeshVertex& v : mesh->vertices) {
+            lo = glm::min(lo, v.position);
+            hi = glm::max(hi, v.position);
+            model->_radius = std::max(model->_radius, glm::length(v.position));
+        }
+    model->_boundsMin = lo;
+    model->_boundsMax = hi;
+    model->_size = recipe.size;
+    model->_hull = HullOf(*model->_coarse, 24);
+    return model;
+}
+
+std::shared_ptr<Model> Model::FromJson(const Json& json, const std::string& file) {
+    ModelRecipe recipe;
+    ReadJson(json, recipe, file);
+    try {
+        return Build(recipe);
+    } catch (const LoadError& e) {
+        throw LoadError(file + ": " + e.what());
+    }
+}
+
+void RegisterModelLoader() {
+    Assets::RegisterLoader<Model>({".json"}, [](const std::string& file, const std::string&) {
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        Json json;
+        try {
+            json = Json::Parse(text.str());
+        } catch (const JsonError& e) {
+            throw LoadError(file + ": " + e.what());
+        }
+        return Model::FromJson(json, file);
+    });
+}
+
+}  // namespace eng

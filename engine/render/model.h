@@ -1,0 +1,47 @@
+#pragma once
+// A 3-D model built from a recipe (see recipe.h), loaded from content/models/*.json. It carries a fine mesh
+// for close-ups, a coarse one for crowds, and a collider description for physics.
+#include <memory>
+#include <vector>
+
+#include "engine/assets/assets.h"
+#include "engine/render/mesh.h"
+#include "engine/render/recipe.h"
+
+namespace eng {
+
+class Model : public Asset {
+  public:
+    // The most triangles of the coarse mesh, and about as many as the fine one gets.
+    static constexpr size_t kCoarseTriangles = 800;
+    static constexpr size_t kFineTriangles = 6000;
+
+    // Builds a model; throws LoadError when a part cannot be built.
+    static std::shared_ptr<Model> Build(const ModelRecipe& recipe);
+    // Reads a recipe (`file` names it in errors) and builds it.
+    static std::shared_ptr<Model> FromJson(const Json& json, const std::string& file);
+
+    // The mesh for close-ups, and the one for crowds.
+    const Mesh& Fine() const { return *_fine; }
+    const Mesh& Coarse() const { return *_coarse; }
+    // The largest extent, as the recipe asked; the model is centred on its bounding box.
+    float Size() const { return _size; }
+    // The distance from the centre to the farthest point.
+    float Radius() const { return _radius; }
+    // The corners of the bounding box of both meshes.
+    Vector3 BoundsMin() const { return _boundsMin; }
+    Vector3 BoundsMax() const { return _boundsMax; }
+    // Points of the surface spanning its convex hull (at most 24), for colliders.
+    const std::vector<Vector3>& HullPoints() const { return _hull; }
+
+  private:
+    std::unique_ptr<Mesh> _fine, _coarse;
+    float _size = 0, _radius = 0;
+    Vector3 _boundsMin{0}, _boundsMax{0};
+    std::vector<Vector3> _hull;
+};
+
+// Registers the loader of models.
+void RegisterModelLoader();
+
+}  // namespace eng

@@ -1,0 +1,159 @@
+#include "engine/render/render.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "engine/app/application.h"
+#include "engine/app/systems.h"
+#include "engine/core/guard.h"
+#include "engine/core/log.h"
+#include "engine/render/batch.h"
+#include "engine/render/camera.h"
+#include "engine/render/device.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_pass.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/model.h"
+
+namespace eng {
+
+void RegisterImageLoaders();
+
+namespace {
+
+constexpr int kSamples[3] = {0, 2, 4};
+int quality = 2;
+bool shadows = true;
+int lastDrawCalls = 0, lastTriangles = 0;
+GlQuadBatch batch;
+
+void ClearCamera(Device& d, const Camera& cam) {
+    if (cam.clear == CameraClear::Nothing) return;
+    glDepthMask(GL_TRUE);
+    if (cam.clear == CameraClear::Color) {
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_BLEND);
+        glUseProgram(d.gradient);
+        glUniform4f(d.gradientTop, cam.background.r, cam.background.g, cam.background.b, cam.background.a);
+        glUniform4f(d.gradientBottom, cam.backgroundBottom.r, cam.backgroundBottom.g, cam.backgroundBottom.b,
+                    cam.backgroundBottom.a);
+        glBindVertexArray(d.quadVao);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        d.drawCalls++;
+        d.triangles++;
+    }
+    glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+void DrawCamera(Device& d, Camera& cam, const std::vector<MeshRenderer*>& world) {
+    ClearCamera(d, cam);
+    DrawMeshes(d, cam, world);
+    batch.Begin(d, cam);
+    for (CameraDrawer* drawer : CameraDrawer::Active()) {
+        int layer = drawer->DrawLayer();
+        if (layer < 0 || layer > 31 || !cam.Draws(layer)) continue;
+        Guarded("drawing", [&] { drawer->Draw(batch); });
+    }
+    batch.End();
+}
+
+}  // namespace
+
+void Render::Install() {
+    // A fresh application starts from the default settings.
+    quality = 2;
+    shadows = true;
+    RegisterModelLoader();
+    RegisterMaterialLoader();
+    RegisterImageLoaders();
+    Systems::Add(Phase::Render, "render", [] { DrawFrame(); });
+    Systems::Add(Phase::Shutdown, "render", [] { ReleaseDevice(); });
+    Application::SetRenderHooks([] { DrawFrame(); }, [](const std::string& file) { return SaveFrame(file); });
+}
+
+void Render::SetQualityLevel(int level) { quality = std::clamp(level, 0, 2); }
+int Render::QualityLevel() { return quality; }
+void Render::SetShadows(bool on) { shadows = on; }
+bool Render::Shadows() { return shadows; }
+int Render::DrawCalls() { return lastDrawCalls; }
+int Render::Triangles() { return lastTriangles; }
+
+void Render::DrawFrame() {
+    Device* d = nullptr;
+    try {
+        d = CurrentDevice();
+    } catch (const std::exception& e) {
+        log::Error("the renderer cannot start: {}", e.what());
+        return;
+    }
+    if (!d) return;
+    int w = std::max(1, Application::Width()), h = std::max(1, Application::Height());
+    GLint maxSamples = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+    int samples = std::min({kSamples[quality], Application::Config().multisample, static_cast<int>(maxSamples)});
+    FitTargets(*d, w, h, std::max(0, samples));
+    d->drawCalls = d->triangles = 0;
+
+    static bool named = false;
+    if (!named) {
+        named = true;
+        const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        const char* version = reinterpret_cast<const char*>(glGetString(GL_SHADING_LANGUAGE_VERSION));
+        int level = version && std::strstr(version, "3.") ? 30 : 20;
+        Application::SetGraphicsDevice(renderer ? renderer : "unknown", 0, level);
+    }
+
+    glBindFramebuffer(GL_FRAMEBUFFER, d->drawFbo);
+    glViewport(0, 0, w, h);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    std::vector<MeshRenderer*> world;
+    for (MeshRenderer* r : MeshRenderer::All())
+        if (!r->InScreen()) world.push_back(r);
+    for (Camera* cam : Camera::All()) DrawCamera(*d, *cam, world);
+
+    // Resolve the samples, then show the frame at the window's size.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, d->drawFbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, d->resolveFbo);
+    glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    int sw = w, sh = h;
+    if (SDL_Window* window = SDL_GL_GetCurrentWindow()) SDL_GL_GetDrawableSize(window, &sw, &sh);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, d->resolveFbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, w, h, 0, 0, sw, sh, GL_COLOR_BUFFER_BIT, sw == w && sh == h ? GL_NEAREST : GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    d->hasFrame = true;
+    lastDrawCalls = d->drawCalls;
+    lastTriangles = d->triangles;
+}
+
+bool Render::SaveFrame(const std::string& file) {
+    Device* d = gl::HasContext() ? CurrentDevice() : nullptr;
+    if (!d || !d->hasFrame) return false;
+    int w = d->width, h = d->height;
+    std::vector<uint8_t> pixels(static_cast<size_t>(w) * h * 4), rows(pixels.size());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, d->resolveFbo);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    size_t stride = static_cast<size_t>(w) * 4;
+    for (int y = 0; y < h; ++y)
+        std::memcpy(&rows[static_cast<size_t>(h - 1 - y) * stride], &pixels[y * stride], stride);
+    for (size_t i = 3; i < rows.size(); i += 4) rows[i] = 255;  // the picture is opaque
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormatFrom(rows.data(), w, h, 32, static_cast<int>(stride), SDL_PIXELFORMAT_RGBA32);
+    if (!s) return false;
+    bool ok = IMG_SavePNG(s, file.c_str()) == 0;
+    SDL_FreeSurface(s);
+    if (!ok) log::Warning("cannot save the frame to {} ({})", file, IMG_GetError());
+    return ok;
+}
+
+}  // namespace eng

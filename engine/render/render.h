@@ -1,0 +1,35 @@
+#pragma once
+// The renderer: each drawn frame goes into a multisampled framebuffer of its own and is then shown.
+// Every enabled camera, in depth order, clears (its background gradient, unless told otherwise), draws the
+// opaque meshes, the see-through ones back to front, and then every CameraDrawer of a layer it draws.
+// Nothing here needs GL to load or step: GL objects are made when the first frame is drawn.
+#include <string>
+
+namespace eng {
+
+class Render {
+  public:
+    // Hooks the renderer into the frame loop and the application; the engine calls it at start-up.
+    static void Install();
+
+    // 0: no multisampling and coarse meshes; 1: 2x and fine meshes for big close-ups; 2: 4x and fine sooner.
+    static void SetQualityLevel(int level);
+    // The quality level in force.
+    static int QualityLevel();
+    // Soft darkening where parts of a model shade each other.
+    static void SetShadows(bool on);
+    // Whether shadows are on.
+    static bool Shadows();
+
+    // Draws a frame now (nothing without a GL context).
+    static void DrawFrame();
+    // Writes the last drawn frame as PNG; false without one or when the file cannot be written.
+    static bool SaveFrame(const std::string& file);
+
+    // GL draw calls of the last frame, for benchmarks.
+    static int DrawCalls();
+    // Triangles drawn in the last frame, for benchmarks.
+    static int Triangles();
+};
+
+}  // namespace eng

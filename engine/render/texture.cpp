@@ -1,0 +1,179 @@
+// Textures in memory and on the GPU, and the loaders of images and sprites.
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <unordered_map>
+
+#include "engine/render/draw2d.h"
+#include "engine/render/gl.h"
+
+namespace eng {
+
+namespace {
+
+// The context generation each texture was uploaded under.
+std::unordered_map<const Texture*, int>& UploadEpochs() {
+    static std::unordered_map<const Texture*, int> epochs;
+    return epochs;
+}
+
+size_t BytesPerPixel(Texture::Format f) { return f == Texture::Format::Rgba8 ? 4 : 1; }
+
+struct SpriteSettings {
+    Vector4 border{0, 0, 0, 0};  // in the file's own units (SVG units or PNG pixels)
+    float pixelsPerUnit = 100;   // the same
+    float scale = 1;             // SVG: rasterise at this many pixels per unit
+    ENG_FIELDS(border, pixelsPerUnit, scale)
+};
+
+std::string ReadFile(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw LoadError("cannot read " + file);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+SpriteSettings SettingsFor(const std::string& file) {
+    SpriteSettings settings;
+    auto dot = file.find_last_of('.');
+    std::string sidecar = file.substr(0, dot) + ".sprite.json";
+    if (!Assets::FileExists(sidecar)) return settings;
+    try {
+        ReadJson(Json::Parse(ReadFile(sidecar)), settings, sidecar);
+    } catch (const JsonError& e) {
+        throw LoadError(sidecar + ": " + e.what());
+    }
+    if (!(settings.scale > 0) || settings.scale > 16)
+        throw LoadError(sidecar + ": scale must be above 0 and at most 16");
+    if (!(settings.pixelsPerUnit > 0)) throw LoadError(sidecar + ": pixelsPerUnit must be above 0");
+    return settings;
+}
+
+bool IsSvg(const std::string& file) { return file.size() > 4 && file.compare(file.size() - 4, 4, ".svg") == 0; }
+
+// Decodes a PNG or SVG (at `scale`) into a texture.
+std::shared_ptr<Texture> Decode(const std::string& file, float scale) {
+    std::string bytes = ReadFile(file);
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* surface = nullptr;
+    if (IsSvg(file)) {
+        surface = IMG_LoadSVG_RW(rw);
+        if (surface && scale != 1) {
+            int w = std::max(1, static_cast<int>(surface->w * scale + 0.5f));
+            int h = std::max(1, static_cast<int>(surface->h * scale + 0.5f));
+            SDL_FreeSurface(surface);
+            SDL_RWseek(rw, 0, RW_SEEK_SET);
+            surface = IMG_LoadSizedSVG_RW(rw, w, h);
+        }
+    } else {
+        surface = IMG_LoadPNG_RW(rw);
+    }
+    SDL_RWclose(rw);
+    if (!surface) throw LoadError(file + ": not a readable image (" + IMG_GetError() + ")");
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(surface);
+    if (!rgba) throw LoadError(file + ": cannot convert the image (" + SDL_GetError() + ")");
+    std::vector<uint8_t> pixels(static_cast<size_t>(rgba->w) * rgba->h * 4);
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y)  // rows bottom to top
+        std::memcpy(&pixels[static_cast<size_t>(rgba->h - 1 - y) * rgba->w * 4],
+                    static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
+                    static_cast<size_t>(rgba->w) * 4);
+    SDL_UnlockSurface(rgba);
+    auto texture = Texture::Create(rgba->w, rgba->h, Texture::Format::Rgba8, pixels.data());
+    SDL_FreeSurface(rgba);
+    return texture;
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> Texture::Create(int width, int height, Format format, const uint8_t* pixels, bool smooth) {
+    auto t = std::make_shared<Texture>();
+    t->_width = std::max(0, width);
+    t->_height = std::max(0, height);
+    t->_format = format;
+    t->_smooth = smooth;
+    t->_pixels.assign(static_cast<size_t>(t->_width) * t->_height * BytesPerPixel(format), 0);
+    if (pixels) std::memcpy(t->_pixels.data(), pixels, t->_pixels.size());
+    return t;
+}
+
+Texture::~Texture() {
+    auto it = UploadEpochs().find(this);
+    if (it == UploadEpochs().end()) return;
+    if (it->second == gl::Epoch() && gl::HasContext()) glDeleteTextures(1, &_gl);
+    UploadEpochs().erase(it);
+}
+
+void Texture::Update(int x, int y, int width, int height, const uint8_t* pixels) {
+    // Clipped to the texture, so that a block reaching past an edge cannot write outside it.
+    int x0 = std::max(0, x), y0 = std::max(0, y);
+    int x1 = std::min(_width, x + width), y1 = std::min(_height, y + height);
+    if (!pixels || x1 <= x0 || y1 <= y0) return;
+    size_t bpp = BytesPerPixel(_format);
+    for (int row = y0; row < y1; ++row)
+        std::memcpy(&_pixels[(static_cast<size_t>(row) * _width + x0) * bpp],
+                    pixels + ((static_cast<size_t>(row - y) * width) + (x0 - x)) * bpp,
+                    static_cast<size_t>(x1 - x0) * bpp);
+    _dirty = true;
+}
+
+unsigned Texture::GlName() {
+    if (!gl::HasContext()) return 0;
+    auto& epochs = UploadEpochs();
+    auto it = epochs.find(this);
+    if (it == epochs.end() || it->second != gl::Epoch()) {
+        _gl = 0;
+        _dirty = true;
+    }
+    if (!_dirty) return _gl;
+    bool fresh = _gl == 0;
+    if (fresh) {
+        glGenTextures(1, &_gl);
+        epochs[this] = gl::Epoch();
+    }
+    glBindTexture(GL_TEXTURE_2D, _gl);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    bool rgba = _format == Format::Rgba8;
+    glTexImage2D(GL_TEXTURE_2D, 0, rgba ? GL_RGBA8 : GL_R8, _width, _height, 0, rgba ? GL_RGBA : GL_RED,
+                 GL_UNSIGNED_BYTE, _pixels.empty() ? nullptr : _pixels.data());
+    if (fresh) {
+        GLint filter = _smooth ? GL_LINEAR : GL_NEAREST;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        if (!rgba) {
+            // Coverage only: white, with the coverage as alpha.
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+        }
+    }
+    _dirty = false;
+    return _gl;
+}
+
+void RegisterImageLoaders() {
+    Assets::RegisterLoader<Texture>({".png", ".svg"}, [](const std::string& file, const std::string&) {
+        return Decode(file, SettingsFor(file).scale);
+    });
+    Assets::RegisterLoader<Sprite>({".svg", ".png"}, [](const std::string& file, const std::string&) {
+        SpriteSettings settings = SettingsFor(file);
+        auto sprite = std::make_shared<Sprite>();
+        float scale = IsSvg(file) ? settings.scale : 1;
+        sprite->texture = Decode(file, scale);
+        sprite->size = {sprite->texture->Width(), sprite->texture->Height()};
+        // Rasterising finer changes the pixels, not the sprite's borders or its size in the world.
+        sprite->border = settings.border * scale;
+        sprite->pixelsPerUnit = settings.pixelsPerUnit * scale;
+        return sprite;
+    });
+}
+
+}  // namespace eng
