@@ -15,6 +15,8 @@
 #include "engine/core/log.h"
 #include "engine/core/reflect.h"
 #include "engine/render/draw2d.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/scene/template.h"
 
@@ -93,8 +95,15 @@ class ResourcesAsset {
 class ResourcesSprite : public ResourcesAsset<eng::Sprite> {};
 class ResourcesTexture : public ResourcesAsset<eng::Texture> {};
 class ResourcesTexture2D : public ResourcesAsset<eng::Texture> {};
-// A material description, until the renderer has a material type.
-class ResourcesMaterial : public ResourcesAsset<eng::JsonAsset> {};
+class ResourcesMaterial : public ResourcesAsset<eng::Material> {
+  public:
+    // Loads the material and, when it arrives, makes it the renderer's (the renderer may be gone by then).
+    void SetMaterial(eng::MeshRenderer* renderer) {
+        LoadAsset([target = eng::Handle<eng::MeshRenderer>(renderer)](std::shared_ptr<eng::Material> m) {
+            if (eng::MeshRenderer* r = target.Get()) r->material = std::move(m);
+        });
+    }
+};
 
 // A reference to an object template whose root carries the component T.
 template <class T>

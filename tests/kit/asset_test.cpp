@@ -6,6 +6,7 @@
 
 #include "engine/core/json.h"
 #include "engine/core/reflect.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/types.h"
 #include "kit/util/resources_asset.h"
@@ -30,7 +31,7 @@ class AssetReferenceTest : public test::EngineTest {
     void SetUp() override {
         EngineTest::SetUp();
         eng::Types::Register<Badge>("Badge");
-        WriteContent("materials/glass.json", R"({"color": "#88ccff"})");
+        WriteContent("materials/glass.json", R"({"kind": "Glass", "color": "#88ccff"})");
     }
     static ResourcesMaterial Glass() {
         ResourcesMaterial m;
@@ -38,8 +39,8 @@ class AssetReferenceTest : public test::EngineTest {
         return m;
     }
     // Records what each request received, by name.
-    std::function<void(std::shared_ptr<eng::JsonAsset>)> Record(std::string name) {
-        return [this, name](std::shared_ptr<eng::JsonAsset> a) { answers.push_back(name + (a ? "+" : "-")); };
+    std::function<void(std::shared_ptr<eng::Material>)> Record(std::string name) {
+        return [this, name](std::shared_ptr<eng::Material> a) { answers.push_back(name + (a ? "+" : "-")); };
     }
     std::vector<std::string> answers;
 };
@@ -56,11 +57,11 @@ TEST_F(AssetReferenceTest, RequestsWhileLoadingAreAnsweredInOrderByOneLoad) {
     Frames(1);
     EXPECT_EQ(answers, (std::vector<std::string>{"first+", "second+"}));
     ASSERT_NE(glass.LoadedFile(), nullptr);
-    EXPECT_EQ(glass.LoadedFile()->json["color"].AsString(), "#88ccff");
+    EXPECT_EQ(glass.LoadedFile()->kind, eng::MaterialKind::Glass);
 
     // Later requests are answered before LoadAsset returns, with the same asset.
-    std::shared_ptr<eng::JsonAsset> got;
-    glass.LoadAsset([&](std::shared_ptr<eng::JsonAsset> a) { got = a; });
+    std::shared_ptr<eng::Material> got;
+    glass.LoadAsset([&](std::shared_ptr<eng::Material> a) { got = a; });
     EXPECT_EQ(got, glass.LoadedFile());
     Frames(2);
     EXPECT_EQ(answers.size(), 2u);  // and the queue is never called again
@@ -80,7 +81,7 @@ TEST_F(AssetReferenceTest, AMissingAssetAnswersEmptyThenAndLater) {
 
 TEST_F(AssetReferenceTest, AThrowingRequestDoesNotCostTheOthersTheirAnswer) {
     ResourcesMaterial glass = Glass();
-    glass.LoadAsset([](std::shared_ptr<eng::JsonAsset>) { throw std::runtime_error("broken screen"); });
+    glass.LoadAsset([](std::shared_ptr<eng::Material>) { throw std::runtime_error("broken screen"); });
     glass.LoadAsset(Record("second"));
     Frames(1);
     EXPECT_EQ(answers, (std::vector<std::string>{"second+"}));
@@ -100,6 +101,17 @@ TEST_F(AssetReferenceTest, TheLoadAnswersEvenWhenItsRecordIsGone) {
     Frames(1);
     EXPECT_EQ(answers, (std::vector<std::string>{"orphan+", "original+"}));
     EXPECT_EQ(copy.LoadedFile(), nullptr);
+}
+
+TEST_F(AssetReferenceTest, MaterialsReachTheirRendererWhenLoaded) {
+    auto* renderer = eng::Node::Create("Ufo")->AddComponent<eng::MeshRenderer>();
+    ResourcesMaterial glass = Glass();
+    glass.SetMaterial(renderer);
+    EXPECT_EQ(renderer->material, nullptr);
+    Frames(1);
+    ASSERT_NE(renderer->material, nullptr);
+    EXPECT_EQ(renderer->material->kind, eng::MaterialKind::Glass);
+    EXPECT_EQ(NewErrors(), 0);
 }
 
 TEST_F(AssetReferenceTest, ReferencesAreFilledFromData) {
@@ -148,7 +160,7 @@ TEST_F(AssetReferenceTest, TemplateReferencesInstantiateTheirRootComponent) {
     got = made[0];
     // Asked from inside another answer, the load completes a frame later, after the parent's end.
     ResourcesMaterial glass = Glass();
-    glass.LoadAsset([&](std::shared_ptr<eng::JsonAsset>) {
+    glass.LoadAsset([&](std::shared_ptr<eng::Material>) {
         fresh.Instantiate(doomed, [&](Badge* b) { got = b; });
         eng::Node::Destroy(doomed);
     });
