@@ -33,7 +33,7 @@ class ResourcesAsset {
 
     // An empty reference, for data to fill.
     ResourcesAsset() = default;
-    // A copy names the same asset but keeps a cache of its own, so that it never answers for another record.
+    // A copy names the same asset and keeps a cache of its own.
     ResourcesAsset(const ResourcesAsset& other)
         : fileName(other.fileName),
           fileGuid(other.fileGuid),
