@@ -24,6 +24,8 @@ void RegisterTemplateLoader() {
         return t;
     });
 }
+// Templates load through Assets by path from the start, not only once something was instantiated by path.
+[[maybe_unused]] const bool templateLoaderAtStart = (RegisterTemplateLoader(), true);
 
 const Json& TemplateJson(const std::string& path, const std::string& from) {
     RegisterTemplateLoader();
