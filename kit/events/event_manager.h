@@ -28,11 +28,12 @@ namespace PellunKit::Events::detail {
 // Every hub field in declaration order, for ClearAllListeners.
 std::vector<Observable<>*>& HubFields();
 
-// An observable that lists itself among the hub's fields.
+// An observable that lists itself among the hub's fields for as long as it exists.
 template <class... Ts>
 class HubField : public Observable<Ts...> {
   public:
     explicit HubField(ObserverType type) : Observable<Ts...>(type) { HubFields().push_back(this); }
+    ~HubField() override { std::erase(HubFields(), static_cast<Observable<>*>(this)); }
 };
 }  // namespace PellunKit::Events::detail
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "kit/events/event_manager.h"
 
 namespace {
@@ -405,6 +406,31 @@ TEST_F(HubTest, ClearAllListenersEmptiesEveryFieldAndLeavesItUsable) {
     } level;
     EventManager::OnGetCurrentLevel += Bind(&level, &Level::Get);
     EXPECT_EQ(EventManager::DoFireGetCurrentLevelEvent(), 7);
+}
+
+// A field whose clearing fails, to show that the others are still cleared.
+struct FailingField : PellunKit::Events::detail::HubField<> {
+    FailingField() : HubField(ObserverType::Default) {}
+    void ClearAllListeners() override { throw std::runtime_error("field broken"); }
+};
+
+TEST_F(HubTest, AFieldThatFailsToClearIsLoggedAndTheOthersAreStillCleared) {
+    std::vector<std::string> lines;
+    eng::log::SetSink([&](eng::LogLevel, const std::string& m) { lines.push_back(m); });
+    {
+        FailingField failing;
+        PellunKit::Events::detail::HubField<int> after(ObserverType::Parameter);
+        int hits = 0;
+        EventManager::OnStartGame += Probe<void()>(&hits, [&hits] { ++hits; });
+        after += Probe<void(int)>(&hits, [&hits](int) { ++hits; });
+        EventManager::ClearAllListeners();
+        EventManager::DoFireStartGameEvent();
+        after.Fire(1);
+        EXPECT_EQ(hits, 0);
+    }
+    eng::log::SetSink(nullptr);
+    EXPECT_EQ(lines, (std::vector<std::string>{"field broken"}));
+    EventManager::ClearAllListeners();  // the test's fields left the list with their lifetime
 }
 
 TEST_F(HubTest, QueriesWithoutAnswererGiveTheDefault) {
