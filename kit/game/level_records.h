@@ -11,20 +11,11 @@
 #include "engine/scene/object.h"
 #include "kit/game/interfaces.h"
 #include "kit/game/level_types.h"
+#include "kit/util/value_range.h"
 
 class AnalyticsData;
 class BoostTutorialView;
 class ClockView;
-
-// A pair of floats: the bounds of a random range or of a clamp.
-struct ValueRange {
-    float MinValue = 0;
-    float MaxValue = 0;
-
-    ValueRange() = default;
-    // The range from `min` to `max`.
-    ValueRange(float min, float max) : MinValue(min), MaxValue(max) {}
-};
 
 // A game type by name, which is also its scene's name and the key of its passed-levels counter.
 struct GameType {
