@@ -48,10 +48,11 @@ class Physics {
     // The nearest hit along the ray within maxDistance on the masked layers; false when nothing is hit.
     static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = kNoLimit, uint32_t layerMask = kAllLayers);
     // Writes the nearest hits, nearest first, into `hits` and returns how many; hits beyond its size are dropped.
+    // A ray that starts inside a collider does not hit that collider.
     static int RaycastAll(const Ray& ray, std::span<RaycastHit> hits, float maxDistance = kNoLimit,
                           uint32_t layerMask = kAllLayers);
-    // Sweeps a sphere along the ray; like RaycastAll, nearest first. Colliders the sphere overlaps at its start
-    // are not reported.
+    // Sweeps a sphere along the ray; like RaycastAll, nearest first. Colliders that the sphere already overlaps
+    // at its start are reported at distance 0.
     static int SphereCast(const Ray& ray, float radius, std::span<RaycastHit> hits, float maxDistance = kNoLimit,
                           uint32_t layerMask = kAllLayers);
 

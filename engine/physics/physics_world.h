@@ -86,6 +86,7 @@ class PhysicsWorld {
     std::unique_ptr<btOverlapFilterCallback> _filter;
     std::vector<std::unique_ptr<btCollisionAlgorithmCreateFunc>> _wallFuncs;
     std::vector<std::unique_ptr<Actor>> _actors;
+    std::vector<const Actor*> _spaces;  // one actor of each space, reused by queries
     float _accumulator = 0;
     bool _dirty = true;
 
@@ -93,6 +94,21 @@ class PhysicsWorld {
     // Registered colliders in the order they were enabled.
     std::vector<Collider*> colliders;
 };
+
+// Conversions between the engine's maths and Bullet's.
+inline btVector3 Bt(const Vector3& v) { return {v.x, v.y, v.z}; }
+inline Vector3 Glm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+inline btQuaternion Bt(const Quaternion& q) { return {q.x, q.y, q.z, q.w}; }
+inline Quaternion Glm(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
+
+// The node of an actor's space, or nullptr for world space.
+Node* SpaceNode(const Actor& a);
+// A node's placement in a space's frame (world space when null), exact for the space's direct children.
+btTransform NodeToSpace(const Node& n, const Node* space);
+void SpaceToNode(Node& n, const Node* space, const btTransform& t);
+// A node's scale relative to a space.
+Vector3 RelativeScale(const Node& n, const Node* space);
+void CapSpeeds(btRigidBody& rb, const Rigidbody& body);
 
 // Whether layers a and b collide.
 bool LayersCollide(int a, int b);
