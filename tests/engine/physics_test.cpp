@@ -13,6 +13,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
+#include "engine/scene/template.h"
 #include "engine/time/time.h"
 #include "tests/engine/fixture.h"
 
@@ -179,12 +180,16 @@ class PhysicsQueryTest : public PhysicsTest {
         aside->SetPosition({2, 0, 0});
         aside->AddComponent<eng::SphereCollider>();
         aside->SetLayer(8);
+        backdrop = eng::Node::Create("Backdrop");  // in world space, behind the ball
+        backdrop->SetPosition({0, 0, 6});
+        backdrop->AddComponent<eng::BoxCollider>()->size = {10, 10, 1};
         eng::Node* cameraNode = eng::Node::Create("Camera");
         cameraNode->SetPosition({0, 0, -10});
         camera = cameraNode->AddComponent<eng::Camera>();
         Frames(1);
     }
     eng::Node* ball = nullptr;
+    eng::Node* backdrop = nullptr;
     eng::Camera* camera = nullptr;
     std::vector<eng::Node*> toys;  // at world z = 2, -2, 0
 };
@@ -225,6 +230,42 @@ TEST_F(PhysicsQueryTest, PointerRaycastHitsTheFrontPropWhereTheCameraSeesIt) {
     results = eng::EventSystem::RaycastAll({screen.x, screen.y});
     ASSERT_FALSE(results.empty());
     EXPECT_EQ(results.front().node.Get(), toys[2]);
+
+    // Every hit along the ray, across the ball's space and world space, front first.
+    ASSERT_EQ(results.size(), 3u);
+    EXPECT_EQ(results[1].node.Get(), toys[0]);
+    EXPECT_EQ(results[2].node.Get(), backdrop);
+    EXPECT_NEAR(results[2].worldPosition.z, 5.5f, 1e-2f);
+}
+
+TEST_F(PhysicsTest, TemplatesBuildOneBodyFromCollidersOnChildNodes) {
+    WriteContent("toy.json", R"({"name": "Toy", "components": [{"type": "Rigidbody", "mass": 400, "maxSpeed": 12}],
+        "children": [
+            {"name": "Top", "position": [0, 0.3, 0], "layer": 8, "components": [{"type": "HullCollider",
+                "points": [[-0.3, 0, -0.3], [0.3, 0, -0.3], [0.3, 0, 0.3], [-0.3, 0, 0.3], [0, 0.3, 0]]}]},
+            {"name": "Bottom", "position": [0, -0.3, 0], "components": [{"type": "SphereCollider", "radius": 0.3}]}]})");
+    eng::Node* ball = MakeBall();
+    eng::Node* toy = eng::Instantiate("toy", ball);
+    eng::Node* copy = eng::Instantiate(*toy);
+    copy->SetParent(ball, false);
+    copy->SetLocalPosition({0, 0, 2});
+    Frames(1);
+    EXPECT_EQ(eng::Physics::ObjectCount(), 3) << "the wall and two bodies";
+
+    eng::RaycastHit hit;
+    ASSERT_TRUE(eng::Physics::Raycast({{0, 2, 0}, {0, -1, 0}}, hit));
+    EXPECT_EQ(hit.node.Get(), toy->Find("Top"));
+    EXPECT_EQ(hit.AttachedRigidbody(), toy->GetComponent<eng::Rigidbody>());
+    EXPECT_NEAR(hit.point.y, 0.6f, 0.03f);
+    ASSERT_TRUE(eng::Physics::Raycast({{0, 2, 0}, {0, -1, 0}}, hit, 10, 1u << 0)) << "the other collider's layer";
+    EXPECT_EQ(hit.node.Get(), toy->Find("Bottom"));
+
+    // The two shapes move as one body.
+    toy->GetComponent<eng::Rigidbody>()->SetVelocity({1, 0, 0});
+    Run(0.5f);
+    ASSERT_TRUE(eng::Physics::Raycast({{0.5f, 2, 0}, {0, -1, 0}}, hit));
+    EXPECT_EQ(hit.node.Get(), toy->Find("Top"));
+    EXPECT_NEAR(hit.point.y, 0.6f, 0.03f);
 }
 
 TEST_F(PhysicsTest, LayersToldToIgnoreEachOtherPassThrough) {
