@@ -4,8 +4,10 @@
 // body (keeping its velocity). A kinematic body follows its node, so tweens move it, and pushes dynamic ones.
 //
 // Suggested settings for toys about 1 unit across in a ball of radius 3, pushed with impulses of 200 to 20,000:
-// mass 400, linearDamping 0.6, angularDamping 0.8, maxSpeed 12, maxAngularSpeed 12. A blast of 20,000 then
-// moves a toy at the cap, 200 stirs it at 0.5 units a second, and a full ball comes to rest within 3 seconds.
+// mass 1000, linearDamping 0.6, angularDamping 0.8, maxSpeed 12, maxAngularSpeed 12. An impulse of 200 then
+// nudges a toy at 0.2 units a second, 8,000 pushes it at 8, and a blast of 20,000 sends it at the cap; a full
+// ball (135 toys, about 35 % of its volume) comes to rest 2 seconds after a blast, and 3.5 seconds after a
+// nudge, whose spin takes longer to die down.
 #include "engine/core/reflect.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/component.h"

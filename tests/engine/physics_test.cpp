@@ -48,7 +48,7 @@ eng::Rigidbody* AddToy(eng::Node* parent, int index, const Vector3& at = Vector3
         c->height = 1;
     }
     auto* b = n->AddComponent<eng::Rigidbody>();
-    b->mass = 400;
+    b->mass = 1000;
     b->linearDamping = 0.6f;
     b->angularDamping = 0.8f;
     b->maxSpeed = 12;
@@ -134,6 +134,11 @@ class PhysicsTest : public test::EngineTest {
             far = std::max(far, FarthestFromCentre(toys));
         }
         Run(3);
+        EXPECT_EQ(Awake(toys), 0) << "toys still moving 3 s after the ball stopped";
+        Blast(toys, ball->Position(), 200);
+        Frames(1);
+        EXPECT_EQ(Awake(toys), static_cast<int>(toys.size())) << "a push wakes sleeping toys";
+        Run(4);
         if (farthest) *farthest = std::max(far, FarthestFromCentre(toys));
         if (awakeAfter) *awakeAfter = Awake(toys);
         return eng::Physics::StateHash();
@@ -147,7 +152,7 @@ TEST_F(PhysicsTest, AFullBallSpunAndBlastedKeepsEveryToyInsideAndComesToRest) {
     EXPECT_EQ(eng::Physics::ObjectCount(), 136);
     EXPECT_LT(farthest, kBallRadius);
     EXPECT_GT(farthest, kBallRadius - 1) << "the toys spread out to the wall";
-    EXPECT_EQ(awake, 0) << "toys still moving 3 s after the ball stopped";
+    EXPECT_EQ(awake, 0) << "toys still moving 4 s after the last push";
     EXPECT_EQ(NewErrors(), 0);
 }
 
@@ -338,10 +343,10 @@ TEST_F(PhysicsTest, ForcesAndImpulsesScaleWithMassAndSpeedsAreCapped) {
     eng::Node* ball = MakeBall();
     auto* toy = AddToy(ball, 1);
     toy->linearDamping = 0;
-    toy->AddForce({800, 0, 0}, eng::ForceMode::Impulse);  // mass 400
+    toy->AddForce({2000, 0, 0}, eng::ForceMode::Impulse);  // mass 1000
     Frames(1);
     EXPECT_NEAR(toy->Velocity().x, 2, 1e-3f);
-    toy->AddForce({0, 400 * 60.0f, 0}, eng::ForceMode::Force);  // one step of 1/60 s
+    toy->AddForce({0, 1000 * 60.0f, 0}, eng::ForceMode::Force);  // one step of 1/60 s
     Frames(1);
     EXPECT_NEAR(toy->Velocity().y, 1, 1e-3f);
     toy->AddForce({0, 0, 1}, eng::ForceMode::VelocityChange);
