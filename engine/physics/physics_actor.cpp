@@ -212,20 +212,19 @@ void PhysicsWorld::UpdateMassAndScale(Actor& a, const Vector3& scale) {
     if (a.object->getBroadphaseHandle()) _world->updateSingleAabb(a.object.get());
 }
 
-void PhysicsWorld::PullFromNode(Actor& a, float) {
+void PhysicsWorld::PullFromNode(Actor& a) {
+    if (a.stale) return;
     Node* n = a.node.Get();
     Rigidbody* body = a.body.Get();
-    if (!n || n->Parent() != a.parent || (a.HasBody() && !body)) {
-        a.shapeKeys.assign(a.shapeKeys.size(), ~0ull);  // stale: rebuilt by the next Sync
+    bool changed = !n || n->Parent() != a.parent || (a.HasBody() && !body);
+    for (size_t i = 0; i < a.colliders.size() && !changed; ++i) {
+        Collider* c = a.colliders[i].Get();
+        changed = !c || c->ShapeKey() != a.shapeKeys[i];
+    }
+    if (changed) {
+        a.stale = true;
         MarkDirty();
         return;
-    }
-    for (size_t i = 0; i < a.colliders.size(); ++i) {
-        Collider* c = a.colliders[i].Get();
-        if (!c || c->ShapeKey() != a.shapeKeys[i]) {
-            MarkDirty();
-            return;
-        }
     }
     int layer = a.colliders.front()->GetNode().Layer();
     if (layer != a.layer) {

@@ -141,7 +141,7 @@ void PhysicsWorld::FrameStep() {
 
 void PhysicsWorld::Step(float dt) {
     Sync();
-    for (auto& a : _actors) PullFromNode(*a, dt);
+    for (auto& a : _actors) PullFromNode(*a);
     Sync();
     for (auto& a : _actors)
         if (a->IsDynamic()) ApplyPending(*a, dt);
@@ -156,7 +156,7 @@ void PhysicsWorld::Sync() {
 
 void PhysicsWorld::RemoveBody(Rigidbody& body) {
     for (auto& a : _actors)
-        if (a->body.Get() == &body) a->colliders.clear();  // no longer matches anything: rebuilt as static
+        if (a->body.Get() == &body) a->stale = true;
     MarkDirty();
 }
 
@@ -184,7 +184,7 @@ void PhysicsWorld::Rebuild() {
         w->colliders.push_back(c);
     }
     auto matches = [](const Actor& a, const Want& w) {
-        if (a.node.Get() != w.node || a.body.Get() != w.body || a.space.Get() != w.space) return false;
+        if (a.stale || a.node.Get() != w.node || a.body.Get() != w.body || a.space.Get() != w.space) return false;
         if (a.inWorldSpace != (w.space == nullptr) || a.colliders.size() != w.colliders.size()) return false;
         for (size_t i = 0; i < w.colliders.size(); ++i)
             if (a.colliders[i].Get() != w.colliders[i] || a.shapeKeys[i] != w.colliders[i]->ShapeKey()) return false;

@@ -26,6 +26,7 @@ struct Actor {
     std::unique_ptr<btCompoundShape> compound;  // when there is more than one collider or one off the node
     std::unique_ptr<btCollisionObject> object;
     int layer = 0;
+    bool stale = false;  // to be rebuilt (or dropped) by the next Sync
     bool kinematic = false;
     float mass = 0, linearDamping = -1, angularDamping = -1;
     Vector3 scale{1, 1, 1};
@@ -73,7 +74,7 @@ class PhysicsWorld {
     void AddToWorld(Actor& a);
     void RemoveFromWorld(Actor& a);
     void Destroy(std::unique_ptr<Actor>& a);
-    void PullFromNode(Actor& a, float dt);
+    void PullFromNode(Actor& a);
     void ApplyPending(Actor& a, float dt);
     void PushToNode(Actor& a);
     void UpdateMassAndScale(Actor& a, const Vector3& scale);

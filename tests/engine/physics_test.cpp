@@ -273,6 +273,44 @@ TEST_F(PhysicsTest, TemplatesBuildOneBodyFromCollidersOnChildNodes) {
     EXPECT_NEAR(hit.point.y, 0.6f, 0.03f);
 }
 
+TEST_F(PhysicsTest, PartsSwitchedOffLeaveTheWorldAndComeBackWhereTheirNodeIs) {
+    eng::Node* ball = MakeBall();
+    auto* toy = AddToy(ball, 1);
+    eng::Node& node = toy->GetNode();
+    auto* collider = node.GetComponent<eng::Collider>();
+    auto hitAt = [](float x) {
+        eng::RaycastHit h;
+        return eng::Physics::Raycast({{x, 2, 0}, {0, -1, 0}}, h) ? h.node.Get() : nullptr;
+    };
+    EXPECT_EQ(hitAt(0), &node);
+
+    collider->SetEnabled(false);
+    EXPECT_EQ(hitAt(0), nullptr);
+    EXPECT_EQ(eng::Physics::ObjectCount(), 1);
+    node.SetLocalPosition({1, 0, 0});
+    Frames(1);
+    collider->SetEnabled(true);
+    EXPECT_EQ(hitAt(1), &node);
+
+    node.SetActive(false);
+    EXPECT_EQ(hitAt(1), nullptr);
+    node.SetActive(true);
+    EXPECT_EQ(hitAt(1), &node);
+
+    // Without its body the collider stays, but nothing moves it any more.
+    toy->SetVelocity({0, 1, 0});
+    toy->SetEnabled(false);
+    Frames(10);
+    EXPECT_EQ(node.LocalPosition(), Vector3(1, 0, 0));
+    EXPECT_EQ(hitAt(1), &node);
+    EXPECT_EQ(eng::RaycastHit{collider}.AttachedRigidbody(), nullptr);
+
+    eng::Node::Destroy(&node);
+    Frames(1);
+    EXPECT_EQ(hitAt(1), nullptr);
+    EXPECT_EQ(eng::Physics::ObjectCount(), 1);
+}
+
 TEST_F(PhysicsTest, LayersToldToIgnoreEachOtherPassThrough) {
     eng::Node* ball = MakeBall();
     auto run = [&](bool ignore) {
