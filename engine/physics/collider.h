@@ -85,7 +85,8 @@ class HullCollider : public Collider {
 };
 
 // The inside of a sphere: bodies of the same space are held within `radius` of the node's centre, however fast
-// they move. It is a wall only: queries pass through it.
+// they move. It is a wall only: queries pass through it. Put it on a node without a Rigidbody, such as the
+// PhysicsSpace node of the ball.
 class HollowSphereCollider : public Collider {
   public:
     float radius = 3;

@@ -11,6 +11,10 @@ constexpr btScalar kReach = 1e4f;
 // Contacts are also taken in directions tilted this far (radians) from the centre line, so that a flat face
 // resting on the wall gets a stable patch of points rather than one.
 constexpr btScalar kTilt = 0.12f;
+// The wall reports points this close (units) before they touch; the solver uses them only to stop a body that
+// would otherwise pass the wall within the step, so fast bodies are stopped at the glass, not inside it. A step
+// of 1/60 s at 12 units a second covers 0.2.
+constexpr btScalar kLookAhead = 0.25f;
 
 class WallAlgorithm : public btCollisionAlgorithm {
   public:
@@ -18,6 +22,7 @@ class WallAlgorithm : public btCollisionAlgorithm {
                   const btCollisionObjectWrapper* body1, bool wallFirst)
         : btCollisionAlgorithm(ci), _wallFirst(wallFirst) {
         _manifold = m_dispatcher->getNewManifold(body0->getCollisionObject(), body1->getCollisionObject());
+        _manifold->setContactBreakingThreshold(kLookAhead);
     }
     ~WallAlgorithm() override {
         if (_manifold) m_dispatcher->releaseManifold(_manifold);

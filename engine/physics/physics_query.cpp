@@ -20,7 +20,6 @@ struct HitSink {
     uint32_t layerMask = kAllLayers;
     uint64_t spaceId = 0;
     const Node* space = nullptr;
-    Vector3 origin{0};
     float length = 0;  // world length of the swept segment
 
     bool Wants(const btBroadphaseProxy* proxy) const {
@@ -97,7 +96,6 @@ int PhysicsWorld::Query(const Ray& ray, float radius, std::span<RaycastHit> hits
     if (hits.empty()) return 0;
     HitSink sink{hits};
     sink.layerMask = layerMask;
-    sink.origin = ray.origin;
     Vector3 dir = Normalized(ray.direction);
     if (dir == Vector3(0)) return 0;
     sink.length = std::isfinite(maxDistance) ? std::max(maxDistance, 0.0f) : kFar;
@@ -119,10 +117,12 @@ int PhysicsWorld::Query(const Ray& ray, float radius, std::span<RaycastHit> hits
             float scale = space ? std::max(std::fabs(space->LossyScale().x), 1e-6f) : 1;
             btSphereShape sphere(radius / scale);
             SweepSink cb(sink);
+            cb.m_closestHitFraction = sink.Limit();
             _world->convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), from),
                                     btTransform(btQuaternion::getIdentity(), to), cb);
         } else {
             RaySink cb(sink);
+            cb.m_closestHitFraction = sink.Limit();
             cb.from = from;
             cb.to = to;
             _world->rayTest(from, to, cb);
