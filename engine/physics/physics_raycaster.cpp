@@ -1,5 +1,7 @@
 #include "engine/physics/physics_raycaster.h"
 
+#include <limits>
+
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 
@@ -18,6 +20,7 @@ void PhysicsRaycaster::Raycast(const Vector2& screenPosition, std::vector<Raycas
         RaycastResult r;
         r.node = h.node;
         r.module = this;
+        r.sortLayer = std::numeric_limits<int>::min();
         r.depth = static_cast<int>(camera->depth);
         r.distance = h.distance;
         r.worldPosition = h.point;

@@ -1,6 +1,6 @@
 #pragma once
-// Put beside a Camera: pointer events reach the 3-D objects with colliders under the pointer. The event system
-// puts widgets of cameras with a higher depth in front of them.
+// Put beside a Camera: pointer events reach the 3-D objects with colliders under the pointer. Its hits sort
+// behind every widget, so a widget over the ball takes the tap; among cameras, the higher depth wins.
 #include <array>
 
 #include "engine/core/reflect.h"

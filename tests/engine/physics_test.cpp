@@ -106,9 +106,20 @@ class PhysicsTest : public test::EngineTest {
         }
         return growing;
     }
+    // How far from the ball's centre the outermost point of any toy reaches.
     static float FarthestFromCentre(const std::vector<eng::Rigidbody*>& toys) {
+        static const std::vector<Vector3> hull = ToyHull();
         float far = 0;
-        for (auto* t : toys) far = std::max(far, eng::Magnitude(t->GetNode().LocalPosition()));
+        for (auto* t : toys) {
+            const eng::Node& n = t->GetNode();
+            auto reach = [&](const Vector3& p) { return eng::Magnitude(n.LocalPosition() + n.LocalRotation() * p); };
+            if (auto* capsule = n.GetComponent<eng::CapsuleCollider>()) {
+                Vector3 end{0, capsule->height / 2 - capsule->radius, 0};
+                far = std::max(far, std::max(reach(end), reach(-end)) + capsule->radius);
+            } else {
+                for (const Vector3& p : hull) far = std::max(far, reach(p));
+            }
+        }
         return far;
     }
     static int Awake(const std::vector<eng::Rigidbody*>& toys) {
@@ -116,8 +127,13 @@ class PhysicsTest : public test::EngineTest {
         for (auto* t : toys) n += !t->IsSleeping();
         return n;
     }
-    // Fills a ball, spins it hard with blasts for `seconds`, then lets it settle; returns the state hash.
-    uint64_t Shake(float seconds, float* farthest = nullptr, int* awakeAfter = nullptr) {
+    struct Outcome {
+        uint64_t hash = 0;
+        float farthestWhileShaken = 0, farthestAtRest = 0;
+        int awakeAtEnd = 0;
+    };
+    // Fills a ball, spins it hard with blasts for `seconds`, then lets it settle.
+    Outcome Shake(float seconds) {
         eng::Node* ball = MakeBall();
         auto toys = FillBall(ball, 135);
         float far = 0;
@@ -139,28 +155,26 @@ class PhysicsTest : public test::EngineTest {
         Frames(1);
         EXPECT_EQ(Awake(toys), static_cast<int>(toys.size())) << "a push wakes sleeping toys";
         Run(4);
-        if (farthest) *farthest = std::max(far, FarthestFromCentre(toys));
-        if (awakeAfter) *awakeAfter = Awake(toys);
-        return eng::Physics::StateHash();
+        return {eng::Physics::StateHash(), far, FarthestFromCentre(toys), Awake(toys)};
     }
 };
 
 TEST_F(PhysicsTest, AFullBallSpunAndBlastedKeepsEveryToyInsideAndComesToRest) {
-    float farthest = 0;
-    int awake = -1;
-    Shake(60, &farthest, &awake);
+    Outcome o = Shake(60);
     EXPECT_EQ(eng::Physics::ObjectCount(), 136);
-    EXPECT_LT(farthest, kBallRadius);
-    EXPECT_GT(farthest, kBallRadius - 1) << "the toys spread out to the wall";
-    EXPECT_EQ(awake, 0) << "toys still moving 4 s after the last push";
+    // Blasts press the whole ball against the glass, which gives a little; at rest it does not.
+    EXPECT_LT(o.farthestWhileShaken, kBallRadius + 0.1f) << "a toy went through the glass";
+    EXPECT_GT(o.farthestWhileShaken, kBallRadius - 0.1f) << "the toys were thrown against it";
+    EXPECT_LT(o.farthestAtRest, kBallRadius + 0.02f);
+    EXPECT_EQ(o.awakeAtEnd, 0) << "toys still moving 4 s after the last push";
     EXPECT_EQ(NewErrors(), 0);
 }
 
 TEST_F(PhysicsTest, ASeedReplaysToTheSameState) {
-    uint64_t first = Shake(8);
+    uint64_t first = Shake(8).hash;
     TearDown();
     SetUp();
-    uint64_t second = Shake(8);
+    uint64_t second = Shake(8).hash;
     EXPECT_EQ(first, second);
     EXPECT_NE(first, 0u);
 }
@@ -221,9 +235,30 @@ TEST_F(PhysicsQueryTest, SphereCastReportsThePropsBetweenAPointAndTheCameraNeare
     EXPECT_EQ(eng::Physics::SphereCast(ray, 0.3f, hits, 2.5f, eng::kAllLayers), 1);
 }
 
+// A widget covering the whole screen, as an interface raycaster reports it.
+struct Overlay : eng::Raycaster {
+    eng::Handle<eng::Node> widget;
+    void Raycast(const eng::Vector2& screen, std::vector<eng::RaycastResult>& results) override {
+        eng::RaycastResult r;
+        r.node = widget;
+        r.module = this;
+        r.distance = 100;
+        r.screenPosition = screen;
+        results.push_back(r);
+    }
+};
+
 TEST_F(PhysicsQueryTest, PointerRaycastHitsTheFrontPropWhereTheCameraSeesIt) {
     camera->GetNode().AddComponent<eng::PhysicsRaycaster>();
     Vector3 screen = camera->WorldToScreenPoint({0, 0, -2});
+    {
+        Overlay overlay;
+        overlay.widget = eng::Node::Create("Button");
+        eng::EventSystem::AddRaycaster(&overlay);
+        auto blocked = eng::EventSystem::RaycastAll({screen.x, screen.y});
+        ASSERT_FALSE(blocked.empty());
+        EXPECT_EQ(blocked.front().node, overlay.widget) << "a widget over the ball takes the tap";
+    }
     auto results = eng::EventSystem::RaycastAll({screen.x, screen.y});
     ASSERT_FALSE(results.empty());
     EXPECT_EQ(results.front().node.Get(), toys[1]);
