@@ -346,6 +346,22 @@ TEST_F(PhysicsTest, PartsSwitchedOffLeaveTheWorldAndComeBackWhereTheirNodeIs) {
     EXPECT_EQ(eng::Physics::ObjectCount(), 1);
 }
 
+TEST_F(PhysicsTest, ABodyMovedIntoTheBallTurnsWithIt) {
+    eng::Node* ball = MakeBall();
+    eng::Node* tray = eng::Node::Create("Tray");
+    tray->SetPosition({0, -6, 0});
+    auto* toy = AddToy(tray, 1);
+    Frames(2);
+    toy->GetNode().SetParent(ball, true);
+    toy->GetNode().SetLocalPosition({1, 0, 0});
+    for (int f = 0; f < 15; ++f) {
+        ball->Rotate({0, 0, 6}, eng::Space::World);
+        Frames(1);
+    }
+    EXPECT_LT(eng::Magnitude(toy->GetNode().LocalPosition() - Vector3(1, 0, 0)), 1e-4f);
+    EXPECT_NEAR(toy->GetNode().Position().y, 1, 1e-3f) << "a quarter turn about z carried it from x = 1 to y = 1";
+}
+
 TEST_F(PhysicsTest, LayersToldToIgnoreEachOtherPassThrough) {
     eng::Node* ball = MakeBall();
     auto run = [&](bool ignore) {
