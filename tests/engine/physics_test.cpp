@@ -14,7 +14,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "engine/scene/template.h"
-#include "engine/time/time.h"
+#include "engine/tweens/tweens.h"
 #include "tests/engine/fixture.h"
 
 namespace {
@@ -83,28 +83,19 @@ class PhysicsTest : public test::EngineTest {
     // random, growing to full size in half a second.
     std::vector<eng::Rigidbody*> FillBall(eng::Node* ball, int count) {
         std::vector<eng::Rigidbody*> toys;
-        std::vector<float> born;
-        while (static_cast<int>(toys.size()) < count || Grow(toys, born)) {
+        while (static_cast<int>(toys.size()) < count) {
             for (int k = 0; k < 2 && static_cast<int>(toys.size()) < count; ++k) {
                 auto* t = AddToy(ball, static_cast<int>(toys.size()));
                 t->GetNode().SetLocalScale(0.1f);
+                eng::tween::Scale(&t->GetNode(), 1.0f, 0.5f);
                 t->AddForce(RandomVector(200), eng::ForceMode::Impulse);
                 t->AddTorque(RandomVector(200), eng::ForceMode::Impulse);
                 toys.push_back(t);
-                born.push_back(static_cast<float>(eng::Time::Elapsed()));
             }
             Frames(1);
         }
+        Run(0.5f);
         return toys;
-    }
-    bool Grow(const std::vector<eng::Rigidbody*>& toys, const std::vector<float>& born) {
-        bool growing = false;
-        for (size_t i = 0; i < toys.size(); ++i) {
-            float t = std::min(1.0f, (static_cast<float>(eng::Time::Elapsed()) - born[i]) / 0.5f);
-            toys[i]->GetNode().SetLocalScale(0.1f + 0.9f * t);
-            growing |= t < 1;
-        }
-        return growing;
     }
     // How far from the ball's centre the outermost point of any toy reaches.
     static float FarthestFromCentre(const std::vector<eng::Rigidbody*>& toys) {
@@ -398,11 +389,9 @@ TEST_F(PhysicsTest, AKinematicBodyStopsFollowsItsNodeAndPushesOthers) {
     Frames(10);
     EXPECT_EQ(mover->GetNode().LocalPosition(), held) << "physics no longer moves it";
 
-    // A tween moves the node along x through the other body, which is pushed out of the way.
-    for (int f = 0; f <= 30; ++f) {
-        mover->GetNode().SetLocalPosition({-2 + f * 0.1f, 0, 0});
-        Frames(1);
-    }
+    // A tween moves the node through the other body, which is pushed out of the way.
+    eng::tween::LocalMove(&mover->GetNode(), {1, 0, 0}, 0.5f);
+    Run(0.6f);
     EXPECT_EQ(mover->GetNode().LocalPosition(), Vector3(1, 0, 0));
     Vector3 pushed = target->GetNode().LocalPosition();
     EXPECT_GT(eng::Magnitude(pushed - Vector3(0.5f, 0, 0)), 0.3f) << "the other body was pushed";
