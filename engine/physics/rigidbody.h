@@ -31,9 +31,9 @@ class Rigidbody : public Component {
 
     ~Rigidbody() override;
 
-    // Pushes the body through its centre, in world axes; ignored while kinematic.
+    // Pushes the body through its centre, in world axes, at the next step; ignored while kinematic.
     void AddForce(const Vector3& force, ForceMode mode = ForceMode::Force);
-    // Turns the body about world axes; ignored while kinematic.
+    // Turns the body about world axes, at the next step; ignored while kinematic.
     void AddTorque(const Vector3& torque, ForceMode mode = ForceMode::Force);
 
     // Velocity relative to the body's space, in world axes (units per second).
