@@ -69,14 +69,16 @@ std::unique_ptr<btCollisionShape> BoxCollider::CreateShape() const {
 uint64_t BoxCollider::ShapeKey() const { return HashFloats(&size.x, 3); }
 
 std::unique_ptr<btCollisionShape> HullCollider::CreateShape() const {
-    if (points.empty()) return nullptr;
+    const std::vector<Vector3>& source = model ? model->HullPoints() : points;
+    if (source.empty()) return nullptr;
     auto hull = std::make_unique<btConvexHullShape>();
-    for (const Vector3& p : points) hull->addPoint(btVector3(p.x, p.y, p.z), false);
+    for (const Vector3& p : source) hull->addPoint(btVector3(p.x, p.y, p.z), false);
     hull->recalcLocalAabb();
     hull->setMargin(kHullMargin);
     return hull;
 }
 uint64_t HullCollider::ShapeKey() const {
+    if (model) return reinterpret_cast<uintptr_t>(model.get());
     return points.empty() ? 0 : HashFloats(&points.front().x, points.size() * 3);
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/reflect.h"
+#include "engine/render/model.h"
 #include "engine/scene/component.h"
 
 class btCollisionShape;
@@ -70,11 +71,12 @@ class BoxCollider : public Collider {
     uint64_t ShapeKey() const override;
 };
 
-// The convex hull of a few points (up to a few dozen), such as the hull points of a model.
+// The convex hull of a few points (up to a few dozen): a model's hull points, or points of its own.
 class HullCollider : public Collider {
   public:
+    std::shared_ptr<Model> model;  // when set, its hull points are used and `points` is ignored
     std::vector<Vector3> points;
-    ENG_FIELDS(points)
+    ENG_FIELDS(model, points)
 
     // Replaces the points, for example with those a model provides.
     void SetPoints(std::span<const Vector3> newPoints) { points.assign(newPoints.begin(), newPoints.end()); }

@@ -299,6 +299,16 @@ TEST_F(PhysicsTest, TemplatesBuildOneBodyFromCollidersOnChildNodes) {
     EXPECT_NEAR(hit.point.y, 0.6f, 0.03f);
 }
 
+TEST_F(PhysicsTest, AHullColliderTakesItsPointsFromAModel) {
+    WriteContent("models/ball.json", R"({"size": 2, "parts": [{"shape": "Ball", "radii": [1, 1, 1]}]})");
+    WriteContent("toy.json", R"({"name": "Toy", "components": [{"type": "HullCollider", "model": "models/ball"}]})");
+    eng::Node* toy = eng::Instantiate("toy");
+    eng::RaycastHit hit;
+    ASSERT_TRUE(eng::Physics::Raycast({{0, 0, -5}, {0, 0, 1}}, hit));
+    EXPECT_EQ(hit.node.Get(), toy);
+    EXPECT_NEAR(hit.distance, 4, 0.15f) << "the model's surface, a unit from its centre";
+}
+
 TEST_F(PhysicsTest, PartsSwitchedOffLeaveTheWorldAndComeBackWhereTheirNodeIs) {
     eng::Node* ball = MakeBall();
     auto* toy = AddToy(ball, 1);
