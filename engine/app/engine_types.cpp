@@ -4,6 +4,10 @@
 #include "engine/fx/animator.h"
 #include "engine/fx/fx.h"
 #include "engine/fx/particle_system.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_raycaster.h"
+#include "engine/physics/physics_space.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/outline.h"
@@ -51,6 +55,14 @@ void RegisterEngineTypes() {
     Types::Register<Text>("Text");
     Types::Register<TextMesh>("TextMesh");
     Font::RegisterLoader();
+    Types::Register<Rigidbody>("Rigidbody");
+    Types::Register<SphereCollider>("SphereCollider");
+    Types::Register<CapsuleCollider>("CapsuleCollider");
+    Types::Register<BoxCollider>("BoxCollider");
+    Types::Register<HullCollider>("HullCollider");
+    Types::Register<HollowSphereCollider>("HollowSphereCollider");
+    Types::Register<PhysicsSpace>("PhysicsSpace");
+    Types::Register<PhysicsRaycaster>("PhysicsRaycaster");
 }
 
 }  // namespace eng::detail
