@@ -2,9 +2,11 @@
 
 #include <cstdio>
 
+#include "app/demo/ball_demo.h"
 #include "engine/assets/assets.h"
 #include "engine/prefs/prefs.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/types.h"
 
 #ifndef QUORREL_VERSION
 #define QUORREL_VERSION "0.0.0"
@@ -24,6 +26,7 @@ eng::AppConfig DefaultConfig() {
 bool Boot(std::string& error) {
     // The save comes first: a second copy of the game on the same folder stops here, before anything is shown.
     if (!eng::Prefs::Open(error)) return false;
+    eng::Types::Register<BallDemo>("BallDemo");
     eng::SceneManager::SetBuildList({"BallDemo"});
     for (const auto& scene : eng::SceneManager::BuildList()) {
         if (!eng::Assets::Load<eng::JsonAsset>("scenes/" + scene + ".json")) {

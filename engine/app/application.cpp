@@ -185,9 +185,21 @@ std::string ExecutableFolder() {
 }
 
 bool OpenWindow(std::string& error) {
-    if (config.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (config.offscreen) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    } else if (!SDL_getenv("SDL_VIDEODRIVER")) {
+        // Only a desktop session counts; probing for others just prints their complaints.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "wayland,x11" : "x11");
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("No display could be opened (") + SDL_GetError() + ").";
+        return false;
+    }
+    // With no display SDL falls back to drivers that show nothing; a player would see a game that never appears.
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!config.offscreen && (driver == "offscreen" || driver == "dummy" || driver == "evdev")) {
+        error = "No display could be opened (set DISPLAY, or run under a desktop session).";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;
     }
     // Load the GL library once for the process: a relaunch in the same process reuses the driver, and its

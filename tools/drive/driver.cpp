@@ -11,6 +11,8 @@
 #include "engine/input/pointer.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
+#include "engine/text/text_mesh.h"
+#include "engine/ui/text.h"
 
 namespace quorrel::drive {
 
@@ -104,6 +106,18 @@ eng::Node* Driver::FindActive(const std::string& name) {
         for (auto& r : eng::SceneManager::GetSceneAt(i)->Roots())
             if (eng::Node* n = FindIn(*r, name)) return n;
     return nullptr;
+}
+
+std::vector<std::string> Driver::Texts() {
+    std::vector<std::string> texts;
+    for (size_t i = 0; i < eng::SceneManager::SceneCount(); ++i)
+        for (auto& r : eng::SceneManager::GetSceneAt(i)->Roots()) {
+            for (eng::Text* t : r->GetComponentsInChildren<eng::Text>())
+                if (t->IsActiveAndEnabled() && !t->GetText().empty()) texts.push_back(t->GetText());
+            for (eng::TextMesh* t : r->GetComponentsInChildren<eng::TextMesh>())
+                if (t->IsActiveAndEnabled() && !t->text.empty()) texts.push_back(t->text);
+        }
+    return texts;
 }
 
 std::optional<eng::Vector2> Driver::ScreenPointOf(const eng::Node& node) const {

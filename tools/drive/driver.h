@@ -49,6 +49,8 @@ class Driver {
 
     // The screen point (top-left pixels) of a node's centre, or nullopt when it is not on screen.
     std::optional<eng::Vector2> ScreenPointOf(const eng::Node& node) const;
+    // Every text shown now (interface texts and texts on objects), in drawing order.
+    static std::vector<std::string> Texts();
     // The first active node with this name in the loaded scenes.
     static eng::Node* FindActive(const std::string& name);
 

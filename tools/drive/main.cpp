@@ -21,8 +21,8 @@ int main(int argc, char** argv) {
     cli.require_subcommand(1);
 
     std::string scriptFile;
-    auto* script =
-        cli.add_subcommand("script", "Run a script: wait, tap, drag, shot, skip, background, foreground, relaunch");
+    auto* script = cli.add_subcommand(
+        "script", "Run a script: wait, tap, drag, shot, texts, skip, background, foreground, relaunch");
     script->add_option("file", scriptFile, "Script file, or - for standard input")->required();
 
     CLI11_PARSE(cli, argc, argv);

@@ -60,6 +60,12 @@ std::string RunLine(Driver& d, const std::vector<std::string>& w, std::ostream& 
         eng::Json o = eng::Json::MakeObject();
         o.Set("shot", w[1]);
         out << o.Dump() << "\n";
+    } else if (cmd == "texts") {
+        eng::Json list = eng::Json::MakeArray();
+        for (const auto& t : Driver::Texts()) list.Push(t);
+        eng::Json o = eng::Json::MakeObject();
+        o.Set("texts", list);
+        out << o.Dump() << "\n";
     } else if (cmd == "skip") {
         if (!numbers(1, n)) return "skip takes seconds";
         d.Skip(n[0]);
