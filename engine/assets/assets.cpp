@@ -76,13 +76,22 @@ bool Assets::FileExists(const std::string& file) {
     return in.good();
 }
 
-std::string Assets::ReadText(std::string_view relativeFile) {
-    std::string file = root + "/" + std::string(relativeFile);
+std::string Assets::ReadText(std::string_view relativeFile) { return ReadFile(root + "/" + std::string(relativeFile)); }
+
+std::string Assets::ReadFile(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) throw LoadError("cannot read " + file);
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+Json Assets::ParseJsonFile(const std::string& file) {
+    try {
+        return Json::Parse(ReadFile(file));
+    } catch (const JsonError& e) {
+        throw LoadError(file + ": " + e.what());
+    }
 }
 
 void Assets::AddLoader(std::type_index type, std::vector<std::string> extensions, LoadFn load) {

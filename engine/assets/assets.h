@@ -84,6 +84,10 @@ class Assets {
 
     // Reads a file below the content folder; throws LoadError when it cannot.
     static std::string ReadText(std::string_view relativeFile);
+    // Reads a file by its full name, for loaders; throws LoadError when it cannot.
+    static std::string ReadFile(const std::string& file);
+    // Parses a JSON file by its full name, for loaders; throws LoadError naming the file and the place.
+    static Json ParseJsonFile(const std::string& file);
     static bool FileExists(const std::string& file);
     // Answers background loads whose frame has come; called by the frame loop.
     static void Step();

@@ -11,16 +11,7 @@ namespace eng {
 
 void Fx::Install() {
     Assets::RegisterLoader<AnimatorController>({".json"}, [](const std::string& file, const std::string& path) {
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        Json json;
-        try {
-            json = Json::Parse(s.str());
-        } catch (const JsonError& e) {
-            throw LoadError(file + ": " + e.what());
-        }
-        return AnimatorController::FromJson(json, path);
+        return AnimatorController::FromJson(Assets::ParseJsonFile(file), path);
     });
     // Animators first, so that particles emit from where this frame's clips put their nodes.
     Systems::Add(Phase::LateUpdate, "animators", [] { Animator::StepAll(); });

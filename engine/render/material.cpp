@@ -18,15 +18,8 @@ const std::shared_ptr<Material>& Material::Default() {
 
 void RegisterMaterialLoader() {
     Assets::RegisterLoader<Material>({".json"}, [](const std::string& file, const std::string&) {
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
         auto m = std::make_shared<Material>();
-        try {
-            ReadJson(Json::Parse(text.str()), *m, file);
-        } catch (const JsonError& e) {
-            throw LoadError(file + ": " + e.what());
-        }
+        ReadJson(Assets::ParseJsonFile(file), *m, file);
         return m;
     });
 }

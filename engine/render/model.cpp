@@ -91,16 +91,7 @@ std::shared_ptr<Model> Model::FromJson(const Json& json, const std::string& file
 
 void RegisterModelLoader() {
     Assets::RegisterLoader<Model>({".json"}, [](const std::string& file, const std::string&) {
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        Json json;
-        try {
-            json = Json::Parse(text.str());
-        } catch (const JsonError& e) {
-            throw LoadError(file + ": " + e.what());
-        }
-        return Model::FromJson(json, file);
+        return Model::FromJson(Assets::ParseJsonFile(file), file);
     });
 }
 

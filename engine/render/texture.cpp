@@ -29,24 +29,12 @@ struct SpriteSettings {
     ENG_FIELDS(border, pixelsPerUnit, scale)
 };
 
-std::string ReadFile(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw LoadError("cannot read " + file);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 SpriteSettings SettingsFor(const std::string& file) {
     SpriteSettings settings;
     auto dot = file.find_last_of('.');
     std::string sidecar = file.substr(0, dot) + ".sprite.json";
     if (!Assets::FileExists(sidecar)) return settings;
-    try {
-        ReadJson(Json::Parse(ReadFile(sidecar)), settings, sidecar);
-    } catch (const JsonError& e) {
-        throw LoadError(sidecar + ": " + e.what());
-    }
+    ReadJson(Assets::ParseJsonFile(sidecar), settings, sidecar);
     if (!(settings.scale > 0) || settings.scale > 16)
         throw LoadError(sidecar + ": scale must be above 0 and at most 16");
     if (!(settings.pixelsPerUnit > 0)) throw LoadError(sidecar + ": pixelsPerUnit must be above 0");
@@ -57,7 +45,7 @@ bool IsSvg(const std::string& file) { return file.size() > 4 && file.compare(fil
 
 // Decodes a PNG or SVG (at `scale`) into a texture.
 std::shared_ptr<Texture> Decode(const std::string& file, float scale) {
-    std::string bytes = ReadFile(file);
+    std::string bytes = Assets::ReadFile(file);
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* surface = nullptr;
     if (IsSvg(file)) {
