@@ -7,6 +7,8 @@
 #include "engine/prefs/prefs.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/types.h"
+#include "kit/data/database_json_manager.h"
+#include "kit/events/event_manager.h"
 
 #ifndef QUORREL_VERSION
 #define QUORREL_VERSION "0.0.0"
@@ -26,6 +28,9 @@ eng::AppConfig DefaultConfig() {
 bool Boot(std::string& error) {
     // The save comes first: a second copy of the game on the same folder stops here, before anything is shown.
     if (!eng::Prefs::Open(error)) return false;
+    // A launch starts with an empty hub and an empty mirror, also when the driver relaunches in one process.
+    EventManager::ClearAllListeners();
+    PellunKit::Database::DatabaseJsonManager::Reset();
     eng::Types::Register<BallDemo>("BallDemo");
     eng::SceneManager::SetBuildList({"BallDemo"});
     for (const auto& scene : eng::SceneManager::BuildList()) {
