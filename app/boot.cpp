@@ -9,6 +9,7 @@
 #include "engine/scene/types.h"
 #include "kit/data/database_json_manager.h"
 #include "kit/events/event_manager.h"
+#include "kit/kit_types.h"
 
 #ifndef QUORREL_VERSION
 #define QUORREL_VERSION "0.0.0"
@@ -31,6 +32,7 @@ bool Boot(std::string& error) {
     // A launch starts with an empty hub and an empty mirror, also when the driver relaunches in one process.
     EventManager::ClearAllListeners();
     PellunKit::Database::DatabaseJsonManager::Reset();
+    PellunKit::RegisterKitTypes();
     eng::Types::Register<BallDemo>("BallDemo");
     eng::SceneManager::SetBuildList({"BallDemo"});
     for (const auto& scene : eng::SceneManager::BuildList()) {
