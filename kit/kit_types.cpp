@@ -2,6 +2,7 @@
 
 #include "engine/scene/types.h"
 #include "kit/data/social_adapter.h"
+#include "kit/ui/ui_view_controller.h"
 #include "kit/util/pool_manager.h"
 
 namespace PellunKit {
@@ -10,6 +11,8 @@ void RegisterKitTypes() {
     // One line per type; each feature adds its own here.
     eng::Types::Register<Social::SocialAdapter>("SocialAdapter");
     eng::Types::Register<ResourcePool::PoolManager>("PoolManager");
+    eng::Types::Register<UIView::UIViewRefs>("UIViewRefs");
+    eng::Types::Register<UIView::UIViewController>("UIViewController");
 }
 
 }  // namespace PellunKit
