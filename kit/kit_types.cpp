@@ -3,6 +3,7 @@
 #include "engine/scene/types.h"
 #include "kit/data/social_adapter.h"
 #include "kit/ui/fade_view.h"
+#include "kit/ui/nested_scroll_rect.h"
 #include "kit/ui/ui_view_controller.h"
 #include "kit/util/pool_manager.h"
 
@@ -15,6 +16,7 @@ void RegisterKitTypes() {
     eng::Types::Register<UIView::UIViewRefs>("UIViewRefs");
     eng::Types::Register<UIView::UIViewController>("UIViewController");
     eng::Types::Register<Pellun::Casual::UI::FadeView>("FadeView");
+    eng::Types::Register<NestedScrollRect>("NestedScrollRect");
 }
 
 }  // namespace PellunKit
