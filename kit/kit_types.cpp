@@ -2,8 +2,13 @@
 
 #include "engine/scene/types.h"
 #include "kit/data/social_adapter.h"
+#include "kit/ui/button_pressed.h"
+#include "kit/ui/button_theme_controller.h"
+#include "kit/ui/curve_text_mesh.h"
 #include "kit/ui/fade_view.h"
+#include "kit/ui/floater.h"
 #include "kit/ui/nested_scroll_rect.h"
+#include "kit/ui/popup_bubble.h"
 #include "kit/ui/ui_view_controller.h"
 #include "kit/util/pool_manager.h"
 
@@ -17,6 +22,12 @@ void RegisterKitTypes() {
     eng::Types::Register<UIView::UIViewController>("UIViewController");
     eng::Types::Register<Pellun::Casual::UI::FadeView>("FadeView");
     eng::Types::Register<NestedScrollRect>("NestedScrollRect");
+    eng::Types::Register<Floater>("Floater");
+    eng::Types::Register<FloaterController>("FloaterController");
+    eng::Types::Register<PopupBubble>("PopupBubble");
+    eng::Types::Register<ButtonPressed>("ButtonPressed");
+    eng::Types::Register<Pellun::Casual::UI::Utilities::ButtonThemeController>("ButtonThemeController");
+    eng::Types::Register<UI::CurveTextMesh>("CurveTextMesh");
 }
 
 }  // namespace PellunKit
