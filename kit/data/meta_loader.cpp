@@ -130,10 +130,14 @@ std::vector<const MetaTable*> SectionTables() {
             &MetaLoader::TestGameMetaTable};
 }
 
+// The path chosen at the first launch, or the one the first launch would choose.
+std::string ChosenFilePath() {
+    return DataLoaderState::IsFilePathSaved() ? DataLoaderState::SavedFilePath() : MetaLoader::GetCurrentMetaFilePath();
+}
+
 // The text of the chosen file, and in `path` the path it was read from.
 std::string ReadChosenFile(std::string& path) {
-    if (!DataLoaderState::IsFilePathSaved()) DataLoaderState::SetSavedFilePath(MetaLoader::GetCurrentMetaFilePath());
-    path = DataLoaderState::SavedFilePath();
+    path = ChosenFilePath();
     eng::log::Info("metaFilePath : {}", path);
     try {
         auto asset = eng::Assets::Load<eng::TextAsset>(path);
@@ -175,12 +179,15 @@ void MetaLoader::SetConfig(IMetaLoaderConfig* config) { _config = config; }
 void MetaLoader::LoadData() {
     BindMetaTables();
     std::string path;
+    const std::string chosen = ChosenFilePath();
     const std::string text = ReadChosenFile(path);
     if (!LoadDataUsingCSV(text, path)) {
         std::string missing;
         for (const auto& tag : _missingSections) missing += (missing.empty() ? "" : ", ") + tag;
         throw MetaDataError(fmt::format("{}: Invalid or incomplete file: no rows in {}", path, missing));
     }
+    // The choice is kept once a file loaded, so a failed start leaves the player's store as it was.
+    if (!DataLoaderState::IsFilePathSaved()) DataLoaderState::SetSavedFilePath(chosen);
 }
 
 void MetaLoader::BindMetaTables() {

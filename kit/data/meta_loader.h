@@ -49,11 +49,12 @@ class MetaLoader {
     static void SetConfig(IMetaLoaderConfig* config);
 
     // Chooses and reads the file and delivers every row; throws MetaDataError when the file is missing, a row is
-    // bad or a section delivered no row.
+    // bad or a section delivered no row. The first launch's choice is saved once its file loaded.
     static void LoadData();
     // Merges the eleven section tables into the loader's registry (again on every call, adding nothing new).
     static void BindMetaTables();
-    // The text of the chosen file: the path saved at the first launch, else "Files/metaData".
+    // The text of the chosen file (the saved choice, else the one GetCurrentMetaFilePath gives); when that file
+    // is missing, the text of "Files/metaData".
     static std::string LoadResourcesMetaFileData();
     // The path the first launch would choose from the configuration.
     static std::string GetCurrentMetaFilePath();

@@ -249,7 +249,8 @@ TEST_F(MetaLoaderTest, AFileWithoutRowsForEverySectionIsIncomplete) {
     }
     EXPECT_EQ(MetaLoader::MissingSections().size(), 11u);
 
-    // Through the entry point the incomplete file stops start-up with a message naming it.
+    // Through the entry point the incomplete file stops start-up with a message naming it, and the first
+    // launch's choice is not kept.
     WriteContent("Files/metaData.csv", withoutTips + levels);
     _config.metaFileVersion = 1;
     try {
@@ -258,6 +259,7 @@ TEST_F(MetaLoaderTest, AFileWithoutRowsForEverySectionIsIncomplete) {
     } catch (const MetaDataError& e) {
         EXPECT_STREQ(e.what(), "Files/metaData: Invalid or incomplete file: no rows in [TIPS DATA]");
     }
+    EXPECT_FALSE(DataLoaderState::IsFilePathSaved());
 }
 
 TEST_F(MetaLoaderTest, ABadRowStopsTheLoadNamingItsLineAndReason) {
