@@ -17,6 +17,7 @@ class LevelController {
     // Takes the completed level's row off the queue.
     void RemoveLastGame() { _levelGenerationController.RemoveLastPlayedGame(); }
 
+    // The three controllers, for the flow and for tests.
     LevelProgressController& Progress() { return _levelProgressController; }
     LevelDataController& Data() { return _levelDataController; }
     LevelGenerationController& Generation() { return _levelGenerationController; }
