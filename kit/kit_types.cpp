@@ -2,6 +2,8 @@
 
 #include "engine/scene/types.h"
 #include "kit/data/social_adapter.h"
+#include "kit/feedback/haptic_impact.h"
+#include "kit/feedback/sounds_controller.h"
 #include "kit/ui/fade_view.h"
 #include "kit/ui/nested_scroll_rect.h"
 #include "kit/ui/ui_view_controller.h"
@@ -17,6 +19,10 @@ void RegisterKitTypes() {
     eng::Types::Register<UIView::UIViewController>("UIViewController");
     eng::Types::Register<Pellun::Casual::UI::FadeView>("FadeView");
     eng::Types::Register<NestedScrollRect>("NestedScrollRect");
+    eng::Types::Register<SoundsController>("SoundsController");
+    // Data assets that other data names by path.
+    SoundsData::RegisterLoader();
+    HapticPatternPreset::RegisterLoader();
 }
 
 }  // namespace PellunKit
