@@ -17,7 +17,7 @@ class SoundsController : public eng::Component {
     static constexpr const char* kEffectsKey = "PREFS_SOUND_EFFECT_KEY";
     // The whole mix is raised by this much, so that the quietest types (0.005) stay audible while the
     // loudest (0.3) stay below full scale.
-    static constexpr float kMasterGain = 3;
+    static constexpr float kMasterGain = 5;
 
     bool BackgroundMusic = true;  // saved; never used for playback
     bool SoundEffects = true;     // when false nothing plays
