@@ -2,6 +2,8 @@
 
 #include "engine/scene/types.h"
 #include "kit/data/social_adapter.h"
+#include "kit/feedback/haptic_impact.h"
+#include "kit/feedback/sounds_controller.h"
 #include "kit/ui/button_pressed.h"
 #include "kit/ui/button_theme_controller.h"
 #include "kit/ui/curve_text_mesh.h"
@@ -28,6 +30,10 @@ void RegisterKitTypes() {
     eng::Types::Register<ButtonPressed>("ButtonPressed");
     eng::Types::Register<Pellun::Casual::UI::Utilities::ButtonThemeController>("ButtonThemeController");
     eng::Types::Register<UI::CurveTextMesh>("CurveTextMesh");
+    eng::Types::Register<SoundsController>("SoundsController");
+    // Data assets that other data names by path.
+    SoundsData::RegisterLoader();
+    HapticPatternPreset::RegisterLoader();
 }
 
 }  // namespace PellunKit
