@@ -25,11 +25,15 @@ TEST(DriverTest, ScriptKeepsTimeAndReportsBadLines) {
     ASSERT_TRUE(d.Launch(error)) << error;
     std::string output;
     eng::Json s = RunLines(
-        d, "wait 2\n# a comment\nskip 3600\nbackground\nwait 60\nforeground\nwait 0.5\nfly away\ntap nowhere\n",
+        d,
+        "wait 2\n# a comment\nskip 3600\nbackground\nwait 60\ntap 10 10\nforeground\nwait 0.5\nfly away\ntap nowhere\n"
+        "wait nan\n",
         &output);
-    EXPECT_EQ(s["lines"].AsInt(), 8);
-    EXPECT_EQ(s["frames"].AsInt(), 150);  // nothing runs in the background
-    EXPECT_EQ(s["errors"].AsInt(), 2);
+    EXPECT_EQ(s["lines"].AsInt(), 10);
+    EXPECT_EQ(s["frames"].AsInt(), 150);  // nothing runs in the background, and nothing can be tapped there
+    EXPECT_EQ(s["errors"].AsInt(), 4);
+    EXPECT_THAT(output, testing::HasSubstr("tap: the game is in the background"));
+    EXPECT_THAT(output, testing::HasSubstr("wait takes seconds"));
     EXPECT_THAT(output, testing::HasSubstr("unknown command 'fly'"));
     EXPECT_THAT(output, testing::HasSubstr("no active node named 'nowhere'"));
     // Two and a half seconds played, an hour skipped and a minute in the background.
