@@ -26,6 +26,17 @@ class Asker : public eng::Component {
     }
 };
 
+// Asks for a file on behalf of its node, then destroys the node in the same frame.
+class Leaver : public eng::Component {
+  public:
+    bool* answered = nullptr;
+    void Update() override {
+        eng::Assets::LoadAsync<eng::JsonAsset>("data/thing.json", &GetNode(),
+                                               [a = answered](std::shared_ptr<eng::JsonAsset>) { *a = true; });
+        eng::Node::Destroy(&GetNode());
+    }
+};
+
 using AssetsTest = test::EngineTest;
 
 TEST_F(AssetsTest, BackgroundLoadsAnswerInALaterFrameThanTheOneThatAsked) {
@@ -35,6 +46,15 @@ TEST_F(AssetsTest, BackgroundLoadsAnswerInALaterFrameThanTheOneThatAsked) {
     ASSERT_NE(asker->asked, 0u);
     EXPECT_EQ(asker->answered, asker->asked + 1);
     EXPECT_EQ(asker->answeredAgain, asker->answered + 1);
+    EXPECT_EQ(NewErrors(), 0);
+}
+
+TEST_F(AssetsTest, ALoadForAnOwnerThatIsGoneIsNotAnswered) {
+    WriteContent("data/thing.json", R"({"value": 1})");
+    bool answered = false;
+    eng::Node::Create("leaver")->AddComponent<Leaver>()->answered = &answered;
+    Frames(3);
+    EXPECT_FALSE(answered);
     EXPECT_EQ(NewErrors(), 0);
 }
 
