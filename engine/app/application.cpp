@@ -237,8 +237,6 @@ bool OpenWindow(std::string& error) {
         return false;
     }
     SDL_GL_SetSwapInterval(config.offscreen ? 0 : 1);
-    // A touch screen makes fingers the pointer, as on a phone; the driver's offscreen window has none.
-    Input::SetTouchSupported(!config.offscreen && SDL_GetNumTouchDevices() > 0);
     UpdateDrawableSize();
     if (config.offscreen) {
         drawW = config.width;
