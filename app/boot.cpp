@@ -20,6 +20,7 @@ namespace quorrel {
 eng::AppConfig DefaultConfig() {
     eng::AppConfig c;
     c.title = "Quorrel";
+    c.organisation = "Pellun";
     c.version = QUORREL_VERSION;
     c.width = 540;
     c.height = 960;

@@ -5,8 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(
-  # build tools
-  cmake ninja-build g++ ccache pkg-config clang-format
+  # build tools (git lists the sources for the format check)
+  cmake ninja-build g++ ccache pkg-config clang-format git
   # libraries
   libsdl2-dev libsdl2-image-dev libbullet-dev libglm-dev libfreetype-dev libopenal-dev libsqlite3-dev
   nlohmann-json3-dev libfmt-dev libcli11-dev libgtest-dev libgmock-dev libgles-dev libegl-dev

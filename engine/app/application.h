@@ -11,10 +11,10 @@
 namespace eng {
 
 struct AppConfig {
-    std::string title = "Quorrel";
+    std::string title = "Game";  // the window's title, and the save folder's name
     std::string version = "0.0.0";
-    std::string organisation = "Pellun";
-    int width = 540;  // requested window size; the window keeps this shape and fits the display
+    std::string organisation;  // the folder above the save folder; empty: none
+    int width = 540;           // requested window size; the window keeps this shape and fits the display
     int height = 960;
     bool graphics = true;         // false: no window and no GL (logic tests)
     bool offscreen = false;       // a hidden window with a GL context (the driver)

@@ -1,10 +1,13 @@
 #include "engine/assets/assets.h"
 
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 
 #include "engine/core/log.h"
+#include "engine/time/time.h"
 
 namespace eng {
 
@@ -17,6 +20,7 @@ struct PendingLoad {
     std::type_index type;
     std::string path;
     std::function<void(std::shared_ptr<Asset>)> done;
+    uint64_t frame = 0;  // the frame that asked
 };
 
 std::string root = "content";
@@ -126,13 +130,17 @@ std::shared_ptr<Asset> Assets::LoadErased(std::type_index type, std::string_view
 
 void Assets::LoadAsyncErased(std::type_index type, std::string_view path,
                              std::function<void(std::shared_ptr<Asset>)> done) {
-    pending.push_back({type, std::string(path), std::move(done)});
+    pending.push_back({type, std::string(path), std::move(done), Time::FrameCount()});
 }
 
 void Assets::Step() {
-    // Answers everything asked for before this frame; requests made by the callbacks wait for the next one.
-    auto batch = std::move(pending);
-    pending.clear();
+    // Answers everything asked for before this frame; requests made during it (the callbacks' too) wait for
+    // the next, so that a caller is never answered in the frame that asked.
+    std::vector<PendingLoad> batch;
+    auto asked = std::stable_partition(pending.begin(), pending.end(),
+                                       [](const PendingLoad& p) { return p.frame < Time::FrameCount(); });
+    batch.assign(std::make_move_iterator(pending.begin()), std::make_move_iterator(asked));
+    pending.erase(pending.begin(), asked);
     for (auto& p : batch) {
         std::shared_ptr<Asset> asset;
         try {

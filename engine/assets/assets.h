@@ -11,6 +11,7 @@
 
 #include "engine/core/json.h"
 #include "engine/core/reflect.h"
+#include "engine/scene/object.h"
 
 namespace eng {
 
@@ -74,6 +75,13 @@ class Assets {
     static void LoadAsync(std::string_view path, std::function<void(std::shared_ptr<T>)> done) {
         LoadAsyncErased(typeid(T), path, [done = std::move(done)](std::shared_ptr<Asset> a) {
             if (done) done(std::dynamic_pointer_cast<T>(a));
+        });
+    }
+    // As LoadAsync, for an object that waits for it: the answer is dropped when `owner` is destroyed first.
+    template <class T, class O>
+    static void LoadAsync(std::string_view path, O* owner, std::function<void(std::shared_ptr<T>)> done) {
+        LoadAsync<T>(path, [h = Handle<O>(owner), done = std::move(done)](std::shared_ptr<T> a) {
+            if (h && done) done(std::move(a));
         });
     }
     // The full file name for `path` and type T, or an empty text when no file exists.

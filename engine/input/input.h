@@ -20,7 +20,8 @@ enum class Key { Escape, Back, Space, Enter, Left, Right, Up, Down, Tab, Backquo
 
 class Input {
   public:
-    // Whether the device reports touches (else the mouse stands in for the finger).
+    // Whether the device reports touches (else the mouse stands in for the finger). False on the desktop, where
+    // SDL also turns touches into mouse events, so that a touch screen and a mouse both work.
     static bool TouchSupported() { return _touchSupported; }
     static int TouchCount() { return static_cast<int>(_touches.size()); }
     static const Touch& GetTouch(int index) { return _touches.at(index); }

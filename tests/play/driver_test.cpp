@@ -3,7 +3,10 @@
 
 #include <sstream>
 
+#include "engine/scene/node.h"
 #include "engine/time/date.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/text.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/script.h"
 
@@ -25,11 +28,15 @@ TEST(DriverTest, ScriptKeepsTimeAndReportsBadLines) {
     ASSERT_TRUE(d.Launch(error)) << error;
     std::string output;
     eng::Json s = RunLines(
-        d, "wait 2\n# a comment\nskip 3600\nbackground\nwait 60\nforeground\nwait 0.5\nfly away\ntap nowhere\n",
+        d,
+        "wait 2\n# a comment\nskip 3600\nbackground\nwait 60\ntap 10 10\nforeground\nwait 0.5\nfly away\ntap nowhere\n"
+        "wait nan\n",
         &output);
-    EXPECT_EQ(s["lines"].AsInt(), 8);
-    EXPECT_EQ(s["frames"].AsInt(), 150);  // nothing runs in the background
-    EXPECT_EQ(s["errors"].AsInt(), 2);
+    EXPECT_EQ(s["lines"].AsInt(), 10);
+    EXPECT_EQ(s["frames"].AsInt(), 150);  // nothing runs in the background, and nothing can be tapped there
+    EXPECT_EQ(s["errors"].AsInt(), 4);
+    EXPECT_THAT(output, testing::HasSubstr("tap: the game is in the background"));
+    EXPECT_THAT(output, testing::HasSubstr("wait takes seconds"));
     EXPECT_THAT(output, testing::HasSubstr("unknown command 'fly'"));
     EXPECT_THAT(output, testing::HasSubstr("no active node named 'nowhere'"));
     // Two and a half seconds played, an hour skipped and a minute in the background.
@@ -48,6 +55,30 @@ TEST(DriverTest, RelaunchKeepsTheSaveFolderAndTheClock) {
     EXPECT_EQ(d.DataDir(), folder);
     EXPECT_GE(eng::Clock::UtcNow(), before);
     EXPECT_EQ(d.Errors(), 0);
+}
+
+TEST(DriverTest, TextsListOnlyWhatCanBeSeen) {
+    quorrel::drive::Driver d({});
+    std::string error;
+    ASSERT_TRUE(d.Launch(error)) << error;
+    d.Wait(0.1);  // the first scene is in
+    auto text = [](const char* words, eng::Node* parent = nullptr) {
+        auto* t = eng::Node::Create(words, parent)->AddComponent<eng::Text>();
+        t->SetText(words);
+        return t;
+    };
+    text("shown");
+    text("clear")->color.a = 0;
+    eng::Node* faded = eng::Node::Create("faded");
+    faded->AddComponent<eng::CanvasGroup>()->alpha = 0;
+    text("under a faded group", faded);
+    eng::Node* hidden = eng::Node::Create("hidden");
+    text("under a hidden node", hidden);
+    hidden->SetActive(false);
+    d.Wait(0.1);
+    EXPECT_EQ(quorrel::drive::Driver::Texts(), std::vector<std::string>{"shown"});
+    faded->GetComponent<eng::CanvasGroup>()->alpha = 0.5f;
+    EXPECT_EQ(quorrel::drive::Driver::Texts(), (std::vector<std::string>{"shown", "under a faded group"}));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/text/text_mesh.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 
 namespace quorrel::drive {
@@ -26,6 +27,15 @@ eng::Node* FindIn(eng::Node& node, const std::string& name) {
     for (auto& c : node.Children())
         if (eng::Node* n = FindIn(*c, name)) return n;
     return nullptr;
+}
+
+// Whether an interface text can be seen: one faded out by its colour or by a group above it is not drawn.
+bool Visible(const eng::Text& text) {
+    float alpha = text.color.a;
+    for (const eng::Node* n = &text.GetNode(); n && alpha > 0; n = n->Parent())
+        for (const eng::CanvasGroup* g : n->GetComponents<eng::CanvasGroup>())
+            if (g->Enabled()) alpha *= g->alpha;
+    return alpha > 0;
 }
 }  // namespace
 
@@ -113,7 +123,7 @@ std::vector<std::string> Driver::Texts() {
     for (size_t i = 0; i < eng::SceneManager::SceneCount(); ++i)
         for (auto& r : eng::SceneManager::GetSceneAt(i)->Roots()) {
             for (eng::Text* t : r->GetComponentsInChildren<eng::Text>())
-                if (t->IsActiveAndEnabled() && !t->GetText().empty()) texts.push_back(t->GetText());
+                if (t->IsActiveAndEnabled() && !t->GetText().empty() && Visible(*t)) texts.push_back(t->GetText());
             for (eng::TextMesh* t : r->GetComponentsInChildren<eng::TextMesh>())
                 if (t->IsActiveAndEnabled() && !t->text.empty()) texts.push_back(t->text);
         }

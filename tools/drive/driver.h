@@ -46,6 +46,8 @@ class Driver {
     void Skip(double seconds);
     void Background();
     void Foreground();
+    // Whether the game is in the background, where no frame runs and nothing can be tapped.
+    bool InBackground() const { return _background; }
 
     // The screen point (top-left pixels) of a node's centre, or nullopt when it is not on screen.
     std::optional<eng::Vector2> ScreenPointOf(const eng::Node& node) const;

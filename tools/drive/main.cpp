@@ -5,9 +5,21 @@
 #include <iostream>
 
 #include "app/boot.h"
+#include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/script.h"
+
+namespace {
+// A failure before the script runs is still one JSON line; the message may hold quotes or backslashes (paths).
+int Fail(const std::string& message) {
+    eng::Json o = eng::Json::MakeObject();
+    o.Set("errors", 1);
+    o.Set("message", message);
+    std::cout << o.Dump() << std::endl;
+    return 1;
+}
+}  // namespace
 
 int main(int argc, char** argv) {
     quorrel::drive::Options options;
@@ -43,20 +55,14 @@ int main(int argc, char** argv) {
 
     quorrel::drive::Driver driver(options);
     std::string error;
-    if (!driver.Launch(error)) {
-        std::printf("{\"errors\":1,\"message\":\"%s\"}\n", error.c_str());
-        return 1;
-    }
+    if (!driver.Launch(error)) return Fail(error);
     eng::Json summary;
     if (*script) {
         if (scriptFile == "-") {
             summary = quorrel::drive::RunScript(driver, std::cin, std::cout);
         } else {
             std::ifstream in(scriptFile);
-            if (!in) {
-                std::printf("{\"errors\":1,\"message\":\"cannot read %s\"}\n", scriptFile.c_str());
-                return 1;
-            }
+            if (!in) return Fail("cannot read " + scriptFile);
             summary = quorrel::drive::RunScript(driver, in, std::cout);
         }
     }

@@ -1,5 +1,6 @@
 #include "tools/drive/script.h"
 
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,7 +20,7 @@ bool Number(const std::string& text, double& out) {
     try {
         size_t used = 0;
         out = std::stod(text, &used);
-        return used == text.size();
+        return used == text.size() && std::isfinite(out);
     } catch (const std::exception&) {
         return false;
     }
@@ -36,6 +37,8 @@ std::string RunLine(Driver& d, const std::vector<std::string>& w, std::ostream& 
         return true;
     };
     std::vector<double> n;
+    // A game in the background runs no frames, so no finger can reach it until it comes back.
+    if ((cmd == "tap" || cmd == "drag") && d.InBackground()) return cmd + ": the game is in the background";
     if (cmd == "wait") {
         if (!numbers(1, n) || n[0] < 0) return "wait takes seconds";
         d.Wait(n[0]);
