@@ -62,7 +62,7 @@ class GameConfig {
     float BankDefaultScreenTime = 0;
     ValueRange BankPayOutAmount;
     int MarketFreeCoinsRewardTime = 0;
-    std::vector<MarketItemData> MarketItemsData;
+    std::vector<std::shared_ptr<InAppItemData>> MarketItemsData;  // items of any kind; store ids are unique
     std::vector<SpecialOfferItemData> SpecialOfferItemDatas;
     int SpecialOfferMinLevelToShow = 0;
     int MinLevelToShowOfferButtonOnMain = 0;

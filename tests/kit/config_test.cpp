@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <typeinfo>
 
 #include "engine/assets/assets.h"
 #include "kit/config/configs.h"
@@ -80,6 +81,23 @@ TEST_F(ConfigTest, EveryShippedAssetLoadsWithValuesThePlayFeaturesNeed) {
     EXPECT_FALSE(game.SpecialOfferItemDatas.empty());
     EXPECT_GT(game.PiggyMaxCashLimit, 0);
     EXPECT_EQ(game.StarsToBurstOnTap.size(), 2u);
+    // The shop's list tells what each product gives, the piggy bank's product included, by the item's kind.
+    int piggies = 0;
+    for (const auto& item : game.MarketItemsData) {
+        ASSERT_NE(item, nullptr);
+        EXPECT_NE(dynamic_cast<const MarketItemData*>(item.get()) != nullptr,
+                  dynamic_cast<const BankItemData*>(item.get()) != nullptr);
+        if (dynamic_cast<const PiggyBankItemData*>(item.get())) {
+            ++piggies;
+            EXPECT_EQ(item->Product.ProductId(), app.PiggyBankProduct.ProductId());
+        }
+    }
+    EXPECT_EQ(piggies, 1);
+    GameConfig copy;  // written back, every item keeps its kind
+    eng::ReadJson(eng::WriteJson(game), copy, "copy");
+    ASSERT_EQ(copy.MarketItemsData.size(), game.MarketItemsData.size());
+    for (size_t i = 0; i < copy.MarketItemsData.size(); ++i)
+        EXPECT_EQ(typeid(*copy.MarketItemsData[i]), typeid(*game.MarketItemsData[i])) << i;
 
     const ZandrillGameConfig& zandrill = *Configs::ZandrillGameConfigs;
     EXPECT_GT(zandrill.DynamicTimeBaseValue, 1);
@@ -133,6 +151,12 @@ TEST_F(ConfigTest, ABadAssetStopsTheLoadWithItsFilePlaceAndReasonAndChangesNothi
         {"Assets/ZandrillGameConfigs.json",
          R"({"LevelBoosters": [{"Type": "Teleport"}]})",
          {"Assets/ZandrillGameConfigs.json", "LevelBoosters", "Teleport"}},
+        {"Assets/GameConfigs.json",
+         R"({"MarketItemsData": [{"Kind": "Voucher"}]})",
+         {"Assets/GameConfigs.json", "MarketItemsData", "Voucher"}},
+        {"Assets/GameConfigs.json",
+         R"({"MarketItemsData": [{"Kind": "BankItemData", "Coins": 5}]})",
+         {"Assets/GameConfigs.json", "Coins"}},
         {"Assets/LevelConfigs.json", R"({"AvailableGames": [7]})", {"Assets/LevelConfigs.json", "AvailableGames"}},
         {"Assets/RemoteAppConfigs.json", "{\"MinLevelToShowAd\": 1,\n  oops}", {"Assets/RemoteAppConfigs.json", "2"}},
     };

@@ -100,6 +100,7 @@ TEST_F(CurrencyTest, FractionsAreKeptAndEachCurrencyHasItsOwnBalance) {
     CurrencyManager::AddCurrency(Currency::BankCash, 0.25);
     EXPECT_EQ(CurrencyManager::GetCurrency(Currency::BankCash), 0.75);
     EXPECT_EQ(DatabaseManager::GetDouble("BankCash"), 0.75);
+    EXPECT_EQ(PiggyBankItemData{}.Coins(), 0.75);  // the piggy bank's product sells what the bank holds
     EXPECT_EQ(CurrencyManager::GetCurrency(Currency::Cash), 100);
     EXPECT_FALSE(DatabaseManager::HasKey("Cash"));
 }
