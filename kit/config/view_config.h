@@ -20,7 +20,10 @@ struct LevelEndData {
     int RefillTime = 0;  // seconds after the last allowed video until it opens again
     ENG_FIELDS(Type, DailyLimit, RefillTime)
 
-    // The daily limit's saved keys: the end kind's name and a fixed suffix.
+    // The daily limit as the limit's service reads it: uses, refill seconds, and the saved keys (the kind's
+    // name and a fixed suffix).
+    int GetDailyLimit() const { return DailyLimit; }
+    int GetRefillTime() const { return RefillTime; }
     std::string GetTimeKey() const { return eng::EnumName(Type) + "DailyLimitTime"; }
     std::string GetConsumptionKey() const { return eng::EnumName(Type) + "DailyLimitConsumed"; }
 };

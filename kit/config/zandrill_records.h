@@ -30,9 +30,12 @@ struct LevelBoostModel {
     ENG_FIELDS(Type, Placement, RewardAmountOnPurchase, RewardAmountOnAd, Price, UnlockLevel, DefaultCount, DailyLimit,
                RefillTime, BoostHeader, BoostDescription, Icon, MenuIcon, MenuParticles)
 
-    // The daily limit's saved keys: the kind's name and a fixed suffix.
-    std::string GetTimeKey() const { return std::string(eng::EnumName(Type)) + "DailyLimitTime"; }
-    std::string GetConsumptionKey() const { return std::string(eng::EnumName(Type)) + "DailyLimitConsumed"; }
+    // The daily limit as the limit's service reads it: uses, refill seconds, and the saved keys (the kind's
+    // name and a fixed suffix).
+    int GetDailyLimit() const { return DailyLimit; }
+    int GetRefillTime() const { return RefillTime; }
+    std::string GetTimeKey() const { return eng::EnumName(Type) + "DailyLimitTime"; }
+    std::string GetConsumptionKey() const { return eng::EnumName(Type) + "DailyLimitConsumed"; }
 };
 
 // The tier range that applies from a 1-based level on.
