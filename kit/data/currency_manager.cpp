@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 
 #include "engine/scene/node.h"
 #include "kit/events/event_manager.h"
@@ -41,6 +42,7 @@ void CurrencyManager::InjectCurrency(Currency currency) {
             controller = Make<BankCashCurrencyManager>("BankCashCurrencyManager");
             break;
     }
+    if (!controller) throw std::invalid_argument("no wallet for currency " + eng::EnumName(currency));
     currencyDict[currency] = eng::Handle<BaseCurrencyController>(controller);
     controller->Initialize();
 }
