@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,7 @@ TEST_F(CurrencyTest, FractionsAreKeptAndEachCurrencyHasItsOwnBalance) {
     EXPECT_EQ(PiggyBankItemData{}.Coins(), 0.75);  // the piggy bank's product sells what the bank holds
     EXPECT_EQ(CurrencyManager::GetCurrency(Currency::Cash), 100);
     EXPECT_FALSE(DatabaseManager::HasKey("Cash"));
+    EXPECT_THROW(CurrencyManager::GetCurrency(static_cast<Currency>(9)), std::invalid_argument);
 }
 
 TEST_F(CurrencyTest, AControllerLostWithItsSceneIsMadeAgainFromTheSavedBalance) {
