@@ -31,9 +31,9 @@ struct UICameraModel {
     explicit UICameraModel(eng::Handle<eng::Camera> camera) : Camera(camera) {}
 };
 
-// The page snapper of the menu's scroll area.
+// The page snapper of the menu's scroll area (a plain object the menu shell owns; not owned here).
 struct ScrollSnapperModel {
-    eng::Handle<ScrollRectSnap> ScrollerRectSnap;
+    ScrollRectSnap* ScrollerRectSnap = nullptr;
 };
 
 // A line of floating text.
