@@ -6,8 +6,12 @@
 #include <typeinfo>
 
 #include "engine/assets/assets.h"
+#include "engine/prefs/prefs.h"
 #include "kit/config/configs.h"
+#include "kit/config/configs_meta_loader_config.h"
 #include "kit/config/text_constants.h"
+#include "kit/data/meta_loader.h"
+#include "kit/events/event_manager.h"
 #include "tests/engine/fixture.h"
 
 namespace {
@@ -177,6 +181,26 @@ TEST_F(ConfigTest, ABadAssetStopsTheLoadWithItsFilePlaceAndReasonAndChangesNothi
         WriteContent(c.file, original);
     }
     EXPECT_TRUE(Configs::Load(error)) << error;
+}
+
+TEST_F(ConfigTest, TheShippedDataFilesFitTheShippedConfiguration) {
+    eng::Assets::SetRoot(ShippedAssets().parent_path().string());
+    std::string error;
+    ASSERT_TRUE(Configs::Load(error)) << error;
+    ASSERT_TRUE(eng::Prefs::Open(error, _data.string())) << error;
+    PellunKit::Configurations::ConfigsMetaLoaderConfig config;
+    PellunKit::DataLoader::MetaLoader::SetConfig(&config);
+    EXPECT_EQ(config.MetaFileVersions(), Configs::GameConfigs->MetaFileVersions);
+    for (const std::string& file : config.MetaFileVersions()) {
+        SCOPED_TRACE(file);
+        Configs::ZandrillGameConfigs->PropsPacksData.back().LevelsToUnlock = -1;
+        EXPECT_TRUE(
+            PellunKit::DataLoader::MetaLoader::LoadDataUsingCSV(eng::Assets::ReadText("Files/" + file + ".csv"), file));
+        EXPECT_GT(Configs::ZandrillGameConfigs->PropsPacksData.back().LevelsToUnlock, 0);  // set by the file
+    }
+    PellunKit::DataLoader::MetaLoader::SetConfig(nullptr);
+    EventManager::ClearAllListeners();
+    EXPECT_THROW(config.SetPropsPackLevelsToUnlock(6, 1), std::out_of_range);
 }
 
 TEST(ConfigLookups, ABoosterKindIsFoundOnceOrNotAtAll) {
