@@ -1,6 +1,7 @@
 #include "kit/kit_types.h"
 
 #include "engine/scene/types.h"
+#include "kit/data/currency_controller.h"
 #include "kit/data/social_adapter.h"
 #include "kit/feedback/haptic_impact.h"
 #include "kit/feedback/sounds_controller.h"
@@ -34,6 +35,9 @@ void RegisterKitTypes() {
     // Data assets that other data names by path.
     SoundsData::RegisterLoader();
     HapticPatternPreset::RegisterLoader();
+    eng::Types::Register<CashCurrencyManager>("CashCurrencyManager");
+    eng::Types::Register<StarsCurrencyManager>("StarsCurrencyManager");
+    eng::Types::Register<BankCashCurrencyManager>("BankCashCurrencyManager");
 }
 
 }  // namespace PellunKit

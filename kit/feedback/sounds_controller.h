@@ -9,12 +9,13 @@
 #include "engine/audio/audio_source.h"
 #include "engine/routines/routine.h"
 #include "engine/scene/component.h"
+#include "kit/config/text_constants.h"
 #include "kit/feedback/sounds_data.h"
 
 class SoundsController : public eng::Component {
   public:
-    static constexpr const char* kMusicKey = "PREFS_BACKGROUND_MUSIC_KEY";
-    static constexpr const char* kEffectsKey = "PREFS_SOUND_EFFECT_KEY";
+    static inline const std::string& kMusicKey = Constants::PREFS_BACKGROUND_MUSIC_KEY;
+    static inline const std::string& kEffectsKey = Constants::PREFS_SOUND_EFFECT_KEY;
     // The whole mix is raised by this much, so that the quietest types (0.005) stay audible while the
     // loudest (0.3) stay below full scale.
     static constexpr float kMasterGain = 5;

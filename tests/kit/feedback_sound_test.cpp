@@ -55,7 +55,7 @@ TEST_F(SoundsTest, SavedSwitchReadsOnOnlyForOne) {
         bool on;
     };
     for (Case c : {Case{-1, true}, Case{1, true}, Case{0, false}, Case{2, false}}) {
-        for (const char* key : {SoundsController::kEffectsKey, SoundsController::kMusicKey}) {
+        for (const std::string& key : {SoundsController::kEffectsKey, SoundsController::kMusicKey}) {
             if (c.stored < 0)
                 DatabaseManager::RemoveKey(key);
             else
