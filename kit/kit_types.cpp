@@ -6,12 +6,14 @@
 #include "kit/feedback/haptic_impact.h"
 #include "kit/feedback/sounds_controller.h"
 #include "kit/ui/button_pressed.h"
+#include "kit/ui/button_style.h"
 #include "kit/ui/button_theme_controller.h"
 #include "kit/ui/curve_text_mesh.h"
 #include "kit/ui/fade_view.h"
 #include "kit/ui/floater.h"
 #include "kit/ui/nested_scroll_rect.h"
 #include "kit/ui/popup_bubble.h"
+#include "kit/ui/switch_toggle.h"
 #include "kit/ui/ui_view_controller.h"
 #include "kit/util/pool_manager.h"
 
@@ -31,6 +33,8 @@ void RegisterKitTypes() {
     eng::Types::Register<ButtonPressed>("ButtonPressed");
     eng::Types::Register<Pellun::Casual::UI::Utilities::ButtonThemeController>("ButtonThemeController");
     eng::Types::Register<UI::CurveTextMesh>("CurveTextMesh");
+    eng::Types::Register<Pellun::Casual::UI::Utilities::ButtonStyle>("ButtonStyle");
+    eng::Types::Register<SwitchToggle>("SwitchToggle");
     eng::Types::Register<SoundsController>("SoundsController");
     // Data assets that other data names by path.
     SoundsData::RegisterLoader();

@@ -3,10 +3,14 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "kit/config/configs.h"
 #include "kit/events/event_manager.h"
+#include "kit/ui/button_style.h"
 #include "kit/ui/button_theme_controller.h"
 #include "kit/ui/curve_text_mesh.h"
 #include "kit/ui/floater.h"
+#include "kit/ui/switch_toggle.h"
 #include "tests/engine/ui_fixture.h"
 
 namespace {
@@ -96,6 +100,59 @@ TEST_F(WidgetsTest, CurvedTextLiftsAndTurnsGlyphsButNotSpaces) {
     EXPECT_GT(lifted, 4);  // the humps of the default curve lift most glyphs
     UI::AnimationCurve line{{{0, 0}, {1, 2}}};
     EXPECT_NEAR(line.Evaluate(0.5f), 1, 1e-5);  // flat tangents: half way between the keys at the middle
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WidgetsTest, SwitchShowsItsStateAndAClickFlipsIt) {
+    eng::Node* node = Box("Switch", {0, 0}, {200, 100});
+    auto* toggle = node->AddComponent<eng::Toggle>();
+    auto* bg = node->AddComponent<eng::Image>();
+    bg->SetColor({0.3f, 0.3f, 0.3f, 1});
+    eng::Node* handle = Box("Handle", {-40, 0}, {80, 80}, node);
+    auto* sw = node->AddComponent<SwitchToggle>();
+    sw->_toggle = toggle;
+    sw->_bgImage = bg;
+    sw->_uiHandleRectTransform = handle;
+    sw->_overrideDefaultSettings = true;
+    sw->_bgORActiveColor = {0.2f, 0.8f, 0.3f, 1};
+    int clicks = 0;
+    sw->Initialize([&] { ++clicks; }, true);
+    sw->Show(true);
+    Run(0.7f);
+    EXPECT_NEAR(handle->Rect().anchoredPosition.x, 40, 1e-3);
+    EXPECT_EQ(bg->GetColor(), sw->_bgORActiveColor);
+
+    toggle->onValueChanged.Invoke(false);  // the control's click
+    Run(0.7f);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(sw->State());
+    EXPECT_NEAR(handle->Rect().anchoredPosition.x, -40, 1e-3);
+    EXPECT_EQ(bg->GetColor(), eng::Color(0.3f, 0.3f, 0.3f, 1));  // back to the colours it was built with
+}
+
+TEST_F(WidgetsTest, ButtonStyleTakesTheColoursOfItsKind) {
+    using Pellun::Casual::UI::Utilities::ButtonStyle;
+    auto view = std::make_shared<ViewConfig>();
+    view->ButtonColors = {{ButtonColorType::Green, {0, 1, 0, 1}, {0.5f, 1, 0.5f, 1}},
+                          {ButtonColorType::Orange, {1, 0.5f, 0, 1}, {1, 0.8f, 0.4f, 1}}};
+    PellunKit::Configurations::Configs::ViewConfigs = view;
+    eng::Node* node = Box("Play", {0, 0}, {300, 120});
+    node->SetActive(false);
+    auto* base = eng::Node::Create("Base", node)->AddComponent<eng::Image>();
+    auto* top = eng::Node::Create("Top", node)->AddComponent<eng::Image>();
+    auto* style = node->AddComponent<ButtonStyle>();
+    style->_baseImage = base;
+    style->_topImage = top;
+    node->SetActive(true);
+    EXPECT_EQ(base->GetColor(), eng::Color(0, 1, 0, 1));
+    style->SetButtonColor(ButtonColorType::Orange);
+    EXPECT_EQ(top->GetColor(), eng::Color(1, 0.8f, 0.4f, 1));
+    style->SetButtonColor(ButtonColorType::Gray);  // not in the asset: the colours stay
+    EXPECT_EQ(top->GetColor(), eng::Color(1, 0.8f, 0.4f, 1));
+    PellunKit::Configurations::Configs::ViewConfigs.reset();
 }
 
 }  // namespace
