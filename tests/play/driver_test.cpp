@@ -82,3 +82,23 @@ TEST(DriverTest, TextsListOnlyWhatCanBeSeen) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DriverTest, SavedValuesCanBeReadAndSetByPlainKeyAcrossARelaunch) {
+    quorrel::drive::Driver d({});
+    std::string error;
+    ASSERT_TRUE(d.Launch(error)) << error;
+    std::string output;
+    eng::Json s = RunLines(d,
+                           "set CurrentLevel 7\nset RefillPrefTime 2027-03-10T09:00:00\nset LivesPrefTime soon\n"
+                           "relaunch\nget CurrentLevel\nget RefillPrefTime\nget Missing\nscreens\n",
+                           &output);
+    EXPECT_EQ(s["errors"].AsInt(), 1);  // the date that is no date
+    EXPECT_THAT(output, testing::HasSubstr(R"({"key":"CurrentLevel","value":"7"})"));
+    EXPECT_THAT(output, testing::HasSubstr(R"({"key":"RefillPrefTime","value":"2027-03-10T09:00:00"})"));
+    EXPECT_THAT(output, testing::HasSubstr(R"({"key":"Missing","value":""})"));
+    EXPECT_THAT(output, testing::HasSubstr(R"({"screens":[]})"));
+}
+
+}  // namespace

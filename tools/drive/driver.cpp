@@ -9,11 +9,14 @@
 #include "engine/app/application.h"
 #include "engine/core/log.h"
 #include "engine/input/pointer.h"
+#include "engine/prefs/prefs.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/text/text_mesh.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
+#include "kit/data/database_manager.h"
+#include "kit/ui/ui_view_controller.h"
 
 namespace quorrel::drive {
 
@@ -116,6 +119,38 @@ eng::Node* Driver::FindActive(const std::string& name) {
         for (auto& r : eng::SceneManager::GetSceneAt(i)->Roots())
             if (eng::Node* n = FindIn(*r, name)) return n;
     return nullptr;
+}
+
+std::vector<std::string> Driver::OpenScreens() {
+    std::vector<std::string> names;
+    if (auto* screens = eng::SceneManager::FindObjectOfType<PellunKit::UIView::UIViewController>())
+        for (auto id : screens->ActiveViewIds()) names.push_back(eng::EnumName(id));
+    return names;
+}
+
+std::string Driver::SavedValue(const std::string& key) {
+    using PellunKit::Database::DatabaseManager;
+    if (!eng::Prefs::IsOpen() || !DatabaseManager::HasKey(key)) return {};
+    const std::string suffix = DatabaseManager::kTimeSuffix;
+    if (key.size() > suffix.size() && key.ends_with(suffix)) {
+        // Dates are kept as plain packed numbers, not scrambled text.
+        return DatabaseManager::DateText(DatabaseManager::GetTime(key.substr(0, key.size() - suffix.size()), {}));
+    }
+    return DatabaseManager::GetString(key);
+}
+
+bool Driver::SetSavedValue(const std::string& key, const std::string& value) {
+    using PellunKit::Database::DatabaseManager;
+    const std::string suffix = DatabaseManager::kTimeSuffix;
+    if (key.size() > suffix.size() && key.ends_with(suffix)) {
+        eng::DateTime date;
+        if (!DatabaseManager::ParseDateText(value, date)) return false;
+        DatabaseManager::SetTimeEntry(key, date);
+        return true;
+    }
+    // Numbers and flags are kept as text too, so a number set here reads back as one.
+    DatabaseManager::SetString(key, value);
+    return true;
 }
 
 std::vector<std::string> Driver::Texts() {

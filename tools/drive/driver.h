@@ -51,6 +51,12 @@ class Driver {
 
     // The screen point (top-left pixels) of a node's centre, or nullopt when it is not on screen.
     std::optional<eng::Vector2> ScreenPointOf(const eng::Node& node) const;
+    // The screens open now, oldest first, by their names.
+    static std::vector<std::string> OpenScreens();
+    // A saved value by its plain key, as text (dates under "...PrefTime" as their date text); empty when absent.
+    static std::string SavedValue(const std::string& key);
+    // Saves a value by its plain key (a "...PrefTime" key takes a date such as 2027-03-10T09:00:00).
+    static bool SetSavedValue(const std::string& key, const std::string& value);
     // Every text shown now (interface texts and texts on objects), in drawing order.
     static std::vector<std::string> Texts();
     // The first active node with this name in the loaded scenes.

@@ -8,6 +8,7 @@
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/gallery.h"
 #include "tools/drive/script.h"
 
 namespace {
@@ -34,8 +35,13 @@ int main(int argc, char** argv) {
 
     std::string scriptFile;
     auto* script = cli.add_subcommand(
-        "script", "Run a script: wait, tap, drag, shot, texts, skip, background, foreground, relaunch");
+        "script",
+        "Run a script: wait, tap, drag, shot, texts, screens, get, set, skip, background, foreground, relaunch");
     script->add_option("file", scriptFile, "Script file, or - for standard input")->required();
+
+    std::string galleryFolder;
+    auto* gallery = cli.add_subcommand("gallery", "Write a picture of every screen to DIR/<screen>.png");
+    gallery->add_option("dir", galleryFolder, "Folder for the pictures")->required();
 
     CLI11_PARSE(cli, argc, argv);
     if (!size.empty() && !quorrel::ParseSize(size, options.width, options.height)) {
@@ -65,6 +71,8 @@ int main(int argc, char** argv) {
             if (!in) return Fail("cannot read " + scriptFile);
             summary = quorrel::drive::RunScript(driver, in, std::cout);
         }
+    } else if (*gallery) {
+        summary = quorrel::drive::RunGallery(driver, galleryFolder, std::cout);
     }
     driver.Close();
     eng::Application::Exit();

@@ -69,6 +69,23 @@ std::string RunLine(Driver& d, const std::vector<std::string>& w, std::ostream& 
         eng::Json o = eng::Json::MakeObject();
         o.Set("texts", list);
         out << o.Dump() << "\n";
+    } else if (cmd == "screens") {
+        eng::Json list = eng::Json::MakeArray();
+        for (const auto& name : Driver::OpenScreens()) list.Push(name);
+        eng::Json o = eng::Json::MakeObject();
+        o.Set("screens", list);
+        out << o.Dump() << "\n";
+    } else if (cmd == "get") {
+        if (w.size() != 2) return "get takes a saved key";
+        eng::Json o = eng::Json::MakeObject();
+        o.Set("key", w[1]);
+        o.Set("value", Driver::SavedValue(w[1]));
+        out << o.Dump() << "\n";
+    } else if (cmd == "set") {
+        if (w.size() < 3) return "set takes a saved key and a value";
+        std::string value = w[2];
+        for (size_t i = 3; i < w.size(); ++i) value += " " + w[i];
+        if (!Driver::SetSavedValue(w[1], value)) return "set: '" + value + "' is no date for " + w[1];
     } else if (cmd == "skip") {
         if (!numbers(1, n)) return "skip takes seconds";
         d.Skip(n[0]);

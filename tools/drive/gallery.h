@@ -1,0 +1,14 @@
+#pragma once
+// Pictures of every screen the game has so far: DIR/<screen name>.png, each opened the way a player meets it.
+#include <ostream>
+#include <string>
+
+#include "engine/core/json.h"
+#include "tools/drive/driver.h"
+
+namespace quorrel::drive {
+
+// Writes the pictures; answers the summary (also printed as the last line of `out`).
+eng::Json RunGallery(Driver& driver, const std::string& folder, std::ostream& out);
+
+}  // namespace quorrel::drive
