@@ -7,6 +7,7 @@
 #include "engine/prefs/prefs.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/types.h"
+#include "kit/config/configs.h"
 #include "kit/data/database_json_manager.h"
 #include "kit/events/event_manager.h"
 #include "kit/kit_types.h"
@@ -34,6 +35,7 @@ bool Boot(std::string& error) {
     EventManager::ClearAllListeners();
     PellunKit::Database::DatabaseJsonManager::Reset();
     PellunKit::RegisterKitTypes();
+    if (!PellunKit::Configurations::Configs::Load(error)) return false;
     eng::Types::Register<BallDemo>("BallDemo");
     eng::SceneManager::SetBuildList({"BallDemo"});
     for (const auto& scene : eng::SceneManager::BuildList()) {

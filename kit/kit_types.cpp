@@ -4,6 +4,8 @@
 #include "kit/data/currency_controller.h"
 #include "kit/data/social_adapter.h"
 #include "kit/feedback/haptic_impact.h"
+#include "kit/feedback/settings_button.h"
+#include "kit/feedback/settings_view.h"
 #include "kit/feedback/sounds_controller.h"
 #include "kit/ui/button_pressed.h"
 #include "kit/ui/button_style.h"
@@ -36,6 +38,9 @@ void RegisterKitTypes() {
     eng::Types::Register<Pellun::Casual::UI::Utilities::ButtonStyle>("ButtonStyle");
     eng::Types::Register<SwitchToggle>("SwitchToggle");
     eng::Types::Register<SoundsController>("SoundsController");
+    eng::Types::Register<SettingsViewRefs>("SettingsViewRefs");
+    eng::Types::Register<SettingsView>("SettingsView");
+    eng::Types::Register<SettingsButton>("SettingsButton");
     // Data assets that other data names by path.
     SoundsData::RegisterLoader();
     HapticPatternPreset::RegisterLoader();
