@@ -24,7 +24,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (!quorrel::Boot(error)) {
-        std::fprintf(stderr, "quorrel: %s\n", error.c_str());
+        // Bad content or a save in use: the player is told, and nothing is saved.
+        eng::Application::ShowFatalError(error);
         eng::Application::Shutdown();
         return 1;
     }

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <thread>
 #include <vector>
@@ -399,6 +400,12 @@ bool Application::IsFocused() { return focused; }
 const AppConfig& Application::Config() { return config; }
 const std::string& Application::DataPath() { return dataPath; }
 std::string Application::Version() { return config.version; }
+
+void Application::ShowFatalError(const std::string& message) {
+    std::fprintf(stderr, "%s: %s\n", config.title.c_str(), message.c_str());
+    if (window && !config.offscreen)
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, config.title.c_str(), message.c_str(), window);
+}
 
 void Application::OpenURL(const std::string& url) {
     lastUrl = url;

@@ -61,6 +61,9 @@ class Application {
     static std::string Version();
     static bool IsMobilePlatform() { return false; }
     static bool IsIOS() { return false; }
+    // Tells the player that the game cannot go on: a message box over the window (when there is one on a
+    // display), and the same sentence on standard error.
+    static void ShowFatalError(const std::string& message);
     // Opens a web address in the browser (the driver only records it).
     static void OpenURL(const std::string& url);
     static const std::string& LastOpenedURL();

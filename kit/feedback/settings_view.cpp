@@ -55,26 +55,35 @@ void SettingsView::Show(std::any model) {
     if (_viewAnimController) _viewAnimController->MoveIn(eng::Vector3(0.2f, 0.2f, 0.2f), 0.3f, eng::Ease::OutBack);
 }
 
+bool SettingsView::IsClosing() const { return _viewAnimController && _viewAnimController->IsClosing(); }
+
 void SettingsView::OnSoundClicked() {
+    if (IsClosing()) return;
     SettingsDatabase::SetSound(!SettingsDatabase::Sound());
     SoundsController::SetSoundState(SettingsDatabase::Sound());
     PlayButtonImpact();
 }
 
 void SettingsView::OnVibrationClicked() {
+    if (IsClosing()) return;
     SettingsDatabase::SetVibration(!SettingsDatabase::Vibration());
     HapticState::SetHapticState(SettingsDatabase::Vibration());
     PlayButtonImpact();
 }
 
 void SettingsView::OnHintClicked() {
+    if (IsClosing()) return;
     SettingsDatabase::SetHint(!SettingsDatabase::Hint());
     PlayButtonImpact();
 }
 
-void SettingsView::OnPrivacyClicked() { PlayButtonImpact(); }
+void SettingsView::OnPrivacyClicked() {
+    if (IsClosing()) return;
+    PlayButtonImpact();
+}
 
 void SettingsView::OnCloseClicked() {
+    if (IsClosing()) return;
     if (_viewAnimController) {
         _viewAnimController->MoveOut([] { EventManager::DoFireHideViewEvent(); }, 0.2f, eng::Ease::InBack);
     } else {

@@ -44,5 +44,6 @@ class SettingsView : public PellunKit::UIView::BaseUIViewController<SettingsView
     void OnCloseClicked();
 
   private:
+    bool IsClosing() const;
     std::unique_ptr<PellunKit::UIView::ViewAnimationController> _viewAnimController;
 };

@@ -22,6 +22,9 @@ class ViewAnimationController {
     // Closes, then runs `callback`; a running close is cut off, a running open is left alone.
     void MoveOut(std::function<void()> callback, float duration = 0.2f, eng::Ease ease = eng::Ease::InBack,
                  float delay = 0);
+    // True while the close runs: a closing popup takes no more input, so that a second tap cannot fire
+    // "hide the most recent" again and close the screen beneath it.
+    bool IsClosing() const { return _moveOutSequence.IsActive(); }
 
   private:
     eng::Handle<eng::Image> _overlay;

@@ -126,3 +126,22 @@ TEST_F(DatabaseTest, MirrorExportsAndImportsWholeOrNotAtAll) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DatabaseTest, AnyTextAndEveryDateKindComeBack) {
+    for (const std::string& text : {std::string(""), std::string("plain"), std::string("ümlaut ∞ 🎈"),
+                                    std::string("a,b;c\"d\\e"), std::string(2000, 'x')}) {
+        DatabaseManager::SetString("T", text);
+        EXPECT_EQ(DatabaseManager::GetString("T", "default"), text);
+    }
+    auto moment = eng::DateTime::FromParts(2027, 10, 31, 1, 30, 0, eng::DateKind::Utc);
+    for (auto date : {moment, moment.ToLocalTime(), eng::DateTime(moment.Ticks(), eng::DateKind::Unspecified)}) {
+        DatabaseManager::SetTime("D", date);
+        eng::DateTime back = DatabaseManager::GetTime("D", {});
+        EXPECT_EQ(back.Kind(), date.Kind());
+        EXPECT_EQ(back.Ticks(), date.Ticks());
+    }
+}
+
+}  // namespace

@@ -110,6 +110,10 @@ TEST(SettingsPopup, OverlayTapClosesLikeTheExitButton) {
             d.Wait(0.1);
         }
         EXPECT_TRUE(PopupOpen()) << round;  // the close animation still runs
+        // A closing popup takes no more input: a second close or a switch changes nothing.
+        bool sound = SettingsDatabase::Sound();
+        d.TapAt({270, 920});
+        EXPECT_EQ(SettingsDatabase::Sound(), sound);
         d.Wait(0.4);
         EXPECT_FALSE(PopupOpen()) << round;
     }

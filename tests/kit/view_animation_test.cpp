@@ -41,9 +41,11 @@ TEST_F(ViewAnimationTest, OpensFromTheStartScaleAndClosesToATenth) {
 
     bool closed = false;
     anim.MoveOut([&] { closed = true; });
+    EXPECT_TRUE(anim.IsClosing());
     EXPECT_EQ(_overlay->GetColor().a, 1);  // the close starts fully dark
     Run(0.25f);
     EXPECT_TRUE(closed);
+    EXPECT_FALSE(anim.IsClosing());
     EXPECT_NEAR(_container->LocalScale().x, 0.2f, 1e-4);
     EXPECT_NEAR(_overlay->GetColor().a, 0, 1e-4);
 }
