@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "engine/assets/assets.h"
 #include "engine/prefs/prefs.h"
 #include "engine/scene/node.h"
 #include "engine/scene/types.h"
@@ -201,6 +203,20 @@ TEST_F(SoundsTest, SetSoundStateSetsAndSavesBothSwitches) {
     EXPECT_EQ(DatabaseManager::GetInt(SoundsController::kEffectsKey, -1), 1);
     EXPECT_EQ(DatabaseManager::GetInt(SoundsController::kMusicKey, -1), 1);
     EXPECT_TRUE(MakeController()->SoundEffects);
+}
+
+TEST_F(SoundsTest, TheShippedTableHasAPlayableClipForEverySound) {
+    eng::Assets::SetRoot((std::filesystem::canonical("/proc/self/exe").parent_path() / "content").string());
+    SoundsController* c = MakeController();
+    for (int i = 0; i < kSoundTypeCount; ++i) {
+        auto sound = static_cast<SoundType>(i);
+        SCOPED_TRACE(eng::EnumName(sound));
+        auto clip = c->GetSoundClip(sound);
+        if (!clip) clip = c->GetMultiSoundClip(sound, 0);
+        ASSERT_NE(clip, nullptr);
+        EXPECT_GT(clip->Length(), 0);
+        EXPECT_GT(clip->Peak(), 0);  // audible
+    }
 }
 
 }  // namespace

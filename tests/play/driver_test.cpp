@@ -1,13 +1,18 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <sstream>
 
+#include "engine/assets/assets.h"
 #include "engine/scene/node.h"
 #include "engine/time/date.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/gallery.h"
 #include "tools/drive/script.h"
 
 namespace {
@@ -99,6 +104,29 @@ TEST(DriverTest, SavedValuesCanBeReadAndSetByPlainKeyAcrossARelaunch) {
     EXPECT_THAT(output, testing::HasSubstr(R"({"key":"RefillPrefTime","value":"2027-03-10T09:00:00"})"));
     EXPECT_THAT(output, testing::HasSubstr(R"({"key":"Missing","value":""})"));
     EXPECT_THAT(output, testing::HasSubstr(R"({"screens":[]})"));
+}
+
+TEST(DriverTest, GalleryPicturesEveryBuiltScreenAndClosesItAgain) {
+    quorrel::drive::Driver d({});
+    std::string error;
+    ASSERT_TRUE(d.Launch(error)) << error;
+    const auto folder = std::filesystem::temp_directory_path() / ("gallery-" + std::to_string(::getpid()));
+    std::ostringstream out;
+    eng::Json s = quorrel::drive::RunGallery(d, (folder / "shots").string(), out);
+    EXPECT_EQ(s["errors"].AsInt(), 0) << out.str();
+    int built = 0;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(eng::Assets::Root()) / "screens")) {
+        SCOPED_TRACE(entry.path().string());
+        ++built;
+        const auto shot = folder / "shots" / (entry.path().stem().string() + ".png");
+        ASSERT_TRUE(std::filesystem::exists(shot));
+        EXPECT_GT(std::filesystem::file_size(shot), 0u);
+    }
+    EXPECT_GT(built, 0);
+    EXPECT_EQ(s["screens"].AsInt(), built);
+    EXPECT_TRUE(quorrel::drive::Driver::OpenScreens().empty());
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
