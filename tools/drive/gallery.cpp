@@ -12,7 +12,6 @@ namespace quorrel::drive {
 namespace {
 using PellunKit::UIView::Views;
 
-constexpr int kScreenCount = 38;
 constexpr float kOpenSeconds = 0.6f;  // long enough for a popup's opening animation to settle
 }  // namespace
 
@@ -21,9 +20,10 @@ eng::Json RunGallery(Driver& driver, const std::string& folder, std::ostream& ou
     std::filesystem::create_directories(folder, ec);
     int shots = 0, failures = 0;
     driver.Wait(1);  // let the first scene come up
-    for (int i = 0; i < kScreenCount; ++i) {
-        auto id = static_cast<Views>(i);
-        std::string name = eng::EnumName(id);
+    // Every screen id the game names, so that a new screen joins the gallery as soon as its template exists.
+    for (const auto& [value, screenName] : EngEnumTable(static_cast<Views*>(nullptr)).entries) {
+        auto id = static_cast<Views>(value);
+        std::string name = screenName;
         std::string path = std::string(PellunKit::UIView::UIViewController::kTemplateFolder) + name + ".json";
         if (!eng::Assets::FileExists(eng::Assets::Root() + "/" + path)) continue;  // not built yet
         try {
