@@ -147,7 +147,9 @@ class Observable<T> : public Observable<> {
     // The first answerer's answer, or the default T.
     T Fire() {
         const auto* first = _functions.First();
-        return first ? (*first)() : T{};
+        if (!first) return T{};
+        Delegate<T()> answerer = *first;  // it may leave its set while it answers
+        return answerer();
     }
     void ClearAllListeners() override {
         _functions.Clear();
@@ -187,7 +189,9 @@ class Observable<P, R> : public Observable<> {
     // The first answerer's answer for `param`, or the default R.
     R Fire(P param) {
         const auto* first = _actions.First();
-        return first ? (*first)(param) : R{};
+        if (!first) return R{};
+        Delegate<R(P)> answerer = *first;  // it may leave its set while it answers
+        return answerer(param);
     }
     void ClearAllListeners() override { _actions.Clear(); }
     Observable& operator+=(Delegate<R(P)> answerer) {

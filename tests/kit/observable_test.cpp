@@ -108,6 +108,36 @@ TEST(ObservableTest, ChangingTheSetDuringAFireEndsItWithAnError) {
     EXPECT_EQ(calls, (std::vector<std::string>{"later"}));
 }
 
+// An answerer that unsubscribes itself while it answers, and then still reads what it holds. The text is long
+// enough to live outside the callable, so reading it after the set dropped the callable would read freed memory.
+TEST(ObservableTest, AnAnswererMayLeaveItsSetWhileItAnswers) {
+    using PellunKit::Events::Delegate;
+    using PellunKit::Events::DelegateId;
+    const std::string held(200, 'a');
+    int owner = 0;
+    const DelegateId id{&owner, {}};
+
+    Observable<std::string> query(ObserverType::Callback);
+    query += Delegate<std::string()>(
+        [&query, id, held] {
+            query -= Delegate<std::string()>(nullptr, id);
+            return held;
+        },
+        id);
+    EXPECT_EQ(query.Fire(), held);
+    EXPECT_EQ(query.AnswererCount(), 0u);
+
+    Observable<int, std::string> withArgument;
+    withArgument += Delegate<std::string(int)>(
+        [&withArgument, id, held](int n) {
+            withArgument -= Delegate<std::string(int)>(nullptr, id);
+            return held.substr(0, static_cast<size_t>(n));
+        },
+        id);
+    EXPECT_EQ(withArgument.Fire(3), "aaa");
+    EXPECT_EQ(withArgument.AnswererCount(), 0u);
+}
+
 TEST(ObservableTest, ClearEmptiesBothSetsAndPayloadsArrive) {
     calls.clear();
     Observable<int> e(ObserverType::Parameter);
