@@ -104,16 +104,17 @@ TEST(SettingsPopup, OverlayTapClosesLikeTheExitButton) {
     for (int round = 0; round < 2; ++round) {
         Open(d);  // the second time this also shows that nothing of the popup was left over the gear
         if (round == 0) {
-            Tap(d, "ExitButton", 0.1);
+            Tap(d, "ExitButton", 0);
         } else {
             d.TapAt({270, 920});  // below the frame, on the dimmed overlay
-            d.Wait(0.1);
         }
         EXPECT_TRUE(PopupOpen()) << round;  // the close animation still runs
         // A closing popup takes no more input: a second close or a switch changes nothing.
         bool sound = SettingsDatabase::Sound();
+        ASSERT_TRUE(d.Tap("SoundRow", error)) << error;
         d.TapAt({270, 920});
         EXPECT_EQ(SettingsDatabase::Sound(), sound);
+        EXPECT_EQ(SettingsDatabase::Sound(), SoundsController::Instance()->SoundEffects);
         d.Wait(0.4);
         EXPECT_FALSE(PopupOpen()) << round;
     }
