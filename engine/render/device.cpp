@@ -16,18 +16,23 @@ int epoch = 0;
 std::unique_ptr<Device> device;
 SDL_GLContext deviceContext = nullptr;
 
+// Throws with the driver's log when a shader or program did not build; the object is deleted first.
+void Check(GLuint object, GLenum status, void (*get)(GLuint, GLenum, GLint*),
+           void (*log)(GLuint, GLsizei, GLsizei*, GLchar*), void (*remove)(GLuint), const std::string& what) {
+    GLint ok = 0;
+    get(object, status, &ok);
+    if (ok) return;
+    char text[2048];
+    log(object, sizeof text, nullptr, text);
+    remove(object);
+    throw std::runtime_error(what + ": " + text);
+}
+
 GLuint Compile(GLenum type, const char* source, const char* name) {
     GLuint s = glCreateShader(type);
     glShaderSource(s, 1, &source, nullptr);
     glCompileShader(s);
-    GLint ok = 0;
-    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char text[2048];
-        glGetShaderInfoLog(s, sizeof text, nullptr, text);
-        glDeleteShader(s);
-        throw std::runtime_error(std::string("shader ") + name + ": " + text);
-    }
+    Check(s, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog, glDeleteShader, std::string("shader ") + name);
     return s;
 }
 
@@ -87,14 +92,7 @@ GLuint gl::MakeProgram(const char* vertex, const char* fragment, const char* nam
     glLinkProgram(p);
     glDeleteShader(vs);
     glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(p, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char text[2048];
-        glGetProgramInfoLog(p, sizeof text, nullptr, text);
-        glDeleteProgram(p);
-        throw std::runtime_error(std::string("program ") + name + ": " + text);
-    }
+    Check(p, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, glDeleteProgram, std::string("program ") + name);
     return p;
 }
 
