@@ -11,6 +11,7 @@
 #include "kit/data/database_json_manager.h"
 #include "kit/events/event_manager.h"
 #include "kit/kit_types.h"
+#include "match/match_types.h"
 
 #ifndef QUORREL_VERSION
 #define QUORREL_VERSION "0.0.0"
@@ -35,6 +36,7 @@ bool Boot(std::string& error) {
     EventManager::ClearAllListeners();
     PellunKit::Database::DatabaseJsonManager::Reset();
     PellunKit::RegisterKitTypes();
+    Pellun::Casual::Quorrel::RegisterMatchTypes();
     if (!PellunKit::Configurations::Configs::Load(error)) return false;
     eng::Types::Register<BallDemo>("BallDemo");
     eng::SceneManager::SetBuildList({"BallDemo"});

@@ -58,11 +58,11 @@ class ZandrillGameConfig {
     int MinLevelToShowPremiumPropsRvOffer = 0;
     int MinLevelGapToShowPremiumPropsRvOffer = 0;
     float ProbabilityToShowRvOfferOnResume = 0;
-    std::vector<ResourcesTemplate<::Prop>> TutorialProps;
+    std::vector<ResourcesTemplate<Pellun::Casual::Quorrel::Prop>> TutorialProps;
     std::vector<::HiddenPropsPackData> HiddenPropsPackData;
     std::vector<::PropsPackData> PropsPacksData;
     std::vector<ResourcesTemplate<::PremiumPropMenuObject>> PremiumPropsMenuObjects;
-    std::vector<ResourcesTemplate<::Prop>> GiftPropsTemplates;
+    std::vector<ResourcesTemplate<Pellun::Casual::Quorrel::Prop>> GiftPropsTemplates;
     SpecialPropsPackData RvPurchaseProps;
     std::vector<int> PropsToUnlock;
     float SphereCastRadius = 0;

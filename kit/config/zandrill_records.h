@@ -9,7 +9,9 @@
 #include "kit/util/resources_asset.h"
 #include "kit/util/value_range.h"
 
-class Prop;
+namespace Pellun::Casual::Quorrel {
+class Prop;  // a toy in the ball; the match defines it
+}
 
 // The description of one booster kind: how it is bought, unlocked, limited and shown.
 struct LevelBoostModel {
@@ -48,7 +50,7 @@ struct DynamicDifficultyTierData {
 // One props pack: how many won levels unlock it, and its prop templates.
 struct PropsPackData {
     int LevelsToUnlock = 0;
-    std::vector<ResourcesTemplate<::Prop>> PropsPrefabs;
+    std::vector<ResourcesTemplate<Pellun::Casual::Quorrel::Prop>> PropsPrefabs;
     ENG_FIELDS(LevelsToUnlock, PropsPrefabs)
 };
 
@@ -62,6 +64,6 @@ struct HiddenPropsPackData : PropsPackData {
 // The fixed prop list of one special prop theme.
 struct SpecialPropsPackData {
     ::PropType PropType = ::PropType::Simple;
-    std::vector<ResourcesTemplate<::Prop>> SpecialProps;
+    std::vector<ResourcesTemplate<Pellun::Casual::Quorrel::Prop>> SpecialProps;
     ENG_FIELDS(PropType, SpecialProps)
 };

@@ -1,0 +1,23 @@
+#include "match/match_types.h"
+
+#include "engine/scene/types.h"
+#include "match/props/prop.h"
+
+namespace Pellun::Casual::Quorrel {
+
+void RegisterMatchTypes() {
+    // One line per type; each feature adds its own here.
+    eng::Types::Register<SimpleProp>("SimpleProp");
+    eng::Types::Register<AnimalProp>("AnimalProp");
+    eng::Types::Register<BirdProp>("BirdProp");
+    eng::Types::Register<DinoProp>("DinoProp");
+    eng::Types::Register<DragonProp>("DragonProp");
+    eng::Types::Register<EggProp>("EggProp");
+    eng::Types::Register<EmojiProp>("EmojiProp");
+    eng::Types::Register<FishProp>("FishProp");
+    eng::Types::Register<FoodProp>("FoodProp");
+    eng::Types::Register<FruitNVegProp>("FruitNVegProp");
+    eng::Types::Register<HatProp>("HatProp");
+}
+
+}  // namespace Pellun::Casual::Quorrel
