@@ -1,7 +1,10 @@
 #include "match/match_types.h"
 
 #include "engine/scene/types.h"
+#include "match/packs/props_pack_controller.h"
 #include "match/props/prop.h"
+#include "match/props/props_controller.h"
+#include "match/props/smart_prop_selection.h"
 
 namespace Pellun::Casual::Quorrel {
 
@@ -18,6 +21,10 @@ void RegisterMatchTypes() {
     eng::Types::Register<FoodProp>("FoodProp");
     eng::Types::Register<FruitNVegProp>("FruitNVegProp");
     eng::Types::Register<HatProp>("HatProp");
+    eng::Types::Register<PropsRefs>("PropsRefs");
+    eng::Types::Register<PropsController>("PropsController");
+    eng::Types::Register<SmartPropSelection>("SmartPropSelection");
+    eng::Types::Register<PropsPackController>("PropsPackController");
 }
 
 }  // namespace Pellun::Casual::Quorrel
