@@ -2,11 +2,15 @@
 #include <map>
 
 #include "engine/assets/assets.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/template.h"
 #include "kit/config/configs.h"
 #include "match/match_types.h"
+#include "match/packs/props_pack_controller.h"
 #include "match/props/prop.h"
 #include "match/props/prop_template_catalog.h"
+#include "match/props/props_controller.h"
+#include "match/props/smart_prop_selection.h"
 #include "tests/engine/fixture.h"
 
 namespace test {
@@ -55,6 +59,23 @@ TEST_F(PropContentTest, APropIdIsReadThroughIncludes) {
     EXPECT_EQ(PropTemplateCatalog::PropIdOf(*eng::Assets::Require<eng::Template>("props/4-duck")), 4);
     EXPECT_EQ(PropTemplateCatalog::PropIdOf(*eng::Assets::Require<eng::Template>("props/5-car")), 5);
     EXPECT_EQ(PropTemplateCatalog::PropIdOf(*eng::Assets::Require<eng::Template>("props/none")), -1);
+}
+
+TEST_F(PropContentTest, TheScenePiecesLoadReadyToWire) {
+    Pellun::Casual::Quorrel::RegisterMatchTypes();
+    eng::Assets::SetRoot((std::filesystem::canonical("/proc/self/exe").parent_path() / "content").string());
+    eng::Node* props = eng::Instantiate("prefabs/match/PropsController");
+    auto* controller = props->GetComponent<Pellun::Casual::Quorrel::PropsController>();
+    ASSERT_TRUE(controller);
+    EXPECT_EQ(controller->_propsRefs.Get(), props->GetComponent<Pellun::Casual::Quorrel::PropsRefs>());
+    eng::Node* assist = eng::Instantiate("prefabs/match/SmartPropSelection");
+    EXPECT_TRUE(assist->GetComponent<Pellun::Casual::Quorrel::SmartPropSelection>());
+    EXPECT_TRUE(assist->GetComponent<eng::BoxCollider>());
+    // Behind the ball (radius 3), so that it catches only the taps that miss every toy.
+    EXPECT_GT(assist->Position().z, 3);
+    EXPECT_TRUE(eng::Instantiate("prefabs/match/PropsPackController")
+                    ->GetComponent<Pellun::Casual::Quorrel::PropsPackController>());
+    EXPECT_EQ(NewErrors(), 0);
 }
 
 }  // namespace
