@@ -349,5 +349,63 @@ TEST_F(PropsTest, AFailedLevelIsDealtTheSameKindsAgain) {
     EXPECT_EQ(Saved("AllPropsKey"), kinds);
 }
 
+TEST_F(PropsTest, TheTimedHintOutlinesOneKindUntilAnotherIsPickedOrAMergeHappens) {
+    pool.all = Toys({1, 2, 3});
+    PropsController* props = MakeController();
+    Load(props, 3);
+    EXPECT_EQ(props->GetHintOutlinedPropID(), -1);
+    int told = hints.told;
+    EXPECT_GT(told, 0);  // the spawn tells the suggestions when it started
+
+    // With an empty tray a kind in the ball is hinted; a second hint changes nothing.
+    props->GiveTimedHint();
+    int hinted = props->GetHintOutlinedPropID();
+    EXPECT_GT(props->PropsInBall(hinted), 0);
+    props->GiveTimedHint();
+    EXPECT_EQ(props->GetHintOutlinedPropID(), hinted);
+    // A pick of the hinted kind keeps the hint; a pick of another ends it and tells the time.
+    InBall(props, hinted)->ItemSelected();
+    EXPECT_EQ(props->GetHintOutlinedPropID(), hinted);
+    int other = hinted == 1 ? 2 : 1;
+    InBall(props, other)->ItemSelected();
+    EXPECT_EQ(props->GetHintOutlinedPropID(), -1);
+    EXPECT_EQ(hints.told, told + 1);
+    // With props in the tray, the tray proposes the kind; every merge tells the time, hint or not.
+    props->GiveTimedHint();
+    EXPECT_EQ(props->GetHintOutlinedPropID(), tray.GetItemIDForHint());
+    props->PropsMerged();
+    props->PropsMerged();
+    EXPECT_EQ(props->GetHintOutlinedPropID(), -1);
+    EXPECT_EQ(hints.told, told + 3);
+}
+
+TEST_F(PropsTest, TheTutorialDealsItsOwnKindsAndPointsAtTheKindClosestToDone) {
+    tutorial.active = true;
+    tutorial.props = Toys({7, 8, 9});
+    pool.all = Toys({1, 2, 3});
+    PropsController* props = MakeController();
+    Load(props, 3);
+    std::vector<int> kinds = Saved("AllPropsKey");
+    std::sort(kinds.begin(), kinds.end());
+    EXPECT_EQ(kinds, (std::vector<int>{7, 8, 9}));
+    EXPECT_EQ(tutorial.spawned, 1);
+
+    // Kinds in the ball hold 3, 1 and 1 props: the pointer goes to the last of the fewest.
+    std::vector<int> order = props->RemainingPropsIds();
+    for (int i = 0; i < 2; ++i) InBall(props, order[1])->ItemSelected();
+    for (int i = 0; i < 2; ++i) InBall(props, order[2])->ItemSelected();
+    EXPECT_EQ(tutorial.selected, 4);
+    eng::Vector3 at = props->SetTutorialProp();
+    EXPECT_EQ(at, InBall(props, order[2])->PropPosition());
+    EXPECT_EQ(tutorial.merged, 0);  // three kinds are left
+    PickAll(props, order[0]);
+    props->SetTutorialProp();
+    EXPECT_EQ(tutorial.merged, 1);  // two are left
+    PickAll(props, order[1]);
+    PickAll(props, order[2]);
+    EXPECT_EQ(tutorial.completed, 1);
+    EXPECT_EQ(props->SetTutorialProp(), (eng::Vector3{0, 0, 0}));
+}
+
 }  // namespace
 }  // namespace test

@@ -87,6 +87,25 @@ struct FakePool : Pellun::Casual::Quorrel::IUnlockedPack {
     }
 };
 
+// The booster suggestions: the times of the last hint or merge they were told.
+struct FakeHints : Pellun::Casual::Quorrel::ISmartBoostTimedHint {
+    int told = 0;
+    void SetTimeOfLastTimedHint(float) override { ++told; }
+};
+
+// The gameplay tutorial, inactive unless a test turns it on.
+struct FakeTutorial : Pellun::Casual::Quorrel::ITutorialPropHandler {
+    bool active = false;
+    std::vector<PropTemplate> props;
+    int selected = 0, spawned = 0, merged = 0, completed = 0;
+    bool IsTutorialActive() override { return active; }
+    void PropSelected() override { ++selected; }
+    void PropsSpawningComplete() override { ++spawned; }
+    void PropsMerged() override { ++merged; }
+    void CompleteTutorial() override { ++completed; }
+    std::vector<PropTemplate> GetTutorialProps() override { return props; }
+};
+
 class PropsTest : public EngineTest {
   protected:
     void SetUp() override {
@@ -130,7 +149,7 @@ class PropsTest : public EngineTest {
         refs->PropsContainer = eng::Handle<eng::Node>(container);
         auto* props = root->AddComponent<PropsController>();
         props->_propsRefs = eng::Handle<Pellun::Casual::Quorrel::PropsRefs>(refs);
-        props->Initialize(&tray, &flow, &pool, &special, nullptr, nullptr);
+        props->Initialize(&tray, &flow, &pool, &special, &tutorial, &hints);
         return props;
     }
     // The game closes and starts again: the controller goes, the saved state stays, the tray is as saved.
@@ -186,6 +205,8 @@ class PropsTest : public EngineTest {
     FakeFlow flow;
     FakePool pool;
     Pellun::Casual::Quorrel::SpecialPackController special;
+    FakeTutorial tutorial;
+    FakeHints hints;
     Pellun::Casual::Quorrel::PropsState state;
 };
 
