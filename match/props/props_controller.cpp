@@ -340,8 +340,9 @@ eng::Routine PropsController::SpawnProps(int generation) {
     _hintOutlinedPropID = -1;
     if (_smartBoostTimedHint) _smartBoostTimedHint->SetTimeOfLastTimedHint(static_cast<float>(eng::Time::Elapsed()));
     if (_remainingProps.empty()) {
-        // A saved level whose ball was emptied: it is won now rather than dealt again.
-        AllPropsMatched();
+        // A saved level whose ball was emptied is won now rather than dealt again. (A level with no props at
+        // all has found no templates, which is logged, and is not a win.)
+        if (!_allProps.empty()) AllPropsMatched();
         co_return;
     }
     std::vector<Prop*> props;
