@@ -185,6 +185,8 @@ void OrbController::ReadTouch() {
     const eng::Touch& touch = eng::Input::GetTouch(0);
     switch (touch.phase) {
         case eng::TouchPhase::Ended:
+        case eng::TouchPhase::Canceled:
+            // A touch the system takes away lets go of the ball too; else it would spin on with no finger on it.
             FingerUp();
             break;
         case eng::TouchPhase::Began:
@@ -199,7 +201,6 @@ void OrbController::ReadTouch() {
             }
             break;
         case eng::TouchPhase::Stationary:
-        case eng::TouchPhase::Canceled:
             break;
     }
 }

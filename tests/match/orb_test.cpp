@@ -54,6 +54,7 @@ class OrbTest : public test::EngineTest {
         ASSERT_NE(spin, nullptr);
     }
     void TearDown() override {
+        eng::Input::SetTouchSupported(false);
         EventManager::ClearAllListeners();
         EngineTest::TearDown();
     }
@@ -147,6 +148,37 @@ TEST_F(OrbTest, ATapOrASlowReleaseDoesNotTurnOrCoast) {
     Run(0.5f);
     EXPECT_FALSE(orb->IsCoasting());
     EXPECT_EQ(spin->Rotation(), held);
+}
+
+TEST_F(OrbTest, WithTouchOnlyTheFirstFingerTurnsTheBall) {
+    eng::Input::SetTouchSupported(true);
+    Init();
+    auto finger = [this](int id, eng::TouchPhase phase, eng::Vector2 at) {
+        Step([=] { eng::Input::Finger(id, phase, at); });
+    };
+    eng::Vector2 at{270, 480};
+    finger(1, eng::TouchPhase::Began, at);
+    for (int i = 0; i < 5; ++i) finger(1, eng::TouchPhase::Moved, at += eng::Vector2(15, 0));
+    ASSERT_TRUE(orb->IsDragging());
+    // A finger that stops without reporting a move keeps the ball turning at the last speed.
+    Frames(1);
+    float held = TurnOverAFrame();
+    EXPECT_GT(held, 1);
+    EXPECT_NEAR(TurnOverAFrame(), held, 1e-3f);
+    // A second finger neither restarts the press nor turns the ball.
+    int started = tutorial.started;
+    Step([] { eng::Input::Finger(2, eng::TouchPhase::Began, {100, 100}); });
+    finger(2, eng::TouchPhase::Moved, {300, 100});
+    EXPECT_EQ(tutorial.started, started);
+    EXPECT_FLOAT_EQ(orb->DragValue().x, 15);
+    // A touch the system cancels lets go: the ball coasts to rest instead of spinning on.
+    finger(1, eng::TouchPhase::Canceled, at);
+    EXPECT_TRUE(orb->IsCoasting());
+    Frames(1);
+    finger(2, eng::TouchPhase::Ended, {300, 100});
+    Run(4);
+    EXPECT_LT(TurnOverAFrame(), 0.01f);
+    eng::Input::SetTouchSupported(false);
 }
 
 TEST_F(OrbTest, DragThresholdsComeFromTheConfiguration) {
@@ -267,11 +299,17 @@ TEST_F(OrbTest, CompletionBurstsAndHidesTheBallButASkipKeepsIt) {
     EXPECT_TRUE(ball->ActiveSelf());
 }
 
-TEST_F(OrbTest, AGoneBallIgnoresTheHubAndItsPendingHide) {
+TEST_F(OrbTest, AGoneBallLeavesTheHubAndItsPendingHideDoesNothing) {
     Init();
+    EXPECT_EQ(EventManager::OnPauseOrbMovement.ListenerCount(), 1u);
     orb->ShowCompletionEffect();
     eng::Node::Destroy(root);
     Frames(1);
+    for (size_t count :
+         {EventManager::OnPauseOrbMovement.ListenerCount(), EventManager::OnResumeOrbMovement.ListenerCount(),
+          EventManager::MiniTrayPurchased.ListenerCount(), EventManager::MiniTrayRemoved.ListenerCount(),
+          EventManager::OnBannerAdStateUpdated.ListenerCount()})
+        EXPECT_EQ(count, 0u);
     EventManager::DoFirePauseOrbMovementEvent();
     EventManager::DoFireBannerAdStateUpdatedEvent(true);
     EventManager::DoFireMiniTrayPurchasedEvent();
