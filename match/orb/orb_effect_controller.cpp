@@ -48,12 +48,42 @@ void OrbEffectController::ResetEffectState() {
     UpdateFresnelColor();
 }
 
-void OrbEffectController::ShowCircleEffect(int /*comboMultiplier*/) { ResetEffectState(); }
+void OrbEffectController::ShowCircleEffect(int comboMultiplier) {
+    ResetEffectState();
+    const ZandrillGameConfig& config = Config();
+    if (config.OrbFresnelColors.empty()) return;
+    const ValueRange& range = config.OrbEffectOnMergeAlphaRange;
+    float alpha = std::clamp(range.MinValue + config.OrbEffectOnMergeAlphaStreakImpact * comboMultiplier,
+                             range.MinValue, range.MaxValue);
+    GlowCircle(config.OrbFresnelColors[0].WithAlpha(alpha), config.OrbEffectTimeOnMerge);
+}
 
 void OrbEffectController::CloseToFailEffect() {
-    int last = std::max(0, static_cast<int>(Config().OrbFresnelColors.size()) - 1);
+    const ZandrillGameConfig& config = Config();
+    int last = std::max(0, static_cast<int>(config.OrbFresnelColors.size()) - 1);
     _orbState = std::clamp(_orbState + 1, 0, last);
     UpdateFresnelColor();
+    if (config.OrbFresnelColors.empty()) return;
+    GlowCircle(config.OrbFresnelColors[_orbState].WithAlpha(config.OrbEffectOnMergeAlphaRange.MaxValue),
+               config.OrbEffectTimeOnWarning);
+}
+
+void OrbEffectController::GlowCircle(eng::Color color, float duration) {
+    eng::SpriteRenderer* circle = _orbEffectRefs.CircleEffect.Get();
+    if (!circle) return;
+    _mergeCircleEffect.Kill();
+    circle->color = color;
+    circle->GetNode().SetActive(true);
+    _mergeCircleEffect = eng::tween::Value(color.a, 0.0f, duration,
+                                           [target = eng::Handle<eng::SpriteRenderer>(circle)](float alpha) {
+                                               if (target) target->color.a = alpha;
+                                           })
+                             .Ease(eng::Ease::OutQuad)
+                             .RealTime()
+                             .SetTarget(&circle->GetNode())
+                             .OnComplete([target = eng::Handle<eng::SpriteRenderer>(circle)] {
+                                 if (target) target->GetNode().SetActive(false);
+                             });
 }
 
 void OrbEffectController::ShowOrbCompletionParticles() {

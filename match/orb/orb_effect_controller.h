@@ -1,6 +1,7 @@
 #pragma once
 // The ball's feedback: the rim colour that steps towards the warning colours as the tray fills and goes back
-// after a merge, the bursts of a finished or skipped level, and the dark flash of a shuffle.
+// after a merge, a glow behind the ball at each merge and warning, the bursts of a finished or skipped level,
+// and the dark flash of a shuffle.
 #include <functional>
 #include <memory>
 
@@ -8,6 +9,7 @@
 #include "engine/render/material.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/routines/routine.h"
+#include "engine/tweens/tween.h"
 
 namespace Pellun::Casual::Quorrel {
 
@@ -30,9 +32,9 @@ class OrbEffectController {
     void UpdateFresnelColor();
     // Back to the calm colour.
     void ResetEffectState();
-    // A merge: back to the calm colour, whatever the combo.
+    // A merge: back to the calm colour, with a glow behind the ball that is brighter for a longer combo.
     void ShowCircleEffect(int comboMultiplier);
-    // One step closer to the last warning colour.
+    // One step closer to the last warning colour, with a glow of that colour.
     void CloseToFailEffect();
     // The burst and sounds of a finished level; the ball hides 0.3 s later.
     void ShowOrbCompletionParticles();
@@ -48,7 +50,10 @@ class OrbEffectController {
   private:
     // Ends a flash, also one whose routine was stopped: the rim gets back the colour it had before.
     void EndFlash();
+    // Lights the circle behind the ball in `color` and fades it out over `duration`.
+    void GlowCircle(eng::Color color, float duration);
 
+    eng::Tween _mergeCircleEffect;
     OrbEffectRefs _orbEffectRefs;
     std::function<void()> _completionCallback;
     int _orbState = 0;

@@ -9,6 +9,7 @@
 #include "engine/assets/assets.h"
 #include "engine/input/input.h"
 #include "engine/render/material.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/template.h"
 #include "kit/config/configs.h"
 #include "kit/events/event_manager.h"
@@ -251,6 +252,31 @@ TEST_F(OrbTest, TheRimStepsTowardsTheWarningColoursAndAMergeCalmsIt) {
     EXPECT_EQ(Rim(), colors.back());
     orb->ShowMergeEffect(5);
     EXPECT_EQ(Rim(), colors[0]);
+}
+
+TEST_F(OrbTest, MergesAndWarningsGlowBehindTheBallAndFadeOut) {
+    const auto& config = *Configs::ZandrillGameConfigs;
+    Init();
+    orb->ShowOrb();
+    auto* glow = root->Find("Ball/Circle")->GetComponent<eng::SpriteRenderer>();
+    // A longer combo glows brighter, up to the configured most.
+    float last = 0;
+    for (int combo : {0, 2, 4, 100}) {
+        orb->ShowMergeEffect(combo);
+        EXPECT_TRUE(glow->GetNode().ActiveSelf());
+        EXPECT_GE(glow->color.a, last);
+        EXPECT_LE(glow->color.a, config.OrbEffectOnMergeAlphaRange.MaxValue);
+        last = glow->color.a;
+    }
+    EXPECT_FLOAT_EQ(last, config.OrbEffectOnMergeAlphaRange.MaxValue);
+    Run(config.OrbEffectTimeOnMerge + 0.1f);
+    EXPECT_FALSE(glow->GetNode().ActiveSelf());
+    orb->CloseToFailEffect();
+    EXPECT_EQ(glow->color.WithAlpha(1), config.OrbFresnelColors[1].WithAlpha(1));
+    Run(config.OrbEffectTimeOnWarning / 2);
+    EXPECT_TRUE(glow->GetNode().ActiveSelf());
+    Run(config.OrbEffectTimeOnWarning / 2 + 0.1f);
+    EXPECT_FALSE(glow->GetNode().ActiveSelf());
 }
 
 TEST_F(OrbTest, AShuffleShakesAndFlashesDarkThenReturnsToTheWarningColour) {
