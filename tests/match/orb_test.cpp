@@ -329,6 +329,10 @@ TEST_F(OrbTest, AGoneBallLeavesTheHubAndItsPendingHideDoesNothing) {
     Init();
     EXPECT_EQ(EventManager::OnPauseOrbMovement.ListenerCount(), 1u);
     orb->ShowCompletionEffect();
+    // A shuffle cut short by the ball's end puts the rim back rather than leave it dark.
+    eng::Color rim = Rim();
+    orb->ShuffleProps();
+    Frames(2);
     eng::Node::Destroy(root);
     Frames(1);
     for (size_t count :
@@ -336,6 +340,7 @@ TEST_F(OrbTest, AGoneBallLeavesTheHubAndItsPendingHideDoesNothing) {
           EventManager::MiniTrayPurchased.ListenerCount(), EventManager::MiniTrayRemoved.ListenerCount(),
           EventManager::OnBannerAdStateUpdated.ListenerCount()})
         EXPECT_EQ(count, 0u);
+    EXPECT_EQ(Rim(), rim);
     EventManager::DoFirePauseOrbMovementEvent();
     EventManager::DoFireBannerAdStateUpdatedEvent(true);
     EventManager::DoFireMiniTrayPurchasedEvent();
