@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/demo/ball_demo.h"
+#include "app/app_types.h"
 #include "engine/assets/assets.h"
 #include "engine/prefs/prefs.h"
 #include "engine/scene/scene.h"
@@ -38,7 +38,7 @@ bool Boot(std::string& error) {
     PellunKit::RegisterKitTypes();
     Pellun::Casual::Quorrel::RegisterMatchTypes();
     if (!PellunKit::Configurations::Configs::Load(error)) return false;
-    eng::Types::Register<BallDemo>("BallDemo");
+    quorrel::RegisterAppTypes();
     eng::SceneManager::SetBuildList({"BallDemo"});
     for (const auto& scene : eng::SceneManager::BuildList()) {
         if (!eng::Assets::Load<eng::JsonAsset>("scenes/" + scene + ".json")) {
