@@ -1,6 +1,7 @@
 #include "match/match_types.h"
 
 #include "engine/scene/types.h"
+#include "match/orb/orb_controller.h"
 #include "match/props/prop.h"
 
 namespace Pellun::Casual::Quorrel {
@@ -18,6 +19,8 @@ void RegisterMatchTypes() {
     eng::Types::Register<FoodProp>("FoodProp");
     eng::Types::Register<FruitNVegProp>("FruitNVegProp");
     eng::Types::Register<HatProp>("HatProp");
+    eng::Types::Register<OrbRefs>("OrbRefs");
+    eng::Types::Register<OrbController>("OrbController");
 }
 
 }  // namespace Pellun::Casual::Quorrel
