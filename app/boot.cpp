@@ -11,6 +11,7 @@
 #include "kit/data/database_json_manager.h"
 #include "kit/events/event_manager.h"
 #include "kit/kit_types.h"
+#include "level_features/level_features_types.h"
 #include "match/match_types.h"
 
 #ifndef QUORREL_VERSION
@@ -37,6 +38,7 @@ bool Boot(std::string& error) {
     PellunKit::Database::DatabaseJsonManager::Reset();
     PellunKit::RegisterKitTypes();
     Pellun::Casual::Quorrel::RegisterMatchTypes();
+    RegisterLevelFeaturesTypes();
     if (!PellunKit::Configurations::Configs::Load(error)) return false;
     eng::Types::Register<BallDemo>("BallDemo");
     eng::SceneManager::SetBuildList({"BallDemo"});

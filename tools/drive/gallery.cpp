@@ -6,6 +6,8 @@
 #include "engine/core/log.h"
 #include "kit/events/event_manager.h"
 #include "kit/ui/ui_view_controller.h"
+#include "match/feedback/appreciation_banner_view.h"
+#include "match/stars/stars_view.h"
 
 namespace quorrel::drive {
 
@@ -13,6 +15,28 @@ namespace {
 using PellunKit::UIView::Views;
 
 constexpr float kOpenSeconds = 0.6f;  // long enough for a popup's opening animation to settle
+
+// Dresses a screen as a player meets it in play, where it shows more than it does fresh.
+void StageScreen(Views id, Driver& driver) {
+    if (id != Views::GameplayHud) return;
+    // A level under way: its header, stars earned and a combo running, and a praise on the last merge.
+    GameplayHeaderEventData header;
+    header.Header = "LEVEL 07";
+    header.ShowNormalHeader = true;
+    EventManager::DoFireSetGameplayHeaderEvent(header);
+    driver.Wait(kOpenSeconds);
+    if (auto* stars = EventManager::DoFireGetStarViewEvent().StarsView.Get()) {
+        stars->UpdateStarText(24);
+        if (auto* combo = stars->StarsComboView.Get()) {
+            combo->SetBarState(true);
+            combo->UpdateComboText(3);
+            combo->UpdateComboBar(0.65f);
+        }
+    }
+    if (auto* banner = EventManager::DoFireGetAppreciationBannerViewEvent().AppreciationBannerView.Get())
+        banner->ShowBanner("Awesome!", eng::Color(0.49f, 1, 0.54f, 1));
+    driver.Wait(0.45f);  // the praise has burst in
+}
 }  // namespace
 
 eng::Json RunGallery(Driver& driver, const std::string& folder, std::ostream& out) {
@@ -34,6 +58,7 @@ eng::Json RunGallery(Driver& driver, const std::string& folder, std::ostream& ou
             continue;
         }
         driver.Wait(kOpenSeconds);
+        StageScreen(id, driver);
         std::string file = folder + "/" + name + ".png";
         if (driver.Shot(file)) {
             ++shots;
