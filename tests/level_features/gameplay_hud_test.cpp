@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "engine/scene/node.h"
+#include "engine/scene/template.h"
 #include "engine/ui/text.h"
 #include "kit/events/event_manager.h"
+#include "match/stars/stars_controller.h"
 #include "tools/drive/driver.h"
 
 namespace {
@@ -115,6 +117,24 @@ TEST_F(GameplayHud, AShowRightAfterAHideKeepsTheHudOpenAndListening) {
     EXPECT_NEAR(stars->LocalPosition().x, rest - 300, 0.5f);
     SetHeader("LEVEL 43", false, true);
     EXPECT_EQ(hud->Find("Header/Level/Text")->GetComponent<eng::Text>()->GetText(), "LEVEL 42");
+}
+
+// The stars' scene piece in the real game, counting into the HUD's counter.
+TEST_F(GameplayHud, StarsFromTheScenePieceLandOnTheHudsCounter) {
+    using Pellun::Casual::Quorrel::StarsController;
+    eng::Node* piece = eng::Instantiate("prefabs/match/Stars.json");
+    ASSERT_NE(piece, nullptr);
+    auto* stars = piece->GetComponent<StarsController>();
+    ASSERT_NE(stars, nullptr);
+    stars->Initialize();
+    stars->LoadLevelStars("Normal");
+    EXPECT_TRUE(Showing("0"));
+    EXPECT_EQ(stars->GiveStarsOnMerge({270, 480, 10}, true, false), 1);
+    EXPECT_EQ(stars->GiveStarsOnPowerUpsBurst({200, 300, 10}, 4), 4);
+    d.Wait(1.5);
+    EXPECT_TRUE(Showing("5"));
+    eng::Node* hud = Driver::FindActive("GameplayHud");
+    EXPECT_EQ(hud->Find("Flights")->ChildCount(), 0u);  // every star is back in its pool
 }
 
 }  // namespace
