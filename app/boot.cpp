@@ -38,7 +38,7 @@ bool Boot(std::string& error) {
     PellunKit::Database::DatabaseJsonManager::Reset();
     PellunKit::RegisterKitTypes();
     Pellun::Casual::Quorrel::RegisterMatchTypes();
-    Pellun::Casual::Quorrel::RegisterLevelFeaturesTypes();
+    RegisterLevelFeaturesTypes();
     if (!PellunKit::Configurations::Configs::Load(error)) return false;
     quorrel::RegisterAppTypes();
     eng::SceneManager::SetBuildList({"BallDemo"});

@@ -1,8 +1,11 @@
 #include "match/match_types.h"
 
 #include "engine/scene/types.h"
+#include "match/feedback/appreciation_banner_view.h"
+#include "match/feedback/camera_controller.h"
 #include "match/orb/orb_controller.h"
 #include "match/props/prop.h"
+#include "match/stars/stars_controller.h"
 
 namespace Pellun::Casual::Quorrel {
 
@@ -21,6 +24,13 @@ void RegisterMatchTypes() {
     eng::Types::Register<HatProp>("HatProp");
     eng::Types::Register<OrbRefs>("OrbRefs");
     eng::Types::Register<OrbController>("OrbController");
+    eng::Types::Register<StarsRefs>("StarsRefs");
+    eng::Types::Register<StarsController>("StarsController");
+    eng::Types::Register<StarsView>("StarsView");
+    eng::Types::Register<StarsComboView>("StarsComboView");
+    eng::Types::Register<AppreciationBannerView>("AppreciationBannerView");
+    eng::Types::Register<CameraRefs>("CameraRefs");
+    eng::Types::Register<CameraController>("CameraController");
 }
 
 }  // namespace Pellun::Casual::Quorrel
