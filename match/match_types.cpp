@@ -1,10 +1,14 @@
 #include "match/match_types.h"
 
 #include "engine/scene/types.h"
+#include "match/feedback/appreciation_banner_view.h"
+#include "match/feedback/camera_controller.h"
+#include "match/orb/orb_controller.h"
 #include "match/packs/props_pack_controller.h"
 #include "match/props/prop.h"
 #include "match/props/props_controller.h"
 #include "match/props/smart_prop_selection.h"
+#include "match/stars/stars_controller.h"
 
 namespace Pellun::Casual::Quorrel {
 
@@ -21,6 +25,15 @@ void RegisterMatchTypes() {
     eng::Types::Register<FoodProp>("FoodProp");
     eng::Types::Register<FruitNVegProp>("FruitNVegProp");
     eng::Types::Register<HatProp>("HatProp");
+    eng::Types::Register<OrbRefs>("OrbRefs");
+    eng::Types::Register<OrbController>("OrbController");
+    eng::Types::Register<StarsRefs>("StarsRefs");
+    eng::Types::Register<StarsController>("StarsController");
+    eng::Types::Register<StarsView>("StarsView");
+    eng::Types::Register<StarsComboView>("StarsComboView");
+    eng::Types::Register<AppreciationBannerView>("AppreciationBannerView");
+    eng::Types::Register<CameraRefs>("CameraRefs");
+    eng::Types::Register<CameraController>("CameraController");
     eng::Types::Register<PropsRefs>("PropsRefs");
     eng::Types::Register<PropsController>("PropsController");
     eng::Types::Register<SmartPropSelection>("SmartPropSelection");
