@@ -33,7 +33,9 @@ TEST_F(PropContentTest, EveryPropTemplateOfTheConfigurationHasAPropIdOfItsOwn) {
     std::string error;
     ASSERT_TRUE(PellunKit::Configurations::Configs::Load(error)) << error;
     std::map<int, std::string> owners;
-    for (const auto& t : PropTemplateCatalog::KnownTemplates()) {
+    auto known = PropTemplateCatalog::KnownTemplates();
+    ASSERT_FALSE(known.empty());
+    for (const auto& t : known) {
         SCOPED_TRACE(t.ResourceFilePath());
         auto loaded = eng::Assets::Require<eng::Template>(t.ResourceFilePath());
         ASSERT_TRUE(loaded);

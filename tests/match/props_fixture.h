@@ -116,6 +116,14 @@ class PropsTest : public EngineTest {
         std::string error;
         ASSERT_TRUE(PellunKit::Configurations::Configs::Load(error)) << error;
         ASSERT_TRUE(eng::Prefs::Open(error, _data.string())) << error;
+        // Only the toys a test writes exist here: the configuration names no others.
+        auto& config = *PellunKit::Configurations::Configs::ZandrillGameConfigs;
+        for (auto& pack : config.PropsPacksData) pack.PropsPrefabs.clear();
+        config.HiddenPropsPackData.clear();
+        for (auto& pack : config.SpecialPropsPacksData) pack.SpecialProps.clear();
+        config.RvPurchaseProps.SpecialProps.clear();
+        config.TutorialProps.clear();
+        config.GiftPropsTemplates.clear();
     }
     void TearDown() override {
         EventManager::ClearAllListeners();

@@ -18,9 +18,13 @@ class PropsPackTest : public PropsTest {
     void SetUp() override {
         PropsTest::SetUp();
         auto& config = *PellunKit::Configurations::Configs::ZandrillGameConfigs;
-        // Pack k holds kinds 10k and 10k + 1, listed in reverse so that the pool's order is visible.
-        for (size_t k = 0; k < config.PropsPacksData.size(); ++k)
+        // Six packs; pack k holds kinds 10k and 10k + 1, listed in reverse so that the pool's order is visible.
+        const int levels[] = {5, 12, 20, 30, 45, 60};
+        config.PropsPacksData.resize(6);
+        for (size_t k = 0; k < config.PropsPacksData.size(); ++k) {
+            config.PropsPacksData[k].LevelsToUnlock = levels[k];
             config.PropsPacksData[k].PropsPrefabs = Toys({static_cast<int>(10 * k + 1), static_cast<int>(10 * k)});
+        }
         config.HiddenPropsPackData.resize(2);
         config.HiddenPropsPackData[0].StartLevel = 0;
         config.HiddenPropsPackData[0].UnlockLevel = 1;
