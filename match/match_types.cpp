@@ -4,7 +4,10 @@
 #include "match/feedback/appreciation_banner_view.h"
 #include "match/feedback/camera_controller.h"
 #include "match/orb/orb_controller.h"
+#include "match/packs/props_pack_controller.h"
 #include "match/props/prop.h"
+#include "match/props/props_controller.h"
+#include "match/props/smart_prop_selection.h"
 #include "match/stars/stars_controller.h"
 
 namespace Pellun::Casual::Quorrel {
@@ -31,6 +34,10 @@ void RegisterMatchTypes() {
     eng::Types::Register<AppreciationBannerView>("AppreciationBannerView");
     eng::Types::Register<CameraRefs>("CameraRefs");
     eng::Types::Register<CameraController>("CameraController");
+    eng::Types::Register<PropsRefs>("PropsRefs");
+    eng::Types::Register<PropsController>("PropsController");
+    eng::Types::Register<SmartPropSelection>("SmartPropSelection");
+    eng::Types::Register<PropsPackController>("PropsPackController");
 }
 
 }  // namespace Pellun::Casual::Quorrel

@@ -1,0 +1,589 @@
+#include "match/props/props_controller.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/time/time.h"
+#include "kit/config/configs.h"
+#include "kit/events/event_manager.h"
+#include "kit/feedback/sounds_controller.h"
+#include "kit/util/extensions.h"
+#include "kit/util/utility.h"
+
+namespace Pellun::Casual::Quorrel {
+
+using PellunKit::Events::Bind;
+
+namespace {
+const ZandrillGameConfig& Config() { return *PellunKit::Configurations::Configs::ZandrillGameConfigs; }
+constexpr float kFirstLaunchDelay = 0.3f;
+constexpr float kGrowDuration = 0.5f;
+constexpr float kSpawningCompleteDelay = 0.75f;
+
+bool HasDuplicateEntry(const std::vector<int>& list) {
+    std::vector<int> sorted = list;
+    std::sort(sorted.begin(), sorted.end());
+    return std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end();
+}
+}  // namespace
+
+int PropsController::PropsToMatch() const { return std::max(1, Config().PropsToMatch); }
+
+void PropsController::Initialize(IPropInTrayHandler* propInTrayHandler, IAllPropsMatchedHandler* allPropsMatched,
+                                 IUnlockedPack* unlockedPack, ISpecialPropPack* specialPropPack,
+                                 ITutorialPropHandler* tutorialPropHandler, ISmartBoostTimedHint* smartBoostTimedHint) {
+    _propInTrayHandler = propInTrayHandler;
+    _allPropsMatchedHandler = allPropsMatched;
+    _unlockedPack = unlockedPack;
+    _specialPropPack = specialPropPack;
+    _tutorialPropHandler = tutorialPropHandler;
+    _smartBoostTimedHint = smartBoostTimedHint;
+    _normalizationFactor = Utility::ScreenRatioNormalizedValue();
+    if (!_waitingProps) {
+        eng::Node* holder = eng::Node::Create("WaitingProps", &GetNode());
+        holder->SetActive(false);
+        _waitingProps = eng::Handle<eng::Node>(holder);
+    }
+    if (_initialized) return;
+    _initialized = true;
+    EventManager::GetCanUseShuffleBoost += Bind(this, &PropsController::CanUseShuffleBoost);
+}
+
+void PropsController::OnDestroy() {
+    // A destroyed controller must not be asked again.
+    if (_initialized) EventManager::GetCanUseShuffleBoost -= Bind(this, &PropsController::CanUseShuffleBoost);
+}
+
+float PropsController::RemainingPropsPercentage() const {
+    if (!_hasLevel || _levelData.objectsCount <= 0) return 0.5f;
+    return static_cast<float>(RemainingProps()) / static_cast<float>(_levelData.objectsCount);
+}
+
+int PropsController::PropsInBall(int propId) const {
+    const PropList* list = FindKind(propId);
+    return list ? static_cast<int>(list->size()) : 0;
+}
+
+std::vector<Prop*> PropsController::AllProps() const {
+    std::vector<Prop*> out;
+    for (const auto& p : _allProps)
+        if (p) out.push_back(p.Get());
+    return out;
+}
+
+// ---- starting a level
+
+void PropsController::LoadNewProps(const ZandrillLevelData& levelData, float spawnProximity, bool isFirstLaunch) {
+    Level level;
+    level.objectsCount = levelData.ObjectsCount();
+    level.propType = levelData.PropType();
+    if (auto* record = dynamic_cast<const ILevelData*>(&levelData)) level.levelType = record->LevelType();
+    StopRoutine(_loadCR);
+    if (isFirstLaunch)
+        _loadCR = StartRoutine(LoadNewPropsCR(level, spawnProximity, isFirstLaunch));
+    else
+        StartLevel(level, spawnProximity);
+}
+
+eng::Routine PropsController::LoadNewPropsCR(Level level, float spawnProximity, bool) {
+    // The first level of a run waits for the scene to settle.
+    co_await eng::Seconds(kFirstLaunchDelay);
+    StartLevel(level, spawnProximity);
+}
+
+void PropsController::StartLevel(Level level, float spawnProximity) {
+    _spawnProximity = spawnProximity;
+    _levelData = level;
+    _hasLevel = true;
+    DestroyAllProps();
+    _remainingProps.clear();
+    _remainingPropsIds.clear();
+    _allMatchedReported = false;
+    std::string type = eng::EnumName(level.levelType);
+    _allPropsKey = _allPropsKeyPrefix + type;
+    _remainingPropsKey = _remainingPropsKeyPrefix + type;
+    if (_propsState.HasPropsData(_allPropsKey))
+        CacheAssignedProps();
+    else
+        CacheRandomProps();
+    StartSpawn();
+}
+
+std::vector<PropTemplate> PropsController::GetPropsList() {
+    if (_tutorialPropHandler && _tutorialPropHandler->IsTutorialActive())
+        return _tutorialPropHandler->GetTutorialProps();
+    if (_levelData.propType != ::PropType::Simple)
+        return _specialPropPack ? _specialPropPack->GetSpecialProps(_levelData.propType) : std::vector<PropTemplate>{};
+    return _unlockedPack ? _unlockedPack->AllProps() : std::vector<PropTemplate>{};
+}
+
+void PropsController::CacheRandomProps() {
+    std::vector<PropTemplate> general = GetPropsList();
+    std::vector<PropTemplate> last, unlocked, purchased;
+    if (_levelData.levelType == ::LevelType::Normal && _unlockedPack) {
+        last = _unlockedPack->GetLastPurchasedProps();
+        unlocked = _unlockedPack->UnlockedProps();
+        purchased = GetPurchasedProps();
+    }
+    _loadingProps = true;
+    _chosenKinds.clear();
+    // One count for the batch itself, so that templates answering at once cannot finish the choice early.
+    _pendingLoads = 1;
+    int taken = 0;
+    if (!last.empty()) taken += PopulateProps(std::move(last), taken, false);
+    taken += PopulateProps(std::move(purchased), taken, false);
+    taken += PopulateProps(std::move(unlocked), taken, false);
+    PopulateProps(std::move(general), taken, true);
+    if (_unlockedPack) _unlockedPack->NewPropsSpawned();
+    LoadAnswered(_generation);
+}
+
+std::vector<PropTemplate> PropsController::GetPurchasedProps() {
+    std::vector<PropTemplate> copy = _unlockedPack->GetPurchasedByRvProps();
+    ListExtensions::Shuffle(copy);
+    size_t draws = copy.size();
+    for (size_t i = 0; i < draws; ++i)
+        if (eng::Random::Value() >= 0.5f && !copy.empty()) copy.erase(copy.begin());
+    return copy;
+}
+
+int PropsController::PopulateProps(std::vector<PropTemplate> source, int start, bool isFinalSpawn) {
+    int room = std::max(0, _levelData.objectsCount - start);
+    int count = isFinalSpawn ? room : std::clamp(static_cast<int>(source.size()), 0, room);
+    for (int i = 0; i < count; ++i) {
+        if (source.empty()) {
+            eng::log::Error("no prop templates to fill the level with");
+            return i;
+        }
+        int index = eng::Random::Range(0, static_cast<int>(source.size()));
+        PropTemplate chosen = source[static_cast<size_t>(index)];
+        source.erase(source.begin() + index);
+        // A level that needs more kinds than the source holds repeats kinds.
+        if (source.empty()) source = GetPropsList();
+        RequestTemplate(std::move(chosen), _generation);
+    }
+    return count;
+}
+
+void PropsController::RequestTemplate(PropTemplate t, int generation) {
+    ++_pendingLoads;
+    t.LoadAsset([self = eng::Handle<PropsController>(this), generation,
+                 path = t.ResourceFilePath()](std::shared_ptr<eng::Template> loaded) {
+        if (!self || self->_generation != generation) return;
+        if (loaded)
+            self->CreateCopies(*loaded);
+        else
+            eng::log::Error("the prop template '{}' is missing", path);
+        self->LoadAnswered(generation);
+    });
+}
+
+void PropsController::LoadAnswered(int generation) {
+    if (_generation != generation || --_pendingLoads > 0) return;
+    if (_restoring)
+        RestoreDone(generation);
+    else
+        RandomLoadDone();
+}
+
+void PropsController::CreateCopies(const eng::Template& t) {
+    int id = -1;
+    for (int i = 0; i < PropsToMatch(); ++i) {
+        Prop* copy = ResourcesTemplate<Prop>::InstantiateCopy(t, _waitingProps.Get());
+        if (!copy) return;
+        id = copy->PropID();
+        _allProps.emplace_back(copy);
+        AddPropInDict(copy);
+    }
+    if (!_restoring) _chosenKinds.push_back(id);
+}
+
+void PropsController::RandomLoadDone() {
+    _loadingProps = false;
+    _propsState.SetPropsData(_allPropsKey, _chosenKinds);
+    SetRemainingPropsIds();
+    SaveRemainingProps();
+}
+
+// ---- restoring a saved level
+
+void PropsController::CacheAssignedProps() {
+    std::vector<int> kinds = _propsState.GetPropsData(_allPropsKey);
+    _loadingProps = true;
+    _restoring = true;
+    if (_levelData.levelType == ::LevelType::Normal && HasDuplicateEntry(kinds)) {
+        ForceReloadNewLevel("a kind is listed twice");
+        return;
+    }
+    if (static_cast<int>(kinds.size()) < _levelData.objectsCount) {
+        ForceReloadNewLevel("fewer kinds than the level has");
+        return;
+    }
+    kinds.resize(static_cast<size_t>(_levelData.objectsCount));
+    // The level's own source first, so that a PropId found there is taken from it.
+    std::vector<PropTemplate> candidates = GetPropsList();
+    if (_unlockedPack) {
+        for (auto list : {_unlockedPack->UnlockedProps(), _unlockedPack->GetPurchasedByRvProps(),
+                          _unlockedPack->GetLastPurchasedProps()})
+            candidates.insert(candidates.end(), list.begin(), list.end());
+    }
+    std::vector<PropTemplate> known = PropTemplateCatalog::KnownTemplates();
+    candidates.insert(candidates.end(), known.begin(), known.end());
+    PropTemplateCatalog::LoadIds(std::move(candidates),
+                                 [self = eng::Handle<PropsController>(this), generation = _generation,
+                                  kinds](PropTemplateCatalog::IdMap templates) {
+                                     if (self && self->_generation == generation)
+                                         self->RestoreKinds(kinds, std::move(templates), generation);
+                                 });
+}
+
+void PropsController::RestoreKinds(std::vector<int> kinds, PropTemplateCatalog::IdMap templates, int generation) {
+    std::vector<PropTemplate> chosen;
+    for (int id : kinds) {
+        auto found = templates.find(id);
+        if (found == templates.end()) {
+            ForceReloadNewLevel(fmt::format("no prop template has the PropId {}", id));
+            return;
+        }
+        chosen.push_back(found->second);
+    }
+    _chosenKinds = kinds;
+    _pendingLoads = 1;
+    for (PropTemplate& t : chosen) RequestTemplate(t, generation);
+    LoadAnswered(generation);
+}
+
+void PropsController::RestoreDone(int generation) {
+    if (_generation != generation || !_restoring) return;
+    std::vector<int> trayKinds = _propInTrayHandler ? _propInTrayHandler->LoadPropsFromTray() : std::vector<int>{};
+    if (!LoadRemainingProps(trayKinds)) return;
+    _propsState.SetPropsData(_allPropsKey, _chosenKinds);
+    _loadingProps = false;
+    MovePropsToTray(trayKinds);
+    _restoring = false;
+    SetRemainingPropsIds();
+    SaveRemainingProps();
+}
+
+bool PropsController::LoadRemainingProps(const std::vector<int>& trayKinds) {
+    std::vector<int> saved = _propsState.GetPropsData(_remainingPropsKey);
+    std::vector<std::pair<int, PropList>> all = std::move(_remainingProps);
+    _remainingProps.clear();
+    auto take = [&](int id) {
+        auto it = std::find_if(all.begin(), all.end(), [id](const auto& kind) { return kind.first == id; });
+        if (it == all.end()) return false;
+        _remainingProps.push_back(std::move(*it));
+        all.erase(it);
+        return true;
+    };
+    for (int id : saved) {
+        if (FindKind(id)) continue;
+        if (!take(id)) {
+            ForceReloadNewLevel(fmt::format("the remaining kind {} is not among the level's kinds", id));
+            return false;
+        }
+    }
+    // A kind that left the ball but is only partly in the saved tray had a prop in flight: that prop comes back
+    // into the ball, so that the kind still adds up to a full set.
+    for (int id : trayKinds)
+        if (!FindKind(id)) take(id);
+    return true;
+}
+
+void PropsController::MovePropsToTray(const std::vector<int>& trayKinds) {
+    for (int id : trayKinds) {
+        PropList* list = FindKind(id);
+        if (!list || list->empty()) {
+            eng::log::Error("the saved tray holds more props of kind {} than the level has", id);
+            return;
+        }
+        Prop* prop = list->front().Get();
+        if (!prop) return;
+        InitializeProp(prop);
+        PropSelected(prop);
+    }
+}
+
+void PropsController::ForceReloadNewLevel(const std::string& reason) {
+    eng::log::Warning("the saved props of this level cannot be used ({}); the level is dealt again", reason);
+    StopRoutine(_spawnCR);
+    _remainingProps.clear();
+    DestroyAllProps();
+    ClearPropsState();
+    _restoring = false;
+    CacheRandomProps();
+    StartSpawn();
+}
+
+bool PropsController::IsBallEmptied(LevelType levelType) const {
+    std::string type = eng::EnumName(levelType);
+    std::string remaining = _remainingPropsKeyPrefix + type;
+    return _propsState.HasPropsData(_allPropsKeyPrefix + type) && _propsState.HasPropsData(remaining) &&
+           _propsState.GetPropsData(remaining).empty();
+}
+
+// ---- spawning
+
+void PropsController::StartSpawn() {
+    StopRoutine(_spawnCR);
+    _spawnCR = StartRoutine(SpawnProps(_generation));
+}
+
+eng::Routine PropsController::SpawnProps(int generation) {
+    while (_loadingProps) {
+        co_await eng::NextFrame();
+        if (_generation != generation) co_return;
+    }
+    _hintOutlinedPropID = -1;
+    if (_smartBoostTimedHint) _smartBoostTimedHint->SetTimeOfLastTimedHint(static_cast<float>(eng::Time::Elapsed()));
+    if (_remainingProps.empty()) {
+        // A saved level whose ball was emptied is won now rather than dealt again. (A level with no props at
+        // all has found no templates, which is logged, and is not a win.)
+        if (!_allProps.empty()) AllPropsMatched();
+        co_return;
+    }
+    std::vector<Prop*> props;
+    for (auto& [id, list] : _remainingProps)
+        for (auto& p : list)
+            if (p) props.push_back(p.Get());
+    ShufflePropsBasedOnProximity(props);
+    SoundsController::PlaySound(SoundType::PropSpawnBG);
+    std::vector<eng::Handle<Prop>> handles(props.begin(), props.end());
+    for (size_t i = 0; i < handles.size(); ++i) {
+        if (_generation != generation) co_return;
+        // A prop picked or removed while the others still come out stays where it is.
+        if (Prop* prop = handles[i].Get()) {
+            const PropList* list = FindKind(prop->PropID());
+            if (list && std::find(list->begin(), list->end(), handles[i]) != list->end()) InitializeProp(prop);
+        }
+        // One prop in the first frame, two in every later one.
+        if (i % 2 == 0) co_await eng::NextFrame();
+    }
+    co_await eng::Seconds(kSpawningCompleteDelay);
+    if (_generation == generation && _tutorialPropHandler) _tutorialPropHandler->PropsSpawningComplete();
+}
+
+void PropsController::ShufflePropsBasedOnProximity(std::vector<Prop*>& props) {
+    if (_spawnProximity == 1) return;
+    int kinds = static_cast<int>(std::nearbyint(_spawnProximity * static_cast<float>(_levelData.objectsCount)));
+    int keep = std::clamp(kinds * PropsToMatch(), 0, static_cast<int>(props.size()));
+    std::vector<Prop*> rest(props.begin() + keep, props.end());
+    ListExtensions::Shuffle(rest);
+    std::copy(rest.begin(), rest.end(), props.begin() + keep);
+}
+
+void PropsController::InitializeProp(Prop* prop) {
+    eng::Node* container = _propsRefs && _propsRefs->PropsContainer ? _propsRefs->PropsContainer.Get() : &GetNode();
+    eng::Camera* camera = _propsRefs ? _propsRefs->Camera.Get() : nullptr;
+    prop->Initialize(container, this, _normalizationFactor, kGrowDuration, camera, false);
+}
+
+void PropsController::ReloadProps(float proximity) {
+    _spawnProximity = proximity;
+    _remainingProps.clear();
+    _allMatchedReported = false;
+    for (auto& p : _allProps)
+        if (p) AddPropInDict(p.Get());
+    SetRemainingPropsIds();
+    SaveRemainingProps();
+    StartSpawn();
+}
+
+void PropsController::ResetAllProps() {
+    for (auto& p : _allProps)
+        if (p) p->HideProp();
+}
+
+void PropsController::ResetRemainingProps() {
+    _remainingPropsIds.clear();
+    for (size_t i = 0; i < _allProps.size(); i += static_cast<size_t>(PropsToMatch()))
+        if (_allProps[i]) _remainingPropsIds.push_back(_allProps[i]->PropID());
+    SaveRemainingProps();
+}
+
+void PropsController::ClearProps() {
+    DestroyAllProps();
+    _remainingProps.clear();
+    _remainingPropsIds.clear();
+    // The win is in: the level must not come back.
+    ClearPropsState();
+}
+
+void PropsController::ClearPropsToLoadNewLevel() {
+    DestroyAllProps();
+    _remainingProps.clear();
+    _remainingPropsIds.clear();
+}
+
+void PropsController::ForceClearState(const std::string& key) {
+    // Only the named type's keys go; the level in play keeps saving under its own.
+    _propsState.ClearPropsData(_allPropsKeyPrefix + key);
+    _propsState.ClearPropsData(_remainingPropsKeyPrefix + key);
+}
+
+void PropsController::DestroyAllProps() {
+    ++_generation;
+    _pendingLoads = 0;
+    _loadingProps = false;
+    _restoring = false;
+    for (auto& p : _allProps)
+        if (p) eng::Node::Destroy(&p->GetNode());
+    _allProps.clear();
+}
+
+void PropsController::ClearPropsState() {
+    _propsState.ClearPropsData(_allPropsKey);
+    _propsState.ClearPropsData(_remainingPropsKey);
+}
+
+// ---- play
+
+void PropsController::PropSelected(Prop* propItem) {
+    if (!propItem) return;
+    const int id = propItem->PropID();
+    PropList* list = FindKind(id);
+    auto it = list ? std::find(list->begin(), list->end(), eng::Handle<Prop>(propItem)) : PropList::iterator{};
+    // Only a prop that is in the ball can leave it; a second pick of the same prop must not reach the tray.
+    if (!list || it == list->end()) return;
+    if (_hintOutlinedPropID != -1 && _hintOutlinedPropID != id) DeactivateTimedHint();
+    propItem->HideOutline();
+    if (!_propInTrayHandler || !_propInTrayHandler->MovePropToTray(propItem)) return;
+    // The tray may have called back into the ball meanwhile: look the prop up again.
+    list = FindKind(id);
+    if (list) std::erase(*list, eng::Handle<Prop>(propItem));
+    if (list && list->empty()) EraseKind(id);
+    if (_tutorialPropHandler) _tutorialPropHandler->PropSelected();
+    SaveRemainingProps();
+    if (_remainingProps.empty()) AllPropsMatched();
+}
+
+void PropsController::AllPropsMatched() {
+    // Restoring a saved tray may empty the ball; the spawn routine reports that once loading is over.
+    if (_restoring || _allMatchedReported) return;
+    _allMatchedReported = true;
+    if (_tutorialPropHandler) _tutorialPropHandler->CompleteTutorial();
+    // The saved kinds stay, with nothing left in the ball, until the level is complete (ClearProps): a game
+    // closed during the win sequence is won at the next start.
+    if (_allPropsMatchedHandler) _allPropsMatchedHandler->AllPropsMatched();
+}
+
+void PropsController::MovePropBackInOrb(Prop* prop, int index) {
+    if (!prop) return;
+    if (PropList* list = FindKind(prop->PropID())) {
+        list->emplace_back(prop);
+    } else {
+        // Every other prop of the kind is in the tray: the kind is back in the ball with this one.
+        _remainingProps.emplace_back(prop->PropID(), PropList{eng::Handle<Prop>(prop)});
+        SetRemainingPropsIds();
+        SaveRemainingProps();
+    }
+    eng::Node* container = _propsRefs && _propsRefs->PropsContainer ? _propsRefs->PropsContainer.Get() : &GetNode();
+    prop->MovePropToOrb(container, index);
+}
+
+void PropsController::PropsMerged() { DeactivateTimedHint(); }
+
+void PropsController::RemoveProp(int propId) {
+    DeactivateTimedHint();
+    PropList* list = FindKind(propId);
+    if (!list) return;
+    for (auto& p : *list)
+        if (p) p->HideProp();
+    EraseKind(propId);
+    SaveRemainingProps();
+    if (_remainingProps.empty()) AllPropsMatched();
+}
+
+void PropsController::GiveTimedHint() {
+    if (_hintOutlinedPropID != -1 || !_propInTrayHandler || !_propInTrayHandler->CanGiveHint()) return;
+    int kind;
+    if (!_propInTrayHandler->GetPropsFromTray().empty()) {
+        kind = _propInTrayHandler->GetItemIDForHint();
+    } else {
+        if (_remainingProps.empty()) return;
+        kind = _remainingProps[static_cast<size_t>(eng::Random::Range(0, RemainingProps()))].first;
+    }
+    _hintOutlinedPropID = kind;
+    PropList* list = FindKind(kind);
+    if (!list || list->empty()) {
+        _hintOutlinedPropID = -1;
+        return;
+    }
+    for (auto& p : *list)
+        if (p) p->ShowOutline();
+}
+
+void PropsController::DeactivateTimedHint() {
+    if (_hintOutlinedPropID != -1)
+        if (PropList* list = FindKind(_hintOutlinedPropID))
+            for (auto& p : *list)
+                if (p) p->HideOutline();
+    _hintOutlinedPropID = -1;
+    if (_smartBoostTimedHint) _smartBoostTimedHint->SetTimeOfLastTimedHint(static_cast<float>(eng::Time::Elapsed()));
+}
+
+eng::Vector3 PropsController::SetTutorialProp() {
+    if (_remainingProps.empty()) {
+        for (auto& p : _allProps)
+            if (p) p->ForceHideOutline();
+        return {0, 0, 0};
+    }
+    if (RemainingProps() <= 2 && _tutorialPropHandler) _tutorialPropHandler->PropsMerged();
+    // The last kind, in map order, with the fewest props in the ball.
+    int bound = PropsToMatch(), chosen = 0;
+    for (auto& [id, list] : _remainingProps) {
+        if (static_cast<int>(list.size()) <= bound) {
+            chosen = id;
+            bound = static_cast<int>(list.size());
+        }
+    }
+    for (auto& [id, list] : _remainingProps) {
+        for (auto& p : list) {
+            if (!p) continue;
+            if (id == chosen)
+                p->ShowOutline();
+            else
+                p->ForceHideOutline();
+        }
+    }
+    const PropList* list = FindKind(chosen);
+    return list && !list->empty() && list->front() ? list->front()->PropPosition() : eng::Vector3{0, 0, 0};
+}
+
+// ---- bookkeeping
+
+void PropsController::SaveRemainingProps() { _propsState.SetPropsData(_remainingPropsKey, _remainingPropsIds); }
+
+void PropsController::SetRemainingPropsIds() {
+    _remainingPropsIds.clear();
+    for (auto& kind : _remainingProps) _remainingPropsIds.push_back(kind.first);
+}
+
+void PropsController::AddPropInDict(Prop* prop) {
+    if (PropList* list = FindKind(prop->PropID()))
+        list->emplace_back(prop);
+    else
+        _remainingProps.emplace_back(prop->PropID(), PropList{eng::Handle<Prop>(prop)});
+}
+
+PropsController::PropList* PropsController::FindKind(int propId) {
+    for (auto& kind : _remainingProps)
+        if (kind.first == propId) return &kind.second;
+    return nullptr;
+}
+
+const PropsController::PropList* PropsController::FindKind(int propId) const {
+    for (auto& kind : _remainingProps)
+        if (kind.first == propId) return &kind.second;
+    return nullptr;
+}
+
+void PropsController::EraseKind(int propId) {
+    std::erase_if(_remainingProps, [propId](const auto& kind) { return kind.first == propId; });
+    std::erase(_remainingPropsIds, propId);
+}
+
+}  // namespace Pellun::Casual::Quorrel
