@@ -1,7 +1,13 @@
 #include "match/match_types.h"
 
 #include "engine/scene/types.h"
+#include "match/clock/clock_controller.h"
+#include "match/clock/clock_view.h"
 #include "match/props/prop.h"
+#include "match/tray/tray_controller.h"
+#include "match/tray/tray_last_slot.h"
+#include "match/tray/tray_refs.h"
+#include "match/tray/tray_slot.h"
 
 namespace Pellun::Casual::Quorrel {
 
@@ -18,6 +24,13 @@ void RegisterMatchTypes() {
     eng::Types::Register<FoodProp>("FoodProp");
     eng::Types::Register<FruitNVegProp>("FruitNVegProp");
     eng::Types::Register<HatProp>("HatProp");
+    eng::Types::Register<TraySlot>("TraySlot");
+    eng::Types::Register<TrayLastSlot>("TrayLastSlot");
+    eng::Types::Register<PropMergeEffect>("PropMergeEffect");
+    eng::Types::Register<TrayRefs>("TrayRefs");
+    eng::Types::Register<TrayController>("TrayController");
+    eng::Types::Register<ClockController>("ClockController");
+    eng::Types::Register<::ClockView>("ClockView");
 }
 
 }  // namespace Pellun::Casual::Quorrel
