@@ -151,7 +151,8 @@ void ClockController::GiveExtraTime() { GiveExtraTime(Configs::ZandrillGameConfi
 void ClockController::GiveExtraTime(int value) {
     PauseClock();
     auto countUp = [self = eng::Handle<ClockController>(this), value] {
-        if (self) self->_levelClock->GiveExtraTime(value, [self] {
+        if (self)
+            self->_levelClock->GiveExtraTime(value, [self] {
                 if (self) self->ExtraTimeGiven();
             });
     };

@@ -14,7 +14,6 @@ namespace Pellun::Casual::Quorrel {
 
 class ClockController : public eng::Component, public IFreezeBoostHelper {
   public:
-
     void OnDestroy() override;
 
     // Once, from the match controller.

@@ -6,8 +6,7 @@
 namespace Pellun::Casual::Quorrel {
 
 LevelClock::LevelClock(eng::Component* routineRunner, std::string timerKey, std::function<void()> timerComplete,
-                       std::function<void()> timerTickComplete,
-                       std::function<void(ClockWarningType)> warningCallback)
+                       std::function<void()> timerTickComplete, std::function<void(ClockWarningType)> warningCallback)
     : Clock(routineRunner, std::move(timerKey), std::move(timerComplete), std::move(timerTickComplete)),
       _warningCallBack(std::move(warningCallback)) {}
 
@@ -62,12 +61,10 @@ void LevelClock::GiveExtraTime(int value, std::function<void()> completionCallBa
 void LevelClock::AnimateRemainingTime() {
     _countTween.Kill();
     ResetWarning();
-    _countTween = eng::tween::Value(std::max(_RemainingTime, 0), 0, 1.0f,
-                                    [this](int v) {
-                                        _RemainingTime = v;
-                                        Clock::ClockTick();
-                                    })
-                      .SetTarget(_routineRunner.Get());
+    _countTween = eng::tween::Value(std::max(_RemainingTime, 0), 0, 1.0f, [this](int v) {
+                      _RemainingTime = v;
+                      Clock::ClockTick();
+                  }).SetTarget(_routineRunner.Get());
 }
 
 }  // namespace Pellun::Casual::Quorrel

@@ -345,8 +345,7 @@ bool TrayController::MatchPropsInTray() {
     return true;
 }
 
-void TrayController::MergeComplete(eng::Vector3 position, PropSelectionType propSelectionType,
-                                   ::PropType propType) {
+void TrayController::MergeComplete(eng::Vector3 position, PropSelectionType propSelectionType, ::PropType propType) {
     if (_trayRefs && _trayRefs->PropMergeEffect)
         if (eng::ParticleSystem* fx = _trayRefs->PropMergeEffect->GetMergeParticles(propSelectionType)) {
             fx->GetNode().SetPosition(position);

@@ -22,7 +22,9 @@
 
 namespace Pellun::Casual::Quorrel {
 
-class TrayController : public eng::Component, public IPropInTrayHandler, public ISmartPropTray,
+class TrayController : public eng::Component,
+                       public IPropInTrayHandler,
+                       public ISmartPropTray,
                        public ICanGiveHintHandler {
   public:
     eng::Handle<TrayRefs> _trayRefs;

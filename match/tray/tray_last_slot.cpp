@@ -13,8 +13,7 @@ void SetAlpha(eng::SpriteRenderer* r, float a) {
 }  // namespace
 
 void TrayLastSlot::LoadIndicator() {
-    _currentIndicator =
-        EventManager::DoFireIsMiniTrayPurchasedEvent() ? _indicatorWithBarRenderer : _indicatorRenderer;
+    _currentIndicator = EventManager::DoFireIsMiniTrayPurchasedEvent() ? _indicatorWithBarRenderer : _indicatorRenderer;
     if (_currentIndicator) _currentIndicator->GetNode().SetActive(true);
     eng::SpriteRenderer* other =
         (_currentIndicator == _indicatorRenderer ? _indicatorWithBarRenderer : _indicatorRenderer).Get();
@@ -63,11 +62,11 @@ void TrayLastSlot::ResetIndicator() {
 void TrayLastSlot::AnimateIndicator() {
     if (!_currentIndicator) return;
     eng::Handle<eng::SpriteRenderer> r = _currentIndicator;
-    _warningSeq = eng::tween::To([r] { return r ? r->color.a : 0.0f; },
-                                 [r](float a) { SetAlpha(r.Get(), a); }, 1.0f, 0.5f)
-                      .Ease(eng::Ease::Linear)
-                      .Loops(-1, eng::LoopType::Yoyo)
-                      .SetTarget(r.Get());
+    _warningSeq =
+        eng::tween::To([r] { return r ? r->color.a : 0.0f; }, [r](float a) { SetAlpha(r.Get(), a); }, 1.0f, 0.5f)
+            .Ease(eng::Ease::Linear)
+            .Loops(-1, eng::LoopType::Yoyo)
+            .SetTarget(r.Get());
 }
 
 void TrayLastSlot::HideIndicators() {

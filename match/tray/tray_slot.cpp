@@ -74,7 +74,8 @@ void TraySlot::MoveProp(PropSelectionType type, const std::vector<eng::Vector3>&
     _movementSeq.Insert(0, eng::tween::Scale(obj, Config().PropScaleInTray, d));
     const float n = static_cast<float>(path.size());
     for (size_t i = 0; i < path.size(); ++i)
-        _movementSeq.Insert(static_cast<float>(i) * d / n, eng::tween::Move(obj, path[i], d / n).Ease(eng::Ease::Linear));
+        _movementSeq.Insert(static_cast<float>(i) * d / n,
+                            eng::tween::Move(obj, path[i], d / n).Ease(eng::Ease::Linear));
 }
 
 void TraySlot::RotateSlotObject() {
