@@ -304,6 +304,31 @@ TEST_F(TrayTest, ClearingOrRemovingWhilePropsFlyLosesAndDoublesNothing) {
     EXPECT_TRUE(Kinds().empty());
 }
 
+TEST_F(TrayTest, TheMiniTrayAddsAWellAndABannerLiftsTheTray) {
+    eng::Node* body = tray->GetNode().Find("Body");
+    EXPECT_FLOAT_EQ(body->Position().y, Game().NormalTrayYPosition);
+    EventManager::DoFireMiniTrayPurchasedEvent();
+    EXPECT_EQ(tray->SlotCount(), 8);
+    EXPECT_FLOAT_EQ(body->Position().y, Game().ExtraTrayYPositionRange.MinValue);
+    EXPECT_FLOAT_EQ(body->LocalScale().x, Game().TrayScaleRange.MinValue);
+    // The full test counts the extra well.
+    for (int kind = 1; kind <= 7; ++kind) ball.Pick(kind);
+    Settle();
+    EXPECT_EQ(flow.outOfSlots, 0);
+    ball.Pick(8);
+    Settle();
+    EXPECT_EQ(flow.outOfSlots, 1);
+    tray->ClearTray();
+    EventManager::DoFireMiniTrayRemovedEvent();
+    EXPECT_EQ(tray->SlotCount(), 7);
+    EXPECT_FLOAT_EQ(body->Position().y, Game().NormalTrayYPosition);
+    EventManager::DoFireBannerAdStateUpdatedEvent(true);
+    EXPECT_FLOAT_EQ(body->Position().y, Game().TrayBannerPositionRange.MinValue);
+    EXPECT_EQ(tray->SlotCount(), 7);
+    EventManager::DoFireBannerAdStateUpdatedEvent(false);
+    EXPECT_FLOAT_EQ(body->Position().y, Game().NormalTrayYPosition);
+}
+
 TEST_F(TrayTest, TheSavedRowRoundTrips) {
     for (int kind : {5, 5}) {
         ball.Pick(kind);
