@@ -213,17 +213,22 @@ bool TrayController::MovePropToTray(Prop* propItem) {
 
 void TrayController::InsertPropInTray(Prop* propItem) {
     const int index = GetInsertionPointInTray(propItem->PropID());
-    const eng::Quaternion rotation = GetPropInitialRotation(propItem->PropID(), index);
     const int rowLength = static_cast<int>(_propsOrderInTray.size());
-    if (index >= rowLength || IsMagnetActive()) {
+    const bool magnet = IsMagnetActive();
+    int slotIndex = index;
+    if (index >= rowLength || magnet) {
         _propsOrderInTray.emplace_back(propItem);
+        // Appended, it takes the well of its row place (the count can run ahead of the row while a disco
+        // ball gathers a kind); the magnet lands two wells further on, and past the last well on the last.
+        slotIndex = magnet ? std::min(index, SlotCount() - 1) : rowLength;
     } else {
         ShiftPropsToNextSlot(index);
         _propsOrderInTray.insert(_propsOrderInTray.begin() + index, eng::Handle<Prop>(propItem));
     }
+    // The neighbour's well is left of the insertion point, which the shift does not touch.
+    const eng::Quaternion rotation = GetPropInitialRotation(propItem->PropID(), slotIndex);
     propItem->PropMovedToTray();
-    // The magnet lands two wells further on; past the last well it takes the last one.
-    if (TraySlot* slot = SlotAt(std::min(index, SlotCount() - 1)))
+    if (TraySlot* slot = SlotAt(slotIndex))
         slot->AddInSlot(propItem->PropTransform(), rotation, propItem->GetPropSelectionType(), {});
 }
 

@@ -304,6 +304,29 @@ TEST_F(TrayTest, ClearingOrRemovingWhilePropsFlyLosesAndDoublesNothing) {
     EXPECT_TRUE(Kinds().empty());
 }
 
+TEST_F(TrayTest, ADiscoBallPickGathersItsKindOnTheTopRowAndIsNeverRefused) {
+    for (int kind : {1, 1, 2, 3, 4, 5, 6}) {
+        ball.Pick(kind);
+        Land();
+    }
+    ASSERT_EQ(flow.outOfSlots, 1);
+    ASSERT_FALSE(ball.Pick(1));
+    ASSERT_TRUE(ball.Pick(1, PropSelectionType::DiscoBall));
+    // The kind left the row for the top row at once; the rest closed up; the count still holds all three.
+    EXPECT_EQ(Kinds(), (std::vector<int>{2, 3, 4, 5, 6}));
+    EXPECT_EQ(tray->SlotsFilled(), 8);
+    EXPECT_EQ(tray->GetPropCountInTray(1), 3);
+    auto* refs = tray->GetNode().GetComponent<TrayRefs>();
+    for (int i = 0; i < 3; ++i) EXPECT_NE(refs->TopSlots[static_cast<size_t>(i)]->HeldObject(), nullptr) << i;
+    Settle();
+    EXPECT_EQ(flow.merged, 1);
+    ASSERT_EQ(flow.completes.size(), 1u);
+    EXPECT_TRUE(flow.completes[0].boosted);
+    EXPECT_EQ(tray->SlotsFilled(), 5);
+    EXPECT_EQ(flow.outOfSlots, 1);
+    ExpectEachPropOnce();
+}
+
 TEST_F(TrayTest, TheMiniTrayAddsAWellAndABannerLiftsTheTray) {
     eng::Node* body = tray->GetNode().Find("Body");
     EXPECT_FLOAT_EQ(body->Position().y, Game().NormalTrayYPosition);
