@@ -1,6 +1,7 @@
 #include "match/clock/clock_view.h"
 
 #include "engine/tweens/tweens.h"
+#include "engine/ui/canvas.h"
 #include "kit/config/configs.h"
 #include "kit/events/event_manager.h"
 #include "kit/ui/ui_animation_handler.h"
@@ -19,6 +20,8 @@ void ClockView::OnDestroy() {
 }
 
 void ClockView::Initialize() {
+    // The resting place is where the layout puts the container, also when the screen was made this frame.
+    if (eng::Canvas* canvas = eng::Canvas::Of(GetNode())) canvas->Layout();
     if (_viewContainer) _viewInitialPosition = _viewContainer->LocalPosition();
     _clockViewEventData.ClockView = eng::Handle<ClockView>(this);
     if (!_initialized) EventManager::GetClockView += Bind(this, &ClockView::GetClockView);
