@@ -238,6 +238,55 @@ TEST_F(TrayTest, AFullRowIsReportedOnceAndRefusesTaps) {
     EXPECT_FALSE(indicator->IsWarningActive);
 }
 
+TEST_F(TrayTest, TheWarningFollowsTheWellsLeft) {
+    auto* indicator = tray->GetNode().GetComponentInChildren<TrayLastSlot>(true);
+    const auto& colors = Game().TrayWarningColors;
+    auto shows = [&](int warning) {
+        if (!indicator->IsWarningActive) return warning < 0;
+        eng::Color c = indicator->CurrentIndicator()->color;
+        eng::Color want = colors[static_cast<size_t>(warning)];
+        return warning >= 0 && c.r == want.r && c.g == want.g && c.b == want.b;
+    };
+    // Wells filled -> the warning shown (-1 none, 0 second-last, 1 last), close-to-full notices, heartbeats.
+    struct Step {
+        int filled, warning, notices, heartBeats;
+    };
+    const Step steps[] = {{3, -1, 0, 0}, {4, -1, 0, 0}, {5, 0, 1, 0}, {6, 1, 2, 1}, {7, 1, 3, 2}};
+    for (const Step& s : steps) {
+        while (tray->SlotsFilled() < s.filled) ball.Pick(tray->SlotsFilled() + 1);
+        Land();
+        EXPECT_TRUE(shows(s.warning)) << s.filled;
+        EXPECT_EQ(flow.closeToFull, s.notices) << s.filled;
+        EXPECT_EQ(flow.heartBeats, s.heartBeats) << s.filled;
+    }
+    // A bomb steps back without a notice; hiding stops the heartbeat with the indicator.
+    tray->ApplyBombOnTray(1);
+    EXPECT_TRUE(shows(1));
+    tray->ApplyBombOnTray(1);
+    EXPECT_TRUE(shows(0));
+    EXPECT_EQ(flow.heartStops, 0);
+    tray->ApplyBombOnTray(1);
+    EXPECT_TRUE(shows(-1));
+    EXPECT_EQ(flow.heartStops, 1);
+    EXPECT_EQ(flow.closeToFull, 3);
+
+    // A hint lands before the tap picked just before it: the row jumps to its last well, and the warning
+    // shows at once rather than a heartbeat under a hidden indicator.
+    tray->ClearTray();
+    for (int kind = 1; kind <= 4; ++kind) ball.Pick(kind);
+    Land();
+    ball.Pick(5);
+    ball.Pick(6, PropSelectionType::Hint);
+    Run(Game().PropMoveTimeInBoost + 0.02f);
+    EXPECT_TRUE(shows(1));
+    Land();
+    EXPECT_TRUE(shows(0));
+    const int stops = flow.heartStops;
+    tray->ClearTray();
+    EXPECT_TRUE(shows(-1));
+    EXPECT_EQ(flow.heartStops, stops + 1);
+}
+
 TEST_F(TrayTest, StepsOfAnAttemptThatWasResetDoNothing) {
     // Seven props in the air and a merge under way when the level restarts.
     for (int kind : {1, 1}) {
