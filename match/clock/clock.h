@@ -20,7 +20,9 @@ class Clock {
     Clock(const Clock&) = delete;
     Clock& operator=(const Clock&) = delete;
 
+    // Whole seconds left, -1 for none.
     int RemainingTime() const { return _RemainingTime; }
+    // True while the routine counts.
     bool IsRunning() const { return static_cast<bool>(_clockCR); }
 
     // The saved key becomes the prefix followed by `key` (the level type's name).
@@ -29,9 +31,11 @@ class Clock {
     void StartTimer(int time);
     // Takes the saved seconds when there are some (0 or more).
     void LoadSavedTime();
+    // Saves the remaining seconds under the key in use.
     void SaveClockTime();
     // (Re)starts the routine; it ticks at once without taking a second off.
     void StartClock();
+    // Stops the routine; the seconds stay.
     void StopClock();
     // Stops and forgets the time: -1, saved.
     void ResetTime();

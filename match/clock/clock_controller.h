@@ -22,10 +22,12 @@ class ClockController : public eng::Component, public IFreezeBoostHelper {
     void LoadClock(bool isTimedLevel, const std::string& key);
     // Runs the clock, from the saved seconds when the level is resumed, and resumes a saved freeze.
     void StartGame();
+    // Stops the clock that runs (the freeze clock during a freeze) / starts it again, ticking at once.
     void PauseClock();
     void ResumeClock();
     // Both clocks stop and forget their time.
     void ResetTimers();
+    // Resets the clocks of level type `key`.
     void ForceClearClockState(const std::string& key);
     // The freeze booster: the level clock stands for FreezeClockTime seconds.
     void FreezeTime();
@@ -43,6 +45,7 @@ class ClockController : public eng::Component, public IFreezeBoostHelper {
     void AnimateRemainingTime();
 
     int GetRemainingTime() override { return RemainingTime(); }
+    // The level clock's seconds, the level's full time, and the state of the two clocks.
     int RemainingTime() const { return _levelClock ? _levelClock->RemainingTime() : -1; }
     int TotalTimeForLevel() const { return _timeForLevel; }
     void SetTimerValue(int time) { _timeForLevel = time; }

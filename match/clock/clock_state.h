@@ -15,6 +15,7 @@ class ClockState {
     int GetClockTime() const;
     // Saves `value` seconds under the key in use.
     void SetClockTime(int value) const;
+    // The saved key in use.
     const std::string& Key() const { return _key; }
 
   private:

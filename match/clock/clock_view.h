@@ -38,10 +38,12 @@ class ClockView : public eng::Component {
     void MoveInView();
     void MoveOutView();
     void ForceMoveOutView();
+    // The dimming behind a raised clock.
     void SetOverlayState(bool state);
 
     // Paints the two parts of the clock and keeps the glow colour for the next warning.
     void UpdateClockColor(const ClockColorData& colors);
+    // Pulse and blinking glow at 30 s; the same with the animator's warning at 10 s; both off.
     void ShowInitialWarningAnimation();
     void ShowFinalWarningAnimation();
     void HideWarningAnimation();
@@ -54,13 +56,17 @@ class ClockView : public eng::Component {
     void AnimateOutForExtraTime(std::function<void()> callBack);
     // Pulses `loops` times (back and forth counts two); answers the seconds it takes.
     float AnimateClockScale(int loops);
+    // The animator's pause flag (the hands stop).
     void SetPauseState(bool state);
+    // The time left and the freeze seconds, as shown.
     void UpdateTime(const std::string& time);
     void UpdateFreezeTime(const std::string& time);
+    // The pause flag on / off.
     void PauseClock() { SetPauseState(true); }
     void ResumeClock() { SetPauseState(false); }
     // The win pulse; answers its length.
     float AnimteClockOnCompletion();
+    // The answer to the hub's GetClockView.
     GetClockViewEventData GetClockView();
 
     // The glow's current colour, for tests and the display.

@@ -40,6 +40,7 @@ class TrayController : public eng::Component,
     void LoadNewTray(const std::string& key);
     // A resumed level: tray and indicator shown.
     void LoadTray();
+    // The whole tray on or off; unloading a level hides it.
     void ShowTray() { SetTrayState(true); }
     void HideTray() { SetTrayState(false); }
     void UnloadTray() { SetTrayState(false); }
@@ -49,6 +50,7 @@ class TrayController : public eng::Component,
     void ClearTrayToLoadNewLevel() { ResetTray(); }
     // Removes the saved row of the key in use, or of level type `key`.
     void ClearTrayState();
+    // Removes the saved row of level type `key` and keeps that key in use.
     void ForceClearTrayState(const std::string& key);
 
     bool MovePropToTray(Prop* propItem) override;
@@ -84,6 +86,7 @@ class TrayController : public eng::Component,
     TraySlot* Slot(int i) const { return _traySlots.at(static_cast<size_t>(i)).Get(); }
     // True while `prop` flies in and has not been counted in its kind.
     bool IsInFlight(const Prop* prop) const;
+    // The saved key in use.
     const std::string& SavedKey() const { return _trayState.Key(); }
 
   private:

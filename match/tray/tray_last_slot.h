@@ -24,10 +24,13 @@ class TrayLastSlot : public eng::Component {
     void ShowSecondLastSlotIndication();
     // Colour 1; the blink goes on.
     void ShowLastSlotIndication() { UpdateColorToWarning(1); }
+    // Off, transparent, no blink.
     void HideLastSlotIndication();
     // The indicator takes warning colour `warningId` and keeps its alpha.
     void UpdateColorToWarning(int warningId);
+    // The warning object on or off.
     void SetLastSlotIndication(bool state);
+    // The indicator of the tray in use.
     eng::SpriteRenderer* CurrentIndicator() const { return _currentIndicator.Get(); }
 
   private:

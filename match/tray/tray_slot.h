@@ -22,10 +22,12 @@ class TraySlot : public eng::Component {
     void UpdateSlot(eng::Node* Obj);
     // One frame of spin of the held prop.
     void RotateSlotObject();
+    // The plus sign of an empty well pops in, or goes.
     void ShowPlusSign() { SetPlusState(true); }
     void HidePlusSign() { SetPlusState(false); }
     void SetPlusState(bool state);
     void EmptySlot() { ShowPlusSign(); }
+    // True while the well shows its plus sign.
     bool IsPlusShown() const { return _plusSign && _plusSign->ActiveSelf(); }
     // The held prop's local rotation.
     eng::Quaternion CurrentRotation() const;

@@ -15,6 +15,7 @@ class TrayState {
     std::vector<int> GetTrayData() const;
     // Removes the saved row.
     void ClearTrayData();
+    // The saved key in use.
     const std::string& Key() const { return _trayKey; }
 
   private:
