@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/demo/ball_demo.h"
+#include "app/app_types.h"
 #include "engine/assets/assets.h"
 #include "engine/prefs/prefs.h"
 #include "engine/scene/scene.h"
@@ -11,6 +11,7 @@
 #include "kit/data/database_json_manager.h"
 #include "kit/events/event_manager.h"
 #include "kit/kit_types.h"
+#include "level_features/level_features_types.h"
 #include "match/match_types.h"
 
 #ifndef QUORREL_VERSION
@@ -37,8 +38,9 @@ bool Boot(std::string& error) {
     PellunKit::Database::DatabaseJsonManager::Reset();
     PellunKit::RegisterKitTypes();
     Pellun::Casual::Quorrel::RegisterMatchTypes();
+    RegisterLevelFeaturesTypes();
     if (!PellunKit::Configurations::Configs::Load(error)) return false;
-    eng::Types::Register<BallDemo>("BallDemo");
+    quorrel::RegisterAppTypes();
     eng::SceneManager::SetBuildList({"BallDemo"});
     for (const auto& scene : eng::SceneManager::BuildList()) {
         if (!eng::Assets::Load<eng::JsonAsset>("scenes/" + scene + ".json")) {

@@ -3,7 +3,11 @@
 #include "engine/scene/types.h"
 #include "match/clock/clock_controller.h"
 #include "match/clock/clock_view.h"
+#include "match/feedback/appreciation_banner_view.h"
+#include "match/feedback/camera_controller.h"
+#include "match/orb/orb_controller.h"
 #include "match/props/prop.h"
+#include "match/stars/stars_controller.h"
 #include "match/tray/tray_controller.h"
 #include "match/tray/tray_last_slot.h"
 #include "match/tray/tray_refs.h"
@@ -31,6 +35,15 @@ void RegisterMatchTypes() {
     eng::Types::Register<TrayController>("TrayController");
     eng::Types::Register<ClockController>("ClockController");
     eng::Types::Register<::ClockView>("ClockView");
+    eng::Types::Register<OrbRefs>("OrbRefs");
+    eng::Types::Register<OrbController>("OrbController");
+    eng::Types::Register<StarsRefs>("StarsRefs");
+    eng::Types::Register<StarsController>("StarsController");
+    eng::Types::Register<StarsView>("StarsView");
+    eng::Types::Register<StarsComboView>("StarsComboView");
+    eng::Types::Register<AppreciationBannerView>("AppreciationBannerView");
+    eng::Types::Register<CameraRefs>("CameraRefs");
+    eng::Types::Register<CameraController>("CameraController");
 }
 
 }  // namespace Pellun::Casual::Quorrel

@@ -23,6 +23,7 @@ class Mesh {
 
     std::vector<MeshVertex> vertices;
     std::vector<uint32_t> indices;  // three per triangle
+    std::vector<size_t> partEnds;   // where each recipe part's indices end, in part order
 
     // Triangles, three indices each.
     size_t TriangleCount() const { return indices.size() / 3; }

@@ -77,16 +77,21 @@ void DrawMeshes(Device& d, const Camera& cam, const std::vector<MeshRenderer*>& 
     for (const MeshRenderer* r : renderers) {
         const Node& n = r->GetNode();
         if (!r->model || !cam.Draws(n.Layer())) continue;
-        Item it{r, nullptr, &r->GetMaterial(), n.LocalToWorld(), r->tint, 0, Render::Shadows() && r->shadows};
-        it.tint = {it.tint.r * it.material->color.r, it.tint.g * it.material->color.g, it.tint.b * it.material->color.b,
-                   it.tint.a * it.material->color.a};
-        Vector3 centre = Vector3(it.world[3]);
-        float radius = r->model->Radius() * MaxScale(it.world);
+        const Matrix4 world = n.LocalToWorld();
+        Vector3 centre = Vector3(world[3]);
+        float radius = r->model->Radius() * MaxScale(world);
         bool fine = ScreenShare(cam, centre, radius) >= kFineFrom[quality];
-        it.mesh = fine ? &r->model->Fine() : &r->model->Coarse();
-        it.distance = glm::dot(centre - eye, forward);
-        if (it.material->kind == MaterialKind::Glass && volume.w == 0) volume = Vector4(centre, radius);
-        items.push_back(it);
+        // One item per material slot of the model; most models have only slot 0.
+        for (int slot = 0; slot < r->model->SlotCount(); ++slot) {
+            Item it{r, nullptr, &r->GetMaterial(slot), world, r->tint, 0, Render::Shadows() && r->shadows};
+            it.tint = {it.tint.r * it.material->color.r, it.tint.g * it.material->color.g,
+                       it.tint.b * it.material->color.b, it.tint.a * it.material->color.a};
+            it.mesh = fine ? &r->model->Fine(slot) : &r->model->Coarse(slot);
+            if (it.mesh->indices.empty()) continue;
+            it.distance = glm::dot(centre - eye, forward);
+            if (it.material->kind == MaterialKind::Glass && volume.w == 0) volume = Vector4(centre, radius);
+            items.push_back(it);
+        }
     }
     if (items.empty()) return;
 

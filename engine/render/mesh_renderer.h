@@ -14,13 +14,20 @@ namespace eng {
 class MeshRenderer : public Component {
   public:
     std::shared_ptr<Model> model;
-    std::shared_ptr<Material> material;  // nullptr: Material::Default()
-    Color tint = Color::White();         // multiplies the material's colour; alpha below 1 draws it see-through
-    bool shadows = true;                 // takes the soft darkening of Render::SetShadows
-    ENG_FIELDS(model, material, tint, shadows)
+    std::shared_ptr<Material> material;  // slot 0; nullptr: Material::Default()
+    // Slots 1, 2, ...: the materials of the model's parts that name those slots; an empty or missing one
+    // draws with slot 0's.
+    std::vector<std::shared_ptr<Material>> slotMaterials;
+    Color tint = Color::White();  // multiplies the material's colour; alpha below 1 draws it see-through
+    bool shadows = true;          // takes the soft darkening of Render::SetShadows
+    ENG_FIELDS(model, material, slotMaterials, tint, shadows)
 
-    // The material in use.
+    // The material of slot 0.
     const Material& GetMaterial() const { return material ? *material : *Material::Default(); }
+    // The material that draws slot `slot`.
+    const Material& GetMaterial(int slot) const;
+    // Makes `m` the shared material of slot `slot` (0 is `material`).
+    void SetSharedMaterial(int slot, std::shared_ptr<Material> m);
     // Whether it belongs to a screen (see above).
     bool InScreen() const;
     // Enabled renderers, in the order they were enabled.

@@ -431,6 +431,7 @@ std::unique_ptr<Mesh> BuildMesh(const ModelRecipe& recipe, float detail) {
             if (fresh) mesh->vertices.push_back(v);
             mesh->indices.push_back(it->second);
         }
+        mesh->partEnds.push_back(mesh->indices.size());
     }
     return mesh;
 }

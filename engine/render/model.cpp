@@ -58,15 +58,51 @@ std::vector<Vector3> HullOf(const Mesh& mesh, int directions) {
     return hull;
 }
 
+// The triangles of `whole` that belong to parts drawn by `slot`, with their own vertex list.
+void SplitBySlot(const ModelRecipe& recipe, const Mesh& whole, int slot, Mesh& out) {
+    std::vector<int64_t> remap(whole.vertices.size(), -1);
+    size_t begin = 0;
+    for (size_t part = 0; part < recipe.parts.size() && part < whole.partEnds.size(); ++part) {
+        size_t end = whole.partEnds[part];
+        if (recipe.parts[part].slot == slot)
+            for (size_t i = begin; i < end; ++i) {
+                uint32_t v = whole.indices[i];
+                if (remap[v] < 0) {
+                    remap[v] = static_cast<int64_t>(out.vertices.size());
+                    out.vertices.push_back(whole.vertices[v]);
+                }
+                out.indices.push_back(static_cast<uint32_t>(remap[v]));
+            }
+        begin = end;
+    }
+}
+
 }  // namespace
+
+const Mesh& Model::Fine(int slot) const {
+    static const Mesh empty;
+    return slot >= 0 && slot < SlotCount() ? *_fine[slot] : empty;
+}
+
+const Mesh& Model::Coarse(int slot) const {
+    static const Mesh empty;
+    return slot >= 0 && slot < SlotCount() ? *_coarse[slot] : empty;
+}
 
 std::shared_ptr<Model> Model::Build(const ModelRecipe& recipe) {
     if (recipe.parts.empty()) throw LoadError("a model needs at least one part");
     auto model = std::make_shared<Model>();
-    model->_coarse = WithinBudget(recipe, kCoarseTriangles);
-    model->_fine = WithinBudget(recipe, kFineTriangles);
+    int slots = 1;
+    for (const ModelPart& part : recipe.parts) {
+        if (part.slot < 0) throw LoadError("a part's material slot cannot be negative");
+        slots = std::max(slots, part.slot + 1);
+    }
+    // The whole model gives the placement, bounds and hull; with several slots each slot's parts are meshed
+    // again on their own, with the same detail, so that they line up.
+    auto coarse = WithinBudget(recipe, kCoarseTriangles);
+    auto fine = WithinBudget(recipe, kFineTriangles);
     Vector3 lo(1e9f), hi(-1e9f);
-    for (const Mesh* mesh : {model->_fine.get(), model->_coarse.get()})
+    for (const Mesh* mesh : {fine.get(), coarse.get()})
         for (const MeshVertex& v : mesh->vertices) {
             lo = glm::min(lo, v.position);
             hi = glm::max(hi, v.position);
@@ -75,7 +111,21 @@ std::shared_ptr<Model> Model::Build(const ModelRecipe& recipe) {
     model->_boundsMin = lo;
     model->_boundsMax = hi;
     model->_size = recipe.size;
-    model->_hull = HullOf(*model->_coarse, 24);
+    model->_hull = HullOf(*coarse, 24);
+    if (slots == 1) {
+        model->_coarse.push_back(std::move(coarse));
+        model->_fine.push_back(std::move(fine));
+        return model;
+    }
+    for (int slot = 0; slot < slots; ++slot) {
+        for (auto* meshes : {&model->_coarse, &model->_fine}) {
+            const Mesh& whole = meshes == &model->_coarse ? *coarse : *fine;
+            auto mesh = std::make_unique<Mesh>();
+            // Parts keep their vertices in order, so each slot's triangles are a subset of the whole mesh's.
+            SplitBySlot(recipe, whole, slot, *mesh);
+            meshes->push_back(std::move(mesh));
+        }
+    }
     return model;
 }
 

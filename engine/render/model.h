@@ -21,9 +21,12 @@ class Model : public Asset {
     // Reads a recipe (`file` names it in errors) and builds it.
     static std::shared_ptr<Model> FromJson(const Json& json, const std::string& file);
 
-    // The mesh for close-ups, and the one for crowds.
-    const Mesh& Fine() const { return *_fine; }
-    const Mesh& Coarse() const { return *_coarse; }
+    // The mesh for close-ups, and the one for crowds, of the parts drawn by material slot `slot` (empty meshes
+    // for a slot no part uses).
+    const Mesh& Fine(int slot = 0) const;
+    const Mesh& Coarse(int slot = 0) const;
+    // One more than the highest material slot a part uses.
+    int SlotCount() const { return static_cast<int>(_fine.size()); }
     // The largest extent, as the recipe asked; the model is centred on its bounding box.
     float Size() const { return _size; }
     // The distance from the centre to the farthest point.
@@ -35,7 +38,7 @@ class Model : public Asset {
     const std::vector<Vector3>& HullPoints() const { return _hull; }
 
   private:
-    std::unique_ptr<Mesh> _fine, _coarse;
+    std::vector<std::unique_ptr<Mesh>> _fine, _coarse;  // by slot
     float _size = 0, _radius = 0;
     Vector3 _boundsMin{0}, _boundsMax{0};
     std::vector<Vector3> _hull;

@@ -47,8 +47,9 @@ struct ModelPart {
     std::string mirror;         // any of "x", "y", "z"
     int ring = 1;
     Vector3 then{0, 0, 0};
+    int slot = 0;  // the renderer's material slot that draws this part
     ENG_FIELDS(shape, profile, ribs, ribDepth, path, radii, halfSize, rounding, radius, tubeRadius, outline, depth,
-               bevel, color, stripes, at, rotation, mirror, ring, then)
+               bevel, color, stripes, at, rotation, mirror, ring, then, slot)
 };
 
 struct ModelRecipe {

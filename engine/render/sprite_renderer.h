@@ -15,8 +15,9 @@ class SpriteRenderer : public Component, public CameraDrawer {
     Vector2 size{0, 0};      // world units; 0: the sprite's pixels over its pixels per unit
     bool billboard = false;  // faces the camera instead of lying in the node's x-y plane
     bool additive = false;
-    int order = 0;  // lower draws first
-    ENG_FIELDS(sprite, color, size, billboard, additive, order)
+    int order = 0;        // lower draws first
+    bool sliced = false;  // keeps the sprite's nine-slice borders unstretched, as a bubble or a frame needs
+    ENG_FIELDS(sprite, color, size, billboard, additive, order, sliced)
 
     // The size it is drawn at, before the node's scale.
     Vector2 DrawSize() const;

@@ -8,8 +8,10 @@
 #include "kit/game/interfaces.h"
 #include "kit/game/level_types.h"
 
+namespace Pellun::Casual::Quorrel {
 class AppreciationBannerView;
 class StarsView;
+}  // namespace Pellun::Casual::Quorrel
 
 namespace PellunKit::Events {
 
@@ -59,11 +61,11 @@ struct DailyLimitEventData {
 
 // The praise banner view.
 struct GetAppreciationBannerEventData {
-    eng::Handle<::AppreciationBannerView> AppreciationBannerView;
+    eng::Handle<::Pellun::Casual::Quorrel::AppreciationBannerView> AppreciationBannerView;
 
     GetAppreciationBannerEventData() = default;
     // Wraps `view`.
-    explicit GetAppreciationBannerEventData(eng::Handle<::AppreciationBannerView> view)
+    explicit GetAppreciationBannerEventData(eng::Handle<::Pellun::Casual::Quorrel::AppreciationBannerView> view)
         : AppreciationBannerView(view) {}
 };
 
@@ -78,11 +80,11 @@ struct GetBoostHelperEventData {
 
 // The stars bar view.
 struct GetStarViewEventData {
-    eng::Handle<::StarsView> StarsView;
+    eng::Handle<::Pellun::Casual::Quorrel::StarsView> StarsView;
 
     GetStarViewEventData() = default;
     // Wraps `view`.
-    explicit GetStarViewEventData(eng::Handle<::StarsView> view) : StarsView(view) {}
+    explicit GetStarViewEventData(eng::Handle<::Pellun::Casual::Quorrel::StarsView> view) : StarsView(view) {}
 };
 
 }  // namespace PellunKit::Events

@@ -97,10 +97,11 @@ class ResourcesTexture : public ResourcesAsset<eng::Texture> {};
 class ResourcesTexture2D : public ResourcesAsset<eng::Texture> {};
 class ResourcesMaterial : public ResourcesAsset<eng::Material> {
   public:
-    // Loads the material and, when it arrives, makes it the renderer's (the renderer may be gone by then).
-    void SetMaterial(eng::MeshRenderer* renderer) {
-        LoadAsset([target = eng::Handle<eng::MeshRenderer>(renderer)](std::shared_ptr<eng::Material> m) {
-            if (eng::MeshRenderer* r = target.Get()) r->material = std::move(m);
+    // Loads the material and, when it arrives, makes it the renderer's shared material in slot `index` (the
+    // renderer may be gone by then).
+    void SetMaterial(eng::MeshRenderer* renderer, int index = 0) {
+        LoadAsset([target = eng::Handle<eng::MeshRenderer>(renderer), index](std::shared_ptr<eng::Material> m) {
+            if (eng::MeshRenderer* r = target.Get()) r->SetSharedMaterial(index, std::move(m));
         });
     }
 };

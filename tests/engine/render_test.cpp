@@ -194,6 +194,21 @@ TEST_F(RenderTest, ToysAreClosedSmoothAndWithinBudget) {
     }
 }
 
+TEST_F(RenderTest, PartsSplitIntoMaterialSlots) {
+    auto model = eng::Model::Build(ReadRecipe(R"({"parts": [
+        {"shape": "Ball", "radii": [0.5, 0.5, 0.5], "color": "#ff0000"},
+        {"shape": "Box", "halfSize": [0.2, 0.2, 0.2], "at": [0, 0.6, 0], "color": "#00ff00", "slot": 1}]})"));
+    ASSERT_EQ(model->SlotCount(), 2);
+    for (int slot = 0; slot < 2; ++slot) {
+        const eng::Mesh& mesh = model->Fine(slot);
+        ASSERT_GT(mesh.TriangleCount(), 0u);
+        EXPECT_EQ(OpenEdges(mesh), 0u);
+        // Each slot holds only its own part's colour.
+        for (const auto& v : mesh.vertices) EXPECT_EQ(v.color[slot == 0 ? 0 : 1], 255);
+    }
+    EXPECT_EQ(model->Fine(2).TriangleCount(), 0u);
+}
+
 TEST_F(RenderTest, MirroredAndRepeatedPartsStayClosedAndOutward) {
     // Mirroring one axis turns triangles inside out unless their winding is flipped back.
     auto model = eng::Model::Build(ReadRecipe(R"({"parts": [

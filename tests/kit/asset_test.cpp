@@ -111,6 +111,14 @@ TEST_F(AssetReferenceTest, MaterialsReachTheirRendererWhenLoaded) {
     Frames(1);
     ASSERT_NE(renderer->material, nullptr);
     EXPECT_EQ(renderer->material->kind, eng::MaterialKind::Glass);
+    // A second slot gets its own material; the first keeps the one it had.
+    auto first = renderer->material;
+    renderer->slotMaterials = {std::make_shared<eng::Material>()};
+    ResourcesMaterial again = Glass();
+    again.SetMaterial(renderer, 1);
+    Frames(1);
+    EXPECT_EQ(renderer->material, first);
+    EXPECT_EQ(renderer->GetMaterial(1).kind, eng::MaterialKind::Glass);
     EXPECT_EQ(NewErrors(), 0);
 }
 

@@ -2,10 +2,14 @@
 
 #include <filesystem>
 
+#include "engine/app/application.h"
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
+#include "engine/scene/template.h"
 #include "kit/events/event_manager.h"
 #include "kit/ui/ui_view_controller.h"
+#include "match/feedback/appreciation_banner_view.h"
+#include "match/stars/stars_controller.h"
 
 namespace quorrel::drive {
 
@@ -13,6 +17,41 @@ namespace {
 using PellunKit::UIView::Views;
 
 constexpr float kOpenSeconds = 0.6f;  // long enough for a popup's opening animation to settle
+
+// Dresses a screen as a player meets it in play, where it shows more than it does fresh; answers what was
+// added to the scene for it, to be removed after the picture.
+eng::Node* StageScreen(Views id, Driver& driver) {
+    if (id != Views::GameplayHud) return nullptr;
+    // A level under way: its header, stars earned and a combo running, a praise on the last merge and its
+    // stars on their way to the counter.
+    GameplayHeaderEventData header;
+    header.Header = "LEVEL 07";
+    header.ShowNormalHeader = true;
+    EventManager::DoFireSetGameplayHeaderEvent(header);
+    driver.Wait(kOpenSeconds);
+    eng::Node* piece = eng::Instantiate("prefabs/match/Stars.json");
+    auto* controller = piece ? piece->GetComponent<Pellun::Casual::Quorrel::StarsController>() : nullptr;
+    if (controller) {
+        controller->Initialize();
+        controller->LoadLevelStars("Normal");
+    }
+    if (auto* stars = EventManager::DoFireGetStarViewEvent().StarsView.Get()) {
+        stars->UpdateStarText(24);
+        if (auto* combo = stars->StarsComboView.Get()) {
+            combo->SetBarState(true);
+            combo->UpdateComboText(3);
+            combo->UpdateComboBar(0.65f);
+        }
+    }
+    if (auto* banner = EventManager::DoFireGetAppreciationBannerViewEvent().AppreciationBannerView.Get())
+        banner->ShowBanner("Awesome!", eng::Color(0.49f, 1, 0.54f, 1));
+    if (controller) {
+        const eng::Vector3 merge(eng::Application::Width() * 0.55f, eng::Application::Height() * 0.45f, 0);
+        controller->GiveStarsOnPowerUpsBurst(merge, 6);
+    }
+    driver.Wait(0.45f);  // the praise has burst in and the stars are in flight
+    return piece;
+}
 }  // namespace
 
 eng::Json RunGallery(Driver& driver, const std::string& folder, std::ostream& out) {
@@ -34,6 +73,7 @@ eng::Json RunGallery(Driver& driver, const std::string& folder, std::ostream& ou
             continue;
         }
         driver.Wait(kOpenSeconds);
+        eng::Handle<eng::Node> staged(StageScreen(id, driver));
         std::string file = folder + "/" + name + ".png";
         if (driver.Shot(file)) {
             ++shots;
@@ -43,6 +83,7 @@ eng::Json RunGallery(Driver& driver, const std::string& folder, std::ostream& ou
         } else {
             ++failures;
         }
+        if (eng::Node* piece = staged.Get()) eng::Node::Destroy(piece);
         EventManager::DoFireHideAllViewsEvent();
         driver.Wait(0.3f);
     }

@@ -1,0 +1,27 @@
+#include "app/app_types.h"
+
+#include "app/demo/ball_demo.h"
+#include "app/flow/application_controller.h"
+#include "app/flow/game_controller.h"
+#include "app/flow/game_play_controller.h"
+#include "app/flow/world_controller.h"
+#include "app/loading/loading_controller.h"
+#include "engine/scene/types.h"
+
+namespace quorrel {
+
+void RegisterAppTypes() {
+    // One line per type; each feature adds its own here.
+    eng::Types::Register<BallDemo>("BallDemo");
+    eng::Types::Register<PellunKit::Loading::LoadingRefs>("LoadingRefs");
+    eng::Types::Register<PellunKit::Loading::LoadingController>("LoadingController");
+    eng::Types::Register<PellunKit::Loading::ConfigsInjector>("ConfigsInjector");
+    eng::Types::Register<PellunKit::ReferenceInjector>("ReferenceInjector");
+    eng::Types::Register<PellunKit::ApplicationController>("ApplicationController");
+    eng::Types::Register<PellunKit::Game::GameController>("GameController");
+    eng::Types::Register<PellunKit::Gameplay::GamePlayController>("GamePlayController");
+    eng::Types::Register<WorldRefs>("WorldRefs");
+    eng::Types::Register<WorldController>("WorldController");
+}
+
+}  // namespace quorrel

@@ -1,0 +1,216 @@
+#include "app/flow/game_controller.h"
+
+#include "app/flow/log_system.h"
+#include "engine/tweens/tweens.h"
+#include "kit/config/configs.h"
+#include "kit/data/meta_loader.h"
+#include "kit/events/event_manager.h"
+#include "kit/util/utility.h"
+
+namespace PellunKit::Game {
+
+using Events::Bind;
+using Log::LogSystem;
+using Log::LogType;
+using UIView::Views;
+
+void GameController::Initialize() {
+    if (_initialized) return;
+    _initialized = true;
+    InitializeEvents();
+    Utility::Initialize();
+    _gameReloadController = std::make_unique<GameReloadController>();
+    _gameStateController = std::make_unique<::GameStateController>();
+    _levelController = std::make_unique<::LevelController>();
+    if (UIViewController) UIViewController->Show({});
+    if (WorldController) WorldController->Initialize();
+    // The file's rows reach their owners through the hub, so every owner of a table exists by now.
+    DataLoader::MetaLoader::SetConfig(&_metaLoaderConfig);
+    DataLoader::MetaLoader::LoadData();
+    eng::tween::SetCapacity(500, 50);
+}
+
+void GameController::OnDestroy() {
+    if (!_initialized) return;
+    RemoveEvents();
+    DataLoader::MetaLoader::SetConfig(nullptr);
+    _levelController.reset();
+    _gameStateController.reset();
+    _gameReloadController.reset();
+}
+
+void GameController::InitializeEvents() {
+    EventManager::OnIsHardLevel += Bind(this, &GameController::IsHardLevel);
+    EventManager::OnLoadHomeView += Bind(this, &GameController::LoadHomeView);
+    EventManager::OnLoadGame += Bind(this, static_cast<void (GameController::*)(LevelType)>(&GameController::LoadGame));
+    EventManager::OnStartGame += Bind(this, &GameController::StartGame);
+    EventManager::OnPauseGame += Bind(this, &GameController::PauseGame);
+    EventManager::OnResumeGame += Bind(this, &GameController::ResumeGame);
+    EventManager::OnStopGame += Bind(this, &GameController::StopGame);
+    EventManager::OnFailGame += Bind(this, &GameController::FailGame);
+    EventManager::OnCompleteGame += Bind(this, &GameController::CompleteGame);
+    EventManager::OnGameLoadingComplete += Bind(this, &GameController::GameLoadingComplete);
+    EventManager::OnGameplaySceneLoaded += Bind(this, &GameController::GameplaySceneLoaded);
+    EventManager::OnRestartGame += Bind(this, &GameController::RestartGame);
+    EventManager::OnPreLoadGame += Bind(this, &GameController::PreLoadGame);
+    EventManager::OnGetCurrentLevelType += Bind(this, &GameController::GetCurrentLevelType);
+    EventManager::OnLoadNextLevel += Bind(this, &GameController::LoadNextLevel);
+}
+
+void GameController::RemoveEvents() {
+    EventManager::OnIsHardLevel -= Bind(this, &GameController::IsHardLevel);
+    EventManager::OnLoadHomeView -= Bind(this, &GameController::LoadHomeView);
+    EventManager::OnLoadGame -= Bind(this, static_cast<void (GameController::*)(LevelType)>(&GameController::LoadGame));
+    EventManager::OnStartGame -= Bind(this, &GameController::StartGame);
+    EventManager::OnPauseGame -= Bind(this, &GameController::PauseGame);
+    EventManager::OnResumeGame -= Bind(this, &GameController::ResumeGame);
+    EventManager::OnStopGame -= Bind(this, &GameController::StopGame);
+    EventManager::OnFailGame -= Bind(this, &GameController::FailGame);
+    EventManager::OnCompleteGame -= Bind(this, &GameController::CompleteGame);
+    EventManager::OnGameLoadingComplete -= Bind(this, &GameController::GameLoadingComplete);
+    EventManager::OnGameplaySceneLoaded -= Bind(this, &GameController::GameplaySceneLoaded);
+    EventManager::OnRestartGame -= Bind(this, &GameController::RestartGame);
+    EventManager::OnPreLoadGame -= Bind(this, &GameController::PreLoadGame);
+    EventManager::OnGetCurrentLevelType -= Bind(this, &GameController::GetCurrentLevelType);
+    EventManager::OnLoadNextLevel -= Bind(this, &GameController::LoadNextLevel);
+}
+
+void GameController::GameLoadingComplete() {
+    // The first-launch test runs first; when it answers true the saved flag is not consulted.
+    if (_gameStateController->IsFirstLaunch() || _gameStateController->GetGameAlreadyLoaded()) {
+        ForceLaunchLevel();
+        return;
+    }
+    LoadHomeView();
+}
+
+void GameController::ForceLaunchLevel() {
+    EventManager::DoFireGetGameToAssignEvent(0);
+    EventManager::DoFireHideViewEvent();
+    LoadGame(LevelType::Normal);
+}
+
+void GameController::LoadSimpleLevel() {
+    LevelDataModel row = _levelController->GetCurrentGame();
+    int level = EventManager::DoFireGetGameLevelEvent(row.GameType);
+    GameLevelDataModel record = EventManager::DoFireGetGameLevelDataEvent(GameDataContainer(row.GameType, level));
+    _levelData = _simpleLevelData = record.Data;
+}
+
+void GameController::LoadHomeView() {
+    LogSystem::Log(LogType::Log, "LoadHomeView");
+    if (_levelType == LevelType::Normal) LoadSimpleLevel();
+}
+
+void GameController::LoadGame(LevelType type) {
+    _levelType = type;
+    PreLoadGame();
+}
+
+void GameController::PreLoadGame() {
+    LogSystem::Log(LogType::Log, "PreLoadGame");
+    if (_levelType == LevelType::Normal) {
+        LoadSimpleLevel();
+        _gameStateController->GameLoaded();
+    }
+    if (!_levelData) {
+        LogSystem::Log(LogType::Error, "no level record to play");
+        return;
+    }
+    if (GamePlayController) GamePlayController->PreLoadGame(_levelData->GameType());
+}
+
+void GameController::LoadGame() {
+    LogSystem::Log(LogType::Log, "LoadGame");
+    if (GamePlayController) GamePlayController->LoadGame(_levelData.get());
+    PostLoadGame();
+    if (WorldController) WorldController->HideWorld();
+}
+
+void GameController::PostLoadGame() {
+    LogSystem::Log(LogType::Log, "PostLoadGame");
+    if (GamePlayController) GamePlayController->PostLoadGame();
+}
+
+void GameController::StartGame() {
+    LogSystem::Log(LogType::Log, "StartGame");
+    if (GamePlayController) GamePlayController->StartGame();
+}
+
+void GameController::PauseGame() {
+    LogSystem::Log(LogType::Log, "PauseGame");
+    if (GamePlayController) GamePlayController->PauseGame();
+}
+
+void GameController::ResumeGame() {
+    EventManager::DoFireHideViewEvent();
+    LogSystem::Log(LogType::Log, "ResumeGame");
+    if (GamePlayController) GamePlayController->ResumeGame();
+}
+
+void GameController::GameStepComplete() { LogSystem::Log(LogType::Log, "GameStepComplete"); }
+
+void GameController::StopGame() {
+    if (WorldController) WorldController->ShowWorld();
+    UnloadGame();
+    EventManager::DoFireHideAllViewsEvent();
+    LoadHomeView();
+}
+
+void GameController::UnloadGame() {
+    LogSystem::Log(LogType::Log, "UnloadGame");
+    if (GamePlayController) GamePlayController->UnLoadGame();
+}
+
+void GameController::CompleteGame() {
+    LogSystem::Log(LogType::Log, "CompleteGame");
+    if (GamePlayController) GamePlayController->CompleteGame();
+    const float delay = Configurations::Configs::ViewConfigs->LevelEndScreenDelay;
+    auto self = eng::Handle<GameController>(this);
+    if (_levelType == LevelType::DailyChallenge) {
+        eng::tween::DelayedCall(
+            delay * 1.2f,
+            [self] {
+                if (self) self->ShowDailyChallengeCompleteScreen();
+            },
+            true);
+        return;
+    }
+    _gameStateController->GameUnLoaded();
+    eng::tween::DelayedCall(
+        delay,
+        [self] {
+            if (self) self->ShowLevelCompleteScreen();
+        },
+        true);
+    EventManager::DoFireUpdateLevelProgressEvent();
+    _gameStateController->ResetRvWatchedState();
+}
+
+void GameController::ShowLevelCompleteScreen() {
+    EventManager::DoFireHideAllViewsEvent();
+    _levelController->RemoveLastGame();
+    if (WorldController) WorldController->ShowWorld();
+    UnloadGame();
+}
+
+void GameController::ShowDailyChallengeCompleteScreen() {
+    EventManager::DoFireHideAllViewsEvent();
+    if (WorldController) WorldController->ShowWorld();
+    UnloadGame();
+    _levelType = LevelType::Normal;
+}
+
+void GameController::FailGame() {
+    LogSystem::Log(LogType::Log, "FailGame");
+    EventManager::DoFireConsumeGameLifeEvent();
+    if (_levelType == LevelType::Normal) _gameStateController->GameUnLoaded();
+    if (GamePlayController) GamePlayController->FailGame();
+}
+
+void GameController::RestartGame() {
+    EventManager::DoFireConsumeGameLifeEvent();
+    PreLoadGame();
+}
+
+}  // namespace PellunKit::Game

@@ -1,0 +1,77 @@
+#pragma once
+// The composition root and the game flow: builds every long-lived controller once, then takes each level from
+// its request to its end: chooses the level record, has its game type's scene bound and the level loaded,
+// forwards start, pause and resume, and on completion or failure updates progress and unloads the game type.
+// It reacts only to hub events; the game type is driven through its contract.
+#include <memory>
+
+#include "app/flow/game_play_controller.h"
+#include "app/flow/game_reload_controller.h"
+#include "app/flow/game_state_controller.h"
+#include "app/flow/world_controller.h"
+#include "app/levels/level_controller.h"
+#include "engine/scene/component.h"
+#include "kit/config/configs_meta_loader_config.h"
+#include "kit/data/meta_level_records.h"
+#include "kit/ui/ui_view_controller.h"
+
+namespace PellunKit::Game {
+
+class GameController : public eng::Component {
+  public:
+    // Handed over by the reference injector.
+    eng::Handle<Gameplay::GamePlayController> GamePlayController;
+    eng::Handle<::WorldController> WorldController;
+    eng::Handle<UIView::UIViewController> UIViewController;
+
+    // Builds the controllers in order and reads the meta data file.
+    void Initialize();
+    void OnDestroy() override;
+
+    // The flow's steps, public for the start-up and the tests.
+    void PreLoadGame();
+    void LoadGame();
+    void PostLoadGame();
+    void StartGame();
+    void GameStepComplete();
+    void CompleteGame();
+    void FailGame();
+    void UnloadGame();
+    // The first decision of a run: a level at once, or the home screen.
+    void GameLoadingComplete();
+
+    LevelType CurrentLevelType() const { return _levelType; }
+    ILevelData* CurrentLevelData() const { return _levelData.get(); }
+    ::GameStateController* GameState() const { return _gameStateController.get(); }
+    ::LevelController* Levels() const { return _levelController.get(); }
+
+  private:
+    void InitializeEvents();
+    void RemoveEvents();
+    void LoadSimpleLevel();
+    void LoadHomeView();
+    void LoadGame(LevelType type);
+    void LoadNextLevel() { LoadGame(LevelType::Normal); }
+    void GameplaySceneLoaded() { LoadGame(); }
+    void PauseGame();
+    void ResumeGame();
+    void StopGame();
+    void RestartGame();
+    void ShowLevelCompleteScreen();
+    void ShowDailyChallengeCompleteScreen();
+    void ForceLaunchLevel();
+    bool IsHardLevel() { return _simpleLevelData && _simpleLevelData->IsHardLevel(); }
+    LevelType GetCurrentLevelType() { return _levelType; }
+
+    LevelType _levelType = LevelType::Normal;
+    std::shared_ptr<ILevelData> _levelData;
+    std::shared_ptr<ILevelData> _simpleLevelData;
+
+    std::unique_ptr<GameReloadController> _gameReloadController;
+    std::unique_ptr<::GameStateController> _gameStateController;
+    std::unique_ptr<::LevelController> _levelController;
+    Configurations::ConfigsMetaLoaderConfig _metaLoaderConfig;
+    bool _initialized = false;
+};
+
+}  // namespace PellunKit::Game

@@ -1,0 +1,161 @@
+#include "level_features/hud/gameplay_hud_view.h"
+
+#include "engine/tweens/tweens.h"
+#include "engine/ui/canvas.h"
+#include "kit/config/configs.h"
+#include "kit/events/event_manager.h"
+#include "kit/ui/ui_animation_handler.h"
+
+using PellunKit::Events::Bind;
+
+using PellunKit::Configurations::Configs;
+using PellunKit::UIView::UIAnimationHandler;
+
+namespace {
+float MoveTime() { return Configs::ViewConfigs ? Configs::ViewConfigs->ButtonMoveInTime : 0.4f; }
+}  // namespace
+
+void GameplayHudView::InitializeButtons() {
+    if (!_viewRefs) return;
+    if (eng::Button* pause = _viewRefs->PauseButton.Get()) pause->onClick.AddListener([this] { OnPauseClicked(); });
+}
+
+void GameplayHudView::Initialize() {
+    BaseUIViewController::Initialize();
+    if (!_viewRefs) return;
+    GameplayHudViewRefs& refs = *_viewRefs;
+    // The resting places are read from a laid-out screen, not from a template that was just made; layout
+    // passes over inactive nodes, and the screen is about to be shown anyway.
+    SetState(true);
+    if (eng::Canvas* canvas = eng::Canvas::Of(GetNode())) canvas->Layout();
+    if (eng::Node* pause = refs.PauseViewContainer.Get()) _pauseInitialPosition = pause->LocalPosition();
+    if (auto* stars = refs.StarsView.Get()) stars->Initialize();
+    if (auto* banner = refs.AppreciationBannerView.Get()) banner->Initialize();
+    MoveOutAll(true);
+    SetInputBlocker(false);
+}
+
+void GameplayHudView::Show(std::any model) {
+    _hideViewTween.Kill();  // a close pending from a recent hide must not close the HUD again
+    BaseUIViewController::Show(model);
+    MoveOutAll(true);
+    MoveInPause();
+    MoveInHeader();
+    if (_viewRefs) {
+        if (auto* stars = _viewRefs->StarsView.Get()) stars->MoveInView();
+    }
+}
+
+void GameplayHudView::Hide() {
+    _hideViewTween.Kill();
+    MoveOutPause(false);
+    MoveOutHeader(false);
+    if (_viewRefs) {
+        if (auto* stars = _viewRefs->StarsView.Get()) stars->MoveOutView();
+        if (auto* banner = _viewRefs->AppreciationBannerView.Get()) banner->HideBanner();
+    }
+    SetInputBlocker(false);
+    eng::Handle<GameplayHudView> self(this);
+    _hideViewTween = eng::tween::DelayedCall(
+        MoveTime(),
+        [self] {
+            if (self) self->BaseUIViewController::Hide();
+        },
+        true);
+}
+
+void GameplayHudView::RegisterEvents() {
+    EventManager::OnFreezeStateChanged += Bind(this, &GameplayHudView::FreezeStateChanged);
+    EventManager::OnSetGameplayHeader += Bind(this, &GameplayHudView::SetHeader);
+    EventManager::SetGameplayInputBlocker += Bind(this, &GameplayHudView::SetInputBlocker);
+    EventManager::SetGameplayHeaderPosition += Bind(this, &GameplayHudView::SetHeaderPosition);
+}
+
+void GameplayHudView::UnregisterEvents() {
+    EventManager::OnFreezeStateChanged -= Bind(this, &GameplayHudView::FreezeStateChanged);
+    EventManager::OnSetGameplayHeader -= Bind(this, &GameplayHudView::SetHeader);
+    EventManager::SetGameplayInputBlocker -= Bind(this, &GameplayHudView::SetInputBlocker);
+    EventManager::SetGameplayHeaderPosition -= Bind(this, &GameplayHudView::SetHeaderPosition);
+}
+
+void GameplayHudView::SetHeader(GameplayHeaderEventData data) {
+    if (!_viewRefs) return;
+    GameplayHudViewRefs& refs = *_viewRefs;
+    if (eng::Node* clock = refs.ClockView.Get()) clock->SetActive(data.ShowNormalHeader);
+    if (eng::Node* level = refs.LevelTransform.Get()) level->SetActive(data.ShowNormalHeader);
+    if (eng::Node* challenge = refs.ChallengeHeader.Get()) challenge->SetActive(data.ShowChallengeHeader);
+    eng::Text* target = data.ShowChallengeHeader ? refs.ChallengeHeaderText.Get() : refs.LevelText.Get();
+    if (target) target->SetText(data.Header);
+}
+
+void GameplayHudView::SetInputBlocker(bool isActive) {
+    if (_viewRefs) {
+        if (eng::Node* blocker = _viewRefs->InputBlocker.Get()) blocker->SetActive(isActive);
+    }
+}
+
+void GameplayHudView::FreezeStateChanged(bool state) {
+    if (!_viewRefs) return;
+    eng::Node* level = _viewRefs->LevelTransform.Get();
+    if (!level) return;
+    eng::tween::Kill(level);
+    UIAnimationHandler::ForceScale(level, state ? 0.0f : 1.0f);
+}
+
+void GameplayHudView::SetHeaderPosition(bool moveIn) {
+    if (moveIn) {
+        MoveInHeader();
+    } else {
+        MoveOutHeader(false);
+    }
+}
+
+void GameplayHudView::OnPauseClicked() {
+    EventManager::DoFirePauseGameEvent();
+    PlayButtonImpact();
+}
+
+void GameplayHudView::MoveInPause() {
+    eng::Node* pause = _viewRefs ? _viewRefs->PauseViewContainer.Get() : nullptr;
+    if (pause) UIAnimationHandler::MoveHorizontally(pause, _pauseInitialPosition, 0, MoveTime(), eng::Ease::OutBack);
+}
+
+void GameplayHudView::MoveOutPause(bool atOnce) {
+    eng::Node* pause = _viewRefs ? _viewRefs->PauseViewContainer.Get() : nullptr;
+    if (!pause) return;
+    if (atOnce) {
+        eng::tween::Kill(pause);
+        UIAnimationHandler::ForceMoveHorizontally(pause, _pauseInitialPosition, kPauseMoveOutDistance);
+    } else {
+        UIAnimationHandler::MoveHorizontally(pause, _pauseInitialPosition, kPauseMoveOutDistance, MoveTime(),
+                                             eng::Ease::InBack);
+    }
+}
+
+// The header is the level text and the clock together; the clock's place scales with the text.
+void GameplayHudView::MoveInHeader() {
+    if (!_viewRefs) return;
+    for (eng::Node* node : {_viewRefs->LevelTransform.Get(), _viewRefs->ClockView.Get()})
+        if (node) UIAnimationHandler::Scale(node, eng::Vector3(1), MoveTime(), eng::Ease::OutBack);
+}
+
+void GameplayHudView::MoveOutHeader(bool atOnce) {
+    if (!_viewRefs) return;
+    for (eng::Node* node : {_viewRefs->LevelTransform.Get(), _viewRefs->ClockView.Get()}) {
+        if (!node) continue;
+        if (atOnce) {
+            eng::tween::Kill(node);
+            UIAnimationHandler::ForceScale(node, 0.0f);
+        } else {
+            UIAnimationHandler::Scale(node, eng::Vector3(0), MoveTime(), eng::Ease::InBack);
+        }
+    }
+}
+
+void GameplayHudView::MoveOutAll(bool atOnce) {
+    MoveOutPause(atOnce);
+    MoveOutHeader(atOnce);
+    if (_viewRefs && atOnce) {
+        if (auto* stars = _viewRefs->StarsView.Get()) stars->ForceMoveOutView();
+    }
+}
