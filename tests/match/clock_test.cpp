@@ -218,7 +218,7 @@ TEST_F(ClockTest, ExtraTimeCountsUpThenRunsAndCanRunOutAgain) {
     EXPECT_EQ(DatabaseManager::GetInt("ClockTimeNormal"), clock->RemainingTime());
     EXPECT_EQ(clock->RemainingTime(), extra);
     EXPECT_EQ(view->_viewContainer->LocalScale().x, 1);
-    EXPECT_NEAR(view->_viewContainer->Rect().anchoredPosition.y, -150, 0.5f);  // back at its resting place
+    EXPECT_NEAR(view->_viewContainer->Rect().anchoredPosition.y, 0, 0.5f);  // back at its resting place
     Seconds(static_cast<float>(extra));
     EXPECT_EQ(flow.timeOuts, 2);
 }

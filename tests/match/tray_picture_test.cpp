@@ -104,7 +104,14 @@ TEST(TrayPicture, TrayAndClockInALevel) {
     eng::Node* canvasNode = eng::Node::Create("Canvas");
     canvasNode->SetLayer(5);
     canvasNode->AddComponent<eng::Canvas>()->camera = ui;
-    auto* view = eng::Instantiate("prefabs/match/Clock", canvasNode)->GetComponent<ClockView>();
+    // The clock sits in the place the in-level display keeps for it, at the top under the level's title.
+    eng::Node* place = eng::Node::Create("ClockPlace", canvasNode);
+    place->SetLayer(5);
+    place->Rect().anchorMin = place->Rect().anchorMax = {0.5f, 1};
+    place->Rect().pivot = {0.5f, 1};
+    place->Rect().sizeDelta = {300, 150};
+    place->Rect().anchoredPosition = {0, -170};
+    auto* view = eng::Instantiate("prefabs/match/Clock", place)->GetComponent<ClockView>();
     view->Initialize();
     auto* clock = eng::Node::Create("ClockController")->AddComponent<ClockController>();
     clock->Initialize(&flow, &flow);
@@ -141,6 +148,11 @@ TEST(TrayPicture, TrayAndClockInALevel) {
     clock->FreezeTime();
     run(2);
     shot("clock-frozen.png");
+    run(9);
+    clock->GiveBonusTime();
+    run(Configs::ZandrillViewConfigs->ClockMoveTimeOnBoost + 0.5f);
+    shot("clock-extra-time.png");
+    run(3);
     EventManager::DoFireMiniTrayPurchasedEvent();
     tray->MovePropToTray(props[12]);
     run(1);
