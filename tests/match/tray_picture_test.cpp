@@ -66,7 +66,7 @@ TEST(TrayPicture, TrayAndClockInALevel) {
     // A ball with a few toys in it, and more toys waiting to be picked.
     auto toy = eng::Assets::Require<eng::Material>("materials/toy");
     eng::Node* orb = eng::Node::Create("Orb");
-    orb->SetPosition({0, 0.15f, 0});
+    orb->SetPosition({0, 0.6f, 0});
     eng::Node* glass = eng::Node::Create("Glass", orb);
     glass->SetLocalScale(3.05f);
     auto* glassRenderer = glass->AddComponent<eng::MeshRenderer>();
