@@ -1,6 +1,8 @@
 #include "match/match_types.h"
 
 #include "engine/scene/types.h"
+#include "match/clock/clock_controller.h"
+#include "match/clock/clock_view.h"
 #include "match/feedback/appreciation_banner_view.h"
 #include "match/feedback/camera_controller.h"
 #include "match/orb/orb_controller.h"
@@ -9,6 +11,10 @@
 #include "match/props/props_controller.h"
 #include "match/props/smart_prop_selection.h"
 #include "match/stars/stars_controller.h"
+#include "match/tray/tray_controller.h"
+#include "match/tray/tray_last_slot.h"
+#include "match/tray/tray_refs.h"
+#include "match/tray/tray_slot.h"
 
 namespace Pellun::Casual::Quorrel {
 
@@ -25,6 +31,13 @@ void RegisterMatchTypes() {
     eng::Types::Register<FoodProp>("FoodProp");
     eng::Types::Register<FruitNVegProp>("FruitNVegProp");
     eng::Types::Register<HatProp>("HatProp");
+    eng::Types::Register<TraySlot>("TraySlot");
+    eng::Types::Register<TrayLastSlot>("TrayLastSlot");
+    eng::Types::Register<PropMergeEffect>("PropMergeEffect");
+    eng::Types::Register<TrayRefs>("TrayRefs");
+    eng::Types::Register<TrayController>("TrayController");
+    eng::Types::Register<ClockController>("ClockController");
+    eng::Types::Register<::ClockView>("ClockView");
     eng::Types::Register<OrbRefs>("OrbRefs");
     eng::Types::Register<OrbController>("OrbController");
     eng::Types::Register<StarsRefs>("StarsRefs");
