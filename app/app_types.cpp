@@ -1,18 +1,17 @@
 #include "app/app_types.h"
 
-#include "app/demo/ball_demo.h"
 #include "app/flow/application_controller.h"
 #include "app/flow/game_controller.h"
 #include "app/flow/game_play_controller.h"
 #include "app/flow/world_controller.h"
 #include "app/loading/loading_controller.h"
+#include "app/zandrill/zandrill_controller.h"
 #include "engine/scene/types.h"
 
 namespace quorrel {
 
 void RegisterAppTypes() {
     // One line per type; each feature adds its own here.
-    eng::Types::Register<BallDemo>("BallDemo");
     eng::Types::Register<PellunKit::Loading::LoadingRefs>("LoadingRefs");
     eng::Types::Register<PellunKit::Loading::LoadingController>("LoadingController");
     eng::Types::Register<PellunKit::Loading::ConfigsInjector>("ConfigsInjector");
@@ -22,6 +21,8 @@ void RegisterAppTypes() {
     eng::Types::Register<PellunKit::Gameplay::GamePlayController>("GamePlayController");
     eng::Types::Register<WorldRefs>("WorldRefs");
     eng::Types::Register<WorldController>("WorldController");
+    eng::Types::Register<Pellun::Casual::Quorrel::ZandrillRefs>("ZandrillRefs");
+    eng::Types::Register<Pellun::Casual::Quorrel::ZandrillController>("ZandrillController");
 }
 
 }  // namespace quorrel

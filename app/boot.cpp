@@ -41,7 +41,7 @@ bool Boot(std::string& error) {
     RegisterLevelFeaturesTypes();
     if (!PellunKit::Configurations::Configs::Load(error)) return false;
     quorrel::RegisterAppTypes();
-    eng::SceneManager::SetBuildList({"BallDemo"});
+    eng::SceneManager::SetBuildList({"Loading", "Gameplay", "Zandrill"});
     for (const auto& scene : eng::SceneManager::BuildList()) {
         if (!eng::Assets::Load<eng::JsonAsset>("scenes/" + scene + ".json")) {
             error = "The game's content is incomplete: the scene " + scene + " is missing.";

@@ -30,6 +30,7 @@ void GameplayHudView::Initialize() {
     if (eng::Canvas* canvas = eng::Canvas::Of(GetNode())) canvas->Layout();
     if (eng::Node* pause = refs.PauseViewContainer.Get()) _pauseInitialPosition = pause->LocalPosition();
     if (auto* stars = refs.StarsView.Get()) stars->Initialize();
+    if (auto* clock = refs.ClockView.Get()) clock->Initialize();
     if (auto* banner = refs.AppreciationBannerView.Get()) banner->Initialize();
     MoveOutAll(true);
     SetInputBlocker(false);
@@ -81,7 +82,7 @@ void GameplayHudView::UnregisterEvents() {
 void GameplayHudView::SetHeader(GameplayHeaderEventData data) {
     if (!_viewRefs) return;
     GameplayHudViewRefs& refs = *_viewRefs;
-    if (eng::Node* clock = refs.ClockView.Get()) clock->SetActive(data.ShowNormalHeader);
+    if (auto* clock = refs.ClockView.Get()) clock->GetNode().SetActive(data.ShowNormalHeader);
     if (eng::Node* level = refs.LevelTransform.Get()) level->SetActive(data.ShowNormalHeader);
     if (eng::Node* challenge = refs.ChallengeHeader.Get()) challenge->SetActive(data.ShowChallengeHeader);
     eng::Text* target = data.ShowChallengeHeader ? refs.ChallengeHeaderText.Get() : refs.LevelText.Get();
@@ -135,20 +136,26 @@ void GameplayHudView::MoveOutPause(bool atOnce) {
 // The header is the level text and the clock together; the clock's place scales with the text.
 void GameplayHudView::MoveInHeader() {
     if (!_viewRefs) return;
-    for (eng::Node* node : {_viewRefs->LevelTransform.Get(), _viewRefs->ClockView.Get()})
-        if (node) UIAnimationHandler::Scale(node, eng::Vector3(1), MoveTime(), eng::Ease::OutBack);
+    if (eng::Node* level = _viewRefs->LevelTransform.Get())
+        UIAnimationHandler::Scale(level, eng::Vector3(1), MoveTime(), eng::Ease::OutBack);
+    if (auto* clock = _viewRefs->ClockView.Get()) clock->MoveInView();
 }
 
 void GameplayHudView::MoveOutHeader(bool atOnce) {
     if (!_viewRefs) return;
-    for (eng::Node* node : {_viewRefs->LevelTransform.Get(), _viewRefs->ClockView.Get()}) {
-        if (!node) continue;
+    if (eng::Node* level = _viewRefs->LevelTransform.Get()) {
         if (atOnce) {
-            eng::tween::Kill(node);
-            UIAnimationHandler::ForceScale(node, 0.0f);
+            eng::tween::Kill(level);
+            UIAnimationHandler::ForceScale(level, 0.0f);
         } else {
-            UIAnimationHandler::Scale(node, eng::Vector3(0), MoveTime(), eng::Ease::InBack);
+            UIAnimationHandler::Scale(level, eng::Vector3(0), MoveTime(), eng::Ease::InBack);
         }
+    }
+    if (auto* clock = _viewRefs->ClockView.Get()) {
+        if (atOnce)
+            clock->ForceMoveOutView();
+        else
+            clock->MoveOutView();
     }
 }
 

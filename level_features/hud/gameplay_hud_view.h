@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "kit/game/level_records.h"
 #include "kit/ui/base_ui_view_controller.h"
+#include "match/clock/clock_view.h"
 #include "match/feedback/appreciation_banner_view.h"
 #include "match/stars/stars_view.h"
 
@@ -15,7 +16,7 @@ class GameplayHudViewRefs : public PellunKit::UIView::BaseUIViewRefs {
   public:
     eng::Handle<eng::Node> ChallengeHeader;
     eng::Handle<eng::Text> ChallengeHeaderText;
-    eng::Handle<eng::Node> ClockView;  // the level clock's place; the clock itself is set into it
+    eng::Handle<::ClockView> ClockView;
     eng::Handle<eng::Button> PauseButton;
     eng::Handle<Pellun::Casual::Quorrel::StarsView> StarsView;
     eng::Handle<eng::Node> PauseViewContainer;

@@ -45,6 +45,10 @@ class OrbController : public eng::Component {
     void ShowMergeEffect(int comboMultiplier);
     // The tray is close to full: the rim steps towards the warning colours.
     void CloseToFailEffect();
+    // Back to the calm rim after a revive.
+    void ResetEffects() {
+        if (_orbEffectController) _orbEffectController->ResetEffectState();
+    }
     // Shakes the ball and flashes it dark; the toys themselves are stirred by the props controller.
     void ShuffleProps();
     // What power-ups and collectables are parented to, so that they turn with the ball.

@@ -8,6 +8,7 @@
 #include "engine/haptics/haptics.h"
 #include "engine/scene/node.h"
 #include "kit/data/database_manager.h"
+#include "kit/events/event_manager.h"
 #include "kit/feedback/haptic_state.h"
 #include "kit/feedback/settings_database.h"
 #include "kit/feedback/sounds_controller.h"
@@ -32,9 +33,10 @@ int PlayingSources() {
     return static_cast<int>(std::count_if(sources.begin(), sources.end(), [](auto* s) { return s->IsPlaying(); }));
 }
 
+// Opens the popup as the menus' settings buttons do, once the main scene is up.
 void Open(Driver& d) {
-    std::string error;
-    ASSERT_TRUE(d.Tap("SettingsGear", error)) << error;
+    d.Wait(8);
+    EventManager::DoFireShowViewEvent(UIViewDataModel(PellunKit::UIView::Views::Settings));
     d.Wait(0.6);
     ASSERT_TRUE(PopupOpen());
 }

@@ -39,7 +39,7 @@ class GameplayHud : public ::testing::Test {
     void SetUp() override {
         std::string error;
         ASSERT_TRUE(d.Launch(error)) << error;
-        d.Wait(0.5);
+        d.Wait(8);  // the first launch's loading, into the tutorial
         EventManager::DoFireShowViewEvent(UIViewDataModel(Views::GameplayHud));
         d.Wait(0.6);
         ASSERT_NE(Driver::FindActive("GameplayHud"), nullptr);

@@ -16,6 +16,8 @@
 #include "engine/scene/template.h"
 #include "kit/config/configs.h"
 #include "kit/kit_types.h"
+#include "level_features/level_features_types.h"
+#include "level_features/tutorial/gameplay_tutorial.h"
 #include "match/match_types.h"
 #include "match/orb/orb_controller.h"
 #include "match/props/prop.h"
@@ -37,6 +39,7 @@ class ToyContentTest : public test::EngineTest {
         eng::Assets::SetRoot(ContentRoot());
         PellunKit::RegisterKitTypes();
         RegisterMatchTypes();
+        RegisterLevelFeaturesTypes();
         std::string error;
         ASSERT_TRUE(Configs::Load(error)) << error;
     }
@@ -77,12 +80,17 @@ TEST_F(ToyContentTest, EveryToyOfTheFirstPackIsAPropOfItsOwnKind) {
     EXPECT_EQ(*ids.rbegin(), kToys - 1);
     EXPECT_EQ(models.size(), static_cast<size_t>(kToys));
 
-    // The tutorial's three are distinct toys of the pack.
-    std::set<std::string> packFiles, tutorial;
-    for (const auto& ref : pack.PropsPrefabs) packFiles.insert(ref.ResourceFilePath());
+    // The tutorial's three are distinct toys of the pack, as tutorial props of their own kinds.
+    std::set<std::string> tutorial;
     for (const auto& ref : Configs::ZandrillGameConfigs->TutorialProps) {
-        EXPECT_TRUE(packFiles.count(ref.ResourceFilePath())) << ref.ResourceFilePath();
-        tutorial.insert(ref.ResourceFilePath());
+        eng::Node* node = eng::Instantiate(ref.ResourceFilePath());
+        auto* prop = node->GetComponent<Pellun::Casual::Quorrel::TutorialProp>();
+        ASSERT_NE(prop, nullptr) << ref.ResourceFilePath();
+        EXPECT_FALSE(ids.count(prop->PropID())) << "a tutorial kind shares a pack toy's id";
+        auto* renderer = node->GetComponent<eng::MeshRenderer>();
+        EXPECT_TRUE(models.count(renderer->model->Path())) << ref.ResourceFilePath();
+        tutorial.insert(renderer->model->Path());
+        eng::Node::Destroy(node);
     }
     EXPECT_EQ(tutorial.size(), 3u);
     Frames(1);

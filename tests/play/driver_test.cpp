@@ -81,9 +81,16 @@ TEST(DriverTest, TextsListOnlyWhatCanBeSeen) {
     text("under a hidden node", hidden);
     hidden->SetActive(false);
     d.Wait(0.1);
-    EXPECT_EQ(quorrel::drive::Driver::Texts(), std::vector<std::string>{"shown"});
+    // The game's own texts are on screen too; only these test texts are judged.
+    auto ours = [] {
+        std::vector<std::string> out;
+        for (const std::string& t : quorrel::drive::Driver::Texts())
+            if (t == "shown" || t == "clear" || t.rfind("under ", 0) == 0) out.push_back(t);
+        return out;
+    };
+    EXPECT_EQ(ours(), std::vector<std::string>{"shown"});
     faded->GetComponent<eng::CanvasGroup>()->alpha = 0.5f;
-    EXPECT_EQ(quorrel::drive::Driver::Texts(), (std::vector<std::string>{"shown", "under a faded group"}));
+    EXPECT_EQ(ours(), (std::vector<std::string>{"shown", "under a faded group"}));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "app/boot.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
+#include "tools/drive/bot.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/gallery.h"
 #include "tools/drive/script.h"
@@ -43,6 +44,10 @@ int main(int argc, char** argv) {
     auto* gallery = cli.add_subcommand("gallery", "Write a picture of every screen to DIR/<screen>.png");
     gallery->add_option("dir", galleryFolder, "Folder for the pictures")->required();
 
+    int botLevels = 1;
+    auto* bot = cli.add_subcommand("bot", "Play levels as a person could: tap visible toys, turn the ball");
+    bot->add_option("--levels", botLevels, "How many levels to play")->check(CLI::Range(1, 1000));
+
     CLI11_PARSE(cli, argc, argv);
     if (!size.empty() && !quorrel::ParseSize(size, options.width, options.height)) {
         std::fprintf(stderr, "quorrel-drive: --size takes a size such as 540x960, not '%s'.\n", size.c_str());
@@ -73,6 +78,8 @@ int main(int argc, char** argv) {
         }
     } else if (*gallery) {
         summary = quorrel::drive::RunGallery(driver, galleryFolder, std::cout);
+    } else if (*bot) {
+        summary = quorrel::drive::RunBot(driver, botLevels, std::cout);
     }
     driver.Close();
     eng::Application::Exit();

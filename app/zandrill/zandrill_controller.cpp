@@ -1,0 +1,304 @@
+#include "app/zandrill/zandrill_controller.h"
+
+#include <stdexcept>
+
+#include "engine/time/date.h"
+#include "engine/tweens/tweens.h"
+#include "kit/events/event_manager.h"
+#include "match/clock/clock_controller.h"
+#include "match/orb/orb_controller.h"
+#include "match/props/props_controller.h"
+#include "match/props/smart_prop_selection.h"
+#include "match/stars/stars_controller.h"
+#include "match/tray/tray_controller.h"
+
+namespace Pellun::Casual::Quorrel {
+
+using PellunKit::Events::Bind;
+using PellunKit::UIView::Views;
+
+ZandrillController::ZandrillController() : _specialPackController(std::make_unique<SpecialPackController>()) {}
+
+ZandrillController::~ZandrillController() = default;
+
+ClockController* ZandrillController::GetClock() { return GameRefs() ? GameRefs()->ClockController.Get() : nullptr; }
+TrayController* ZandrillController::GetTray() { return GameRefs() ? GameRefs()->TrayController.Get() : nullptr; }
+StarsController* ZandrillController::GetStars() { return GameRefs() ? GameRefs()->StarsController.Get() : nullptr; }
+PropsController* ZandrillController::GetProps() { return GameRefs() ? GameRefs()->PropsController.Get() : nullptr; }
+OrbController* ZandrillController::GetOrb() { return GameRefs() ? GameRefs()->OrbController.Get() : nullptr; }
+
+std::string ZandrillController::LevelKey() const {
+    return eng::EnumName(_dataModel ? _dataModel->LevelType() : LevelType::Normal);
+}
+
+bool ZandrillController::IsTutorialActive() const {
+    return _tutorialController && _tutorialController->IsGameplayTutorialActive();
+}
+
+void ZandrillController::AfterDelay(float seconds, void (ZandrillController::*step)()) {
+    eng::tween::DelayedCall(
+        seconds,
+        [self = eng::Handle<ZandrillController>(this), generation = _levelGeneration, step] {
+            if (self && self->_levelGeneration == generation) (self.Get()->*step)();
+        },
+        true)
+        .SetTarget(this);
+}
+
+void ZandrillController::Initialize() {
+    BaseGameController<ZandrillRefs>::Initialize();
+    if (_initialized) return;
+    _initialized = true;
+    ZandrillRefs& refs = *GameRefs();
+    _tutorialController = std::make_unique<TutorialController>(refs.TutorialRefs.Get(), refs.PropsController.Get());
+    _dynamicDifficulty = std::make_unique<DynamicDifficulty>();
+    _heartBeatController = std::make_unique<HeartBeatController>();
+    _zandrillFlowController = std::make_unique<ZandrillFlowController>(this);
+    refs.PropsPackController->Initialize();
+    refs.PropsController->Initialize(refs.TrayController.Get(), _zandrillFlowController.get(),
+                                     refs.PropsPackController.Get(), _specialPackController.get(),
+                                     _tutorialController->TutorialPropHandler(), nullptr);
+    refs.ClockController->Initialize(_zandrillFlowController.get(), _heartBeatController.get());
+    refs.TrayController->Initialize(_zandrillFlowController.get(), refs.PropsController.Get(),
+                                    _zandrillFlowController.get(), _heartBeatController.get(), refs.WorldCamera.Get());
+    refs.OrbController->Initialize(_tutorialController->OrbTutorialHandler());
+    refs.StarsController->Initialize();
+    if (refs.SmartPropSelection) refs.SmartPropSelection->Initialize(refs.TrayController.Get());
+}
+
+void ZandrillController::RegisterEvents() {
+    EventManager::OnIsChallengeLevel += Bind(this, &ZandrillController::IsChallengeAnswer);
+    EventManager::OnClearLevelState += Bind(this, &ZandrillController::ClearLevelState);
+    EventManager::OnGameOfferClosed += Bind(this, &ZandrillController::ResumeGameplay);
+    EventManager::OnApplicationPause += Bind(this, &ZandrillController::PauseGameplay);
+    EventManager::OnApplicationWillPause += Bind(this, &ZandrillController::PauseGameplay);
+    EventManager::OnPauseGameplay += Bind(this, &ZandrillController::PauseGameplay);
+    EventManager::OnApplicationWillQuit += Bind(this, &ZandrillController::ApplicationWillQuit);
+    EventManager::OnResumeGameplay += Bind(this, &ZandrillController::ResumeGameplay);
+}
+
+void ZandrillController::UnregisterEvents() {
+    EventManager::OnIsChallengeLevel -= Bind(this, &ZandrillController::IsChallengeAnswer);
+    EventManager::OnClearLevelState -= Bind(this, &ZandrillController::ClearLevelState);
+    EventManager::OnGameOfferClosed -= Bind(this, &ZandrillController::ResumeGameplay);
+    EventManager::OnApplicationPause -= Bind(this, &ZandrillController::PauseGameplay);
+    EventManager::OnApplicationWillPause -= Bind(this, &ZandrillController::PauseGameplay);
+    EventManager::OnPauseGameplay -= Bind(this, &ZandrillController::PauseGameplay);
+    EventManager::OnApplicationWillQuit -= Bind(this, &ZandrillController::ApplicationWillQuit);
+    EventManager::OnResumeGameplay -= Bind(this, &ZandrillController::ResumeGameplay);
+}
+
+void ZandrillController::ApplicationWillQuit() {
+    if (_zandrillFlowController) _zandrillFlowController->ClearLevelState();
+}
+
+void ZandrillController::LoadGame(ILevelData* dataModel) {
+    GetNode().SetActive(true);
+    BaseGameController<ZandrillRefs>::LoadGame(dataModel);
+    if (!dataModel) throw std::invalid_argument("no level record to load");
+    if (dataModel->LevelType() == LevelType::DailyChallenge)
+        LoadChallengeLevelState(dataModel);
+    else if (dataModel->LevelType() != _lastLoadedLevelType)
+        LoadLevelOfNewType();
+    auto* record = dynamic_cast<ZandrillRecord*>(dataModel);
+    if (!record) throw std::bad_cast();
+    if (record->LevelType() == LevelType::Normal) {
+        _tutorialController->CheckForGameplayTutorial(record->LevelId());
+        _lastChallengeId = -1;
+    }
+    const bool tutorialActive = IsTutorialActive();
+    if (_isAlreadyLoaded && _dataModel) {
+        // Back to the level that was left for the menus: it goes on where it stopped.
+        ResumeLevel();
+    } else if (_islevelReload && _dataModel) {
+        // A new attempt: steps scheduled for an earlier one do nothing from now on.
+        ++_levelGeneration;
+        ReloadLevel(tutorialActive);
+    } else {
+        ++_levelGeneration;
+        // A copy: adjusting its time must not change the level list's row, which is loaded again later.
+        _dataModel = std::make_shared<ZandrillRecord>(*record);
+        _lastLoadedLevelType = _dataModel->LevelType();
+        EventManager::DoFireShowViewEvent(UIViewDataModel(Views::GameplayHud));
+        SetGameplayHeader(tutorialActive);
+        LoadNewLevel(tutorialActive);
+        StartNewGame();
+    }
+    EventManager::DoFireOnLoadBannerAdEvent();
+    if (!tutorialActive) GetOrb()->LoadOrb();
+}
+
+void ZandrillController::PostLoadGame() { _isAlreadyLoaded = true; }
+
+void ZandrillController::LoadChallengeLevelState(ILevelData* record) {
+    if (record->LevelId() == _lastChallengeId) return;
+    auto* challenge = dynamic_cast<DailyChallenge::DailyChallengeData*>(record);
+    if (!challenge) throw std::bad_cast();
+    _lastChallengeId = record->LevelId();
+    LoadLevelOfNewType();
+    if (challenge->IsNewChallenge()) ForceClearGameState(eng::EnumName(LevelType::DailyChallenge));
+}
+
+void ZandrillController::LoadLevelOfNewType() {
+    _isAlreadyLoaded = false;
+    _islevelReload = false;
+    _islevelRestartedFromPause = false;
+    ++_levelGeneration;
+    GetTray()->ClearTrayToLoadNewLevel();
+    GetProps()->ClearPropsToLoadNewLevel();
+    GetOrb()->HideOrb();
+}
+
+void ZandrillController::ResumeLevel() {
+    EventManager::DoFireShowViewEvent(UIViewDataModel(Views::GameplayHud));
+    ResumeGame();
+}
+
+void ZandrillController::ReloadLevel(bool tutorialActive) {
+    GetTray()->UnloadTray();
+    EventManager::DoFireShowViewEvent(UIViewDataModel(Views::GameplayHud));
+    GetClock()->LoadClock(_dataModel->LevelType() == LevelType::Normal, LevelKey());
+    GetTray()->ReloadTray();
+    GetOrb()->ShowOrb();
+    SetGameplayHeader(tutorialActive);
+    ReloadGame();
+}
+
+void ZandrillController::SetGameplayHeader(bool tutorialActive) {
+    GameplayHeaderEventData data;
+    if (_dataModel->LevelType() == LevelType::DailyChallenge) {
+        static const char* kMonths[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                        "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+        const int month = eng::Clock::Now().Month();
+        data.Header = std::string(kMonths[(month + 11) % 12]) + " " +
+                      std::to_string(EventManager::DoFireGetDailyChallengeIdEvent());
+        data.ShowChallengeHeader = !tutorialActive;
+        data.ShowNormalHeader = false;
+    } else {
+        const int n = EventManager::DoFireGetCurrentLevelEvent();
+        data.Header = std::string("LEVEL ") + (n < 9 ? "0" : "") + std::to_string(n + 1);
+        data.ShowChallengeHeader = false;
+        data.ShowNormalHeader = !tutorialActive;
+    }
+    EventManager::DoFireSetGameplayHeaderEvent(data);
+}
+
+void ZandrillController::LoadNewLevel(bool tutorialActive) {
+    const int time =
+        tutorialActive ? _dataModel->LevelTime() : _dynamicDifficulty->GetDynamicTime(_dataModel->LevelTime());
+    _dataModel->SetLevelTime(time);
+    GetClock()->SetTimerValue(time);
+    GetClock()->LoadClock(_dataModel->LevelType() == LevelType::Normal, LevelKey());
+    GetTray()->LoadNewTray(LevelKey());
+    GetOrb()->ShowOrb();
+}
+
+void ZandrillController::StartNewGame() {
+    const float proximity = _dynamicDifficulty->GetDynamicProximity(_dataModel->Proximity());
+    GetProps()->LoadNewProps(*_dataModel, proximity, _isFirstLaunch);
+    _isFirstLaunch = false;
+    AfterDelay(0.5f, &ZandrillController::StartNewGameStep);
+    if (!IsTutorialActive()) GetOrb()->LoadOrb();
+}
+
+void ZandrillController::ReloadGame() {
+    const float proximity = _dynamicDifficulty->GetDynamicProximity(_dataModel->Proximity());
+    GetProps()->ReloadProps(proximity);
+    _islevelReload = false;
+    AfterDelay(0.5f, &ZandrillController::ReloadGameStep);
+}
+
+void ZandrillController::StartNewGameStep() { EventManager::DoFireStartGameEvent(); }
+
+void ZandrillController::ReloadGameStep() {
+    EventManager::DoFireStartGameEvent();
+    _islevelRestartedFromPause = false;
+}
+
+void ZandrillController::StartGame() {
+    GetClock()->StartGame();
+    GetStars()->LoadLevelStars(LevelKey());
+    if (_zandrillFlowController->SlotsFull() || EventManager::DoFireGamePausedForOfferEvent()) GetClock()->PauseClock();
+    ShowBanner();
+}
+
+void ZandrillController::PauseGameplay() {
+    if (!_isAlreadyLoaded) return;
+    GetClock()->PauseClock();
+    GetStars()->PauseStars();
+    HideBanner();
+}
+
+void ZandrillController::ResumeGameplay() {
+    if (!_isAlreadyLoaded) return;
+    GetClock()->ResumeClock();
+    GetStars()->ResumeStars();
+    ShowBanner();
+}
+
+void ZandrillController::ResumeGame() {
+    ResumeGameplay();
+    GetTray()->LoadTray();
+}
+
+void ZandrillController::CompleteGame() {
+    _isAlreadyLoaded = false;
+    ++_levelGeneration;
+    EventManager::DoFireHideViewEvent();
+    GetProps()->ClearProps();
+    GetClock()->ResetTimers();
+    if (_dataModel && _dataModel->LevelType() == LevelType::Normal)
+        GameRefs()->PropsPackController->UpdatePackUnlockProgress();
+    HideBanner();
+}
+
+void ZandrillController::FailGame() {
+    _isAlreadyLoaded = false;
+    _islevelReload = true;
+    _islevelRestartedFromPause = false;
+    ++_levelGeneration;
+    GetClock()->ResetTimers();
+    GetProps()->ResetRemainingProps();
+    GetTray()->ClearTrayState();
+}
+
+void ZandrillController::ClearLevelState() {
+    _islevelRestartedFromPause = true;
+    _isAlreadyLoaded = false;
+    _islevelReload = true;
+    ++_levelGeneration;
+    EventManager::DoFireHideViewEvent();
+    GetTray()->ClearTray();
+    GetStars()->ResetStars();
+    GetClock()->ResetTimers();
+    GetProps()->ResetAllProps();
+    GetOrb()->HideOrb();
+    EventManager::DoFireRestartGameEvent();
+}
+
+void ZandrillController::ForceClearGameState(const std::string& key) {
+    GetProps()->ForceClearState(key);
+    GetClock()->ForceClearClockState(key);
+    GetTray()->ForceClearTrayState(key);
+    GetStars()->ForceResetStarsState(key);
+}
+
+void ZandrillController::UnLoadGame() {
+    BaseGameController<ZandrillRefs>::UnLoadGame();
+    GetNode().SetActive(false);
+    if (GetTray()) GetTray()->UnloadTray();
+}
+
+void ZandrillController::ShowBanner() {
+    EventManager::DoFireShowAdEvent(PellunKit::Events::AdEventData(Pellun::Casual::Ads::AdType::Banner, "Gameplay",
+                                                                   nullptr, Pellun::Casual::Ads::InterstitialType::Menu,
+                                                                   true, false, false));
+}
+
+void ZandrillController::HideBanner() {
+    EventManager::DoFireHideAdEvent(
+        PellunKit::Events::AdEventData(Pellun::Casual::Ads::AdType::Banner, "Gameplay", nullptr,
+                                       Pellun::Casual::Ads::InterstitialType::Gameplay, false, false, false));
+}
+
+}  // namespace Pellun::Casual::Quorrel

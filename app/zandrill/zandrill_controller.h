@@ -1,0 +1,121 @@
+#pragma once
+// The ball game's controller: the game flow drives it through the game-type contract to load, start, pause,
+// resume, complete, fail and unload a level. It builds every level-scoped part once, wires each to the others'
+// interfaces, and at each load decides whether a level is new, resumed or replayed, and which saved state
+// belongs to it. The level-end flow reaches the parts through it.
+#include <memory>
+
+#include "app/flow/base_game_controller.h"
+#include "app/zandrill/zandrill_flow.h"
+#include "app/zandrill/zandrill_flow_controller.h"
+#include "engine/render/camera.h"
+#include "kit/data/meta_level_records.h"
+#include "level_features/tutorial/gameplay_tutorial.h"
+#include "match/clock/clock_controller.h"
+#include "match/difficulty/dynamic_difficulty.h"
+#include "match/feedback/camera_controller.h"
+#include "match/feedback/heart_beat_controller.h"
+#include "match/orb/orb_controller.h"
+#include "match/packs/props_pack_controller.h"
+#include "match/packs/special_pack_controller.h"
+#include "match/props/props_controller.h"
+#include "match/props/smart_prop_selection.h"
+#include "match/stars/stars_controller.h"
+#include "match/tray/tray_controller.h"
+
+namespace Pellun::Casual::Quorrel {
+
+// The ball game's scene references.
+class ZandrillRefs : public BaseGameRefs {
+  public:
+    eng::Handle<Quorrel::PropsController> PropsController;
+    eng::Handle<Quorrel::TrayController> TrayController;
+    eng::Handle<Quorrel::ClockController> ClockController;
+    eng::Handle<Quorrel::OrbController> OrbController;
+    eng::Handle<Quorrel::StarsController> StarsController;
+    eng::Handle<Quorrel::PropsPackController> PropsPackController;
+    eng::Handle<Quorrel::TutorialRefs> TutorialRefs;
+    eng::Handle<Quorrel::SmartPropSelection> SmartPropSelection;
+    eng::Handle<Quorrel::CameraController> CameraController;
+    eng::Handle<eng::Camera> WorldCamera;
+    ENG_FIELDS(PropsController, TrayController, ClockController, OrbController, StarsController, PropsPackController,
+               TutorialRefs, SmartPropSelection, CameraController, WorldCamera)
+};
+
+class ZandrillController : public BaseGameController<ZandrillRefs>, public IZandrillFlow {
+  public:
+    ZandrillController();
+    ~ZandrillController() override;
+
+    void LoadGame(ILevelData* dataModel) override;
+    void PostLoadGame() override;
+    void StartGame() override;
+    void PauseGame() override { PauseGameplay(); }
+    void ResumeGame() override;
+    void CompleteGame() override;
+    void FailGame() override;
+    void UnLoadGame() override;
+    void Initialize() override;
+
+    ClockController* GetClock() override;
+    TrayController* GetTray() override;
+    StarsController* GetStars() override;
+    PropsController* GetProps() override;
+    OrbController* GetOrb() override;
+    TutorialController* GetTutorial() override { return _tutorialController.get(); }
+    HeartBeatController* GetHeartBeat() override { return _heartBeatController.get(); }
+    DynamicDifficulty* GetDynamicDifficulty() override { return _dynamicDifficulty.get(); }
+    bool IsChallengeLevel() override { return _dataModel && _dataModel->LevelType() == LevelType::DailyChallenge; }
+    void CheckForMiniLiveOpsPropSpawn() override {}
+    void ShowBanner() override;
+    void HideBanner() override;
+    int LevelGeneration() override { return _levelGeneration; }
+
+    ZandrillFlowController* Flow() const { return _zandrillFlowController.get(); }
+    // The record being played: a copy of the level list's row, so that adjusting it changes nothing there.
+    ZandrillRecord* LevelData() const { return _dataModel.get(); }
+    bool IsAlreadyLoaded() const { return _isAlreadyLoaded; }
+
+  protected:
+    void RegisterEvents() override;
+    void UnregisterEvents() override;
+
+  private:
+    void LoadChallengeLevelState(ILevelData* record);
+    void LoadLevelOfNewType();
+    void ResumeLevel();
+    void ReloadLevel(bool tutorialActive);
+    void SetGameplayHeader(bool tutorialActive);
+    void LoadNewLevel(bool tutorialActive);
+    void StartNewGame();
+    void ReloadGame();
+    void StartNewGameStep();
+    void ReloadGameStep();
+    void ClearLevelState();
+    void ForceClearGameState(const std::string& key);
+    void PauseGameplay();
+    void ResumeGameplay();
+    void ApplicationWillQuit();
+    bool IsChallengeAnswer() { return IsChallengeLevel(); }
+    std::string LevelKey() const;
+    bool IsTutorialActive() const;
+    // Runs `step` after `seconds` of real time, unless this level has been left or has ended by then.
+    void AfterDelay(float seconds, void (ZandrillController::*step)());
+
+    std::shared_ptr<ZandrillRecord> _dataModel;
+    bool _isAlreadyLoaded = false;
+    bool _islevelReload = false;
+    bool _islevelRestartedFromPause = false;
+    bool _isFirstLaunch = true;
+    int _lastChallengeId = -1;
+    LevelType _lastLoadedLevelType = LevelType::Normal;
+    int _levelGeneration = 0;
+    std::unique_ptr<ZandrillFlowController> _zandrillFlowController;
+    std::unique_ptr<SpecialPackController> _specialPackController;
+    std::unique_ptr<HeartBeatController> _heartBeatController;
+    std::unique_ptr<DynamicDifficulty> _dynamicDifficulty;
+    std::unique_ptr<TutorialController> _tutorialController;
+    bool _initialized = false;
+};
+
+}  // namespace Pellun::Casual::Quorrel

@@ -1,0 +1,36 @@
+#pragma once
+// How the level-end flow reaches the parts of the running level: the match controller answers with its
+// scene's components and the controllers it owns.
+namespace Pellun::Casual::Quorrel {
+
+class ClockController;
+class TrayController;
+class StarsController;
+class PropsController;
+class OrbController;
+class TutorialController;
+class HeartBeatController;
+class DynamicDifficulty;
+
+class IZandrillFlow {
+  public:
+    virtual ~IZandrillFlow() = default;
+    virtual ClockController* GetClock() = 0;
+    virtual TrayController* GetTray() = 0;
+    virtual StarsController* GetStars() = 0;
+    virtual PropsController* GetProps() = 0;
+    virtual OrbController* GetOrb() = 0;
+    virtual TutorialController* GetTutorial() = 0;
+    virtual HeartBeatController* GetHeartBeat() = 0;
+    virtual DynamicDifficulty* GetDynamicDifficulty() = 0;
+    // The loaded record is a daily challenge.
+    virtual bool IsChallengeLevel() = 0;
+    virtual void CheckForMiniLiveOpsPropSpawn() = 0;
+    virtual void ShowBanner() = 0;
+    virtual void HideBanner() = 0;
+    // A token that changes whenever a level is loaded, left or ended: a delayed step of a level compares it
+    // with the one it was scheduled under and does nothing when they differ.
+    virtual int LevelGeneration() = 0;
+};
+
+}  // namespace Pellun::Casual::Quorrel

@@ -1,0 +1,196 @@
+#include "app/zandrill/zandrill_flow_controller.h"
+
+#include "engine/tweens/tweens.h"
+#include "kit/events/event_manager.h"
+#include "kit/feedback/sounds_controller.h"
+#include "level_features/tutorial/gameplay_tutorial.h"
+#include "match/clock/clock_controller.h"
+#include "match/difficulty/dynamic_difficulty.h"
+#include "match/feedback/heart_beat_controller.h"
+#include "match/orb/orb_controller.h"
+#include "match/props/props_controller.h"
+#include "match/stars/stars_controller.h"
+#include "match/tray/tray_controller.h"
+
+namespace Pellun::Casual::Quorrel {
+
+using PellunKit::UIView::Views;
+
+ZandrillFlowController::ZandrillFlowController(IZandrillFlow* flowHandler)
+    : _flowHandler(flowHandler), _alive(std::make_shared<ZandrillFlowController*>(this)) {}
+
+bool ZandrillFlowController::BeginEnd() {
+    const int generation = _flowHandler->LevelGeneration();
+    if (_endedGeneration == generation) return false;
+    _endedGeneration = generation;
+    return true;
+}
+
+void ZandrillFlowController::AfterDelay(float seconds, std::function<void()> step) {
+    eng::tween::DelayedCall(
+        seconds,
+        [alive = std::weak_ptr<ZandrillFlowController*>(_alive), generation = _flowHandler->LevelGeneration(),
+         step = std::move(step)] {
+            auto self = alive.lock();
+            if (self && (*self)->_flowHandler->LevelGeneration() == generation) step();
+        },
+        true);
+}
+
+float ZandrillFlowController::RemainingPropsPercentage() {
+    PropsController* props = _flowHandler->GetProps();
+    return props ? props->RemainingPropsPercentage() : 0.5f;
+}
+
+bool IsTutorial(IZandrillFlow* flow) { return flow->GetTutorial() && flow->GetTutorial()->IsGameplayTutorialActive(); }
+
+void ZandrillFlowController::AllPropsMatched() {
+    if (!BeginEnd()) return;
+    ++_wins;
+    EventManager::DoFireSetGameplayInputBlockerEvent(true);
+    const int remainingTime = _flowHandler->GetClock()->GameComplete();
+    _isLevelFailed = false;
+    _slotsFull = false;
+    const float completionDelay = 0.5f;
+    AfterDelay(completionDelay, [this, remainingTime] {
+        _flowHandler->GetOrb()->ShowCompletionEffect();
+        if (IsTutorial(_flowHandler))
+            CompleteGame(remainingTime, 1.0f);
+        else
+            CompleteGameWithStars(remainingTime);
+    });
+    _flowHandler->GetHeartBeat()->ForceStopHeartBeat();
+}
+
+void ZandrillFlowController::CompleteGameWithStars(int remainingTime) {
+    const float d = _flowHandler->GetClock()->AnimteClockOnCompletion();
+    AfterDelay(d, [this, remainingTime] {
+        _flowHandler->GetClock()->AnimateRemainingTime();
+        const float d2 = _flowHandler->GetStars()->GiveStarsOnRemainingTime(static_cast<float>(remainingTime));
+        CompleteGame(remainingTime, d2);
+    });
+}
+
+void ZandrillFlowController::CompleteGame(int remainingTime, float delay) {
+    AfterDelay(delay, [this, remainingTime] {
+        const bool tutorial = IsTutorial(_flowHandler);
+        const bool challenge = _flowHandler->IsChallengeLevel();
+        StarsController* stars = _flowHandler->GetStars();
+        DynamicDifficulty* difficulty = _flowHandler->GetDynamicDifficulty();
+        EventManager::DoFireHideViewEvent();
+        // The game flow completes the level here, which ends this level's generation.
+        EventManager::DoFireGameCompleteEvent();
+        stars->GiveStars(challenge);
+        if (!tutorial) difficulty->LevelWon(remainingTime, 0, 0);
+        EventManager::DoFireSetGameplayInputBlockerEvent(false);
+    });
+}
+
+void ZandrillFlowController::ClockTimeOut() {
+    if (!BeginEnd()) return;
+    ++_timeOuts;
+    _isLevelFailed = true;
+    EventManager::DoFireMoveGameplayBoostsEvent(false);
+    _flowHandler->GetStars()->PauseStars();
+    _flowHandler->GetHeartBeat()->ForceStopHeartBeat();
+    _flowHandler->GetDynamicDifficulty()->LevelLost(RemainingPropsPercentage());
+    SoundsController::PlaySound(SoundType::LevelFail);
+    _flowHandler->HideBanner();
+}
+
+void ZandrillFlowController::TrayOutOfSlots() {
+    if (!BeginEnd()) return;
+    ++_fullTrays;
+    _isLevelFailed = true;
+    _slotsFull = true;
+    EventManager::DoFireMoveGameplayBoostsEvent(false);
+    _flowHandler->GetClock()->PauseClock();
+    _flowHandler->GetStars()->PauseStars();
+    _flowHandler->GetHeartBeat()->ForceStopHeartBeat();
+    SoundsController::PlaySound(SoundType::LevelFail);
+    _flowHandler->HideBanner();
+}
+
+void ZandrillFlowController::TrayCloseToFull() { _flowHandler->GetOrb()->CloseToFailEffect(); }
+
+void ZandrillFlowController::GiveExtraTime(bool isTimeBought, bool forceLoadHomeView) {
+    if (!_isLevelFailed) return;
+    if (isTimeBought) {
+        _isLevelFailed = false;
+        _endedGeneration = -1;  // the level goes on and can end again
+        _flowHandler->GetClock()->GiveExtraTime();
+        _flowHandler->GetStars()->ResumeStars();
+        EventManager::DoFireHideViewEvent();
+        EventManager::DoFireMoveGameplayBoostsEvent(true);
+        _flowHandler->ShowBanner();
+        return;
+    }
+    FailGame(forceLoadHomeView);
+    _isLevelFailed = false;
+}
+
+void ZandrillFlowController::ClearTray(bool clearTray, bool forceLoadHomeView) {
+    if (!_isLevelFailed) return;
+    if (clearTray) {
+        _isLevelFailed = false;
+        _slotsFull = false;
+        _endedGeneration = -1;
+        _flowHandler->GetTray()->ClearTray();
+        _flowHandler->GetClock()->ResumeClock();
+        _flowHandler->GetStars()->ResumeStars();
+        _flowHandler->GetOrb()->ResetEffects();
+        EventManager::DoFireHideViewEvent();
+        EventManager::DoFireMoveGameplayBoostsEvent(true);
+        _flowHandler->ShowBanner();
+        return;
+    }
+    FailGame(forceLoadHomeView);
+    _isLevelFailed = false;
+    _slotsFull = false;
+}
+
+void ZandrillFlowController::FailGame(bool forceLoadHomeView) {
+    ClearLevelState();
+    EventManager::DoFireHideViewEvent();
+    if (_flowHandler->IsChallengeLevel() || !EventManager::DoFireHandleCanUseLifeEvent() || forceLoadHomeView) {
+        EventManager::DoFireHideViewEvent(Views::GameplayHud);
+        EventManager::DoFireLoadHomeViewEvent();
+    } else {
+        EventManager::DoFirePreLoadGameEvent();
+    }
+}
+
+void ZandrillFlowController::ClearLevelState() {
+    if (!_isLevelFailed) return;
+    _isLevelFailed = false;
+    EventManager::DoFireFailGameEvent();
+    _flowHandler->GetStars()->ResetStars();
+    _flowHandler->GetProps()->ResetAllProps();
+    _flowHandler->GetOrb()->HideOrb();
+}
+
+void ZandrillFlowController::TrayPropsMergeComplete(eng::Vector3, eng::Vector3 mergePositionScreenPoint, bool,
+                                                    bool isBoostedMerge) {
+    PropsController* props = _flowHandler->GetProps();
+    const int multiplier =
+        _flowHandler->GetStars()->GiveStarsOnMerge(mergePositionScreenPoint, !props->IsMagnetActive(), false);
+    SoundsController::PlayMultiSound(SoundType::PropsMerge, multiplier - 1, false);
+    _flowHandler->GetOrb()->ShowMergeEffect(multiplier);
+    if (IsTutorial(_flowHandler)) return;
+    _flowHandler->CheckForMiniLiveOpsPropSpawn();
+    if (!isBoostedMerge) ShowInGameInterstitial();
+}
+
+void ZandrillFlowController::ShowInGameInterstitial() {
+    if (_flowHandler->GetProps()->RemainingProps() < 6 || _flowHandler->GetClock()->RemainingTime() <= 20) return;
+    PellunKit::Events::AdEventData ad(Pellun::Casual::Ads::AdType::Interstitial, "inter_in_level", nullptr,
+                                      Pellun::Casual::Ads::InterstitialType::Gameplay, false, true, true);
+    if (EventManager::DoFireShowAdEvent(ad)) EventManager::DoFirePauseGameplayEvent();
+}
+
+void ZandrillFlowController::TrayPropsMerged() {
+    if (IsTutorial(_flowHandler)) return;
+    _appreciation.AppreciateMove(_flowHandler->GetProps()->RemainingProps() == 0);
+}
+
+}  // namespace Pellun::Casual::Quorrel

@@ -1,0 +1,156 @@
+#include "tools/drive/bot.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <ostream>
+#include <vector>
+
+#include "app/zandrill/zandrill_controller.h"
+#include "engine/app/application.h"
+#include "engine/core/random.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/scene.h"
+#include "kit/config/configs.h"
+#include "match/props/prop.h"
+#include "match/tray/tray_controller.h"
+
+namespace quorrel::drive {
+
+namespace {
+
+using Pellun::Casual::Quorrel::Prop;
+using Pellun::Casual::Quorrel::ZandrillController;
+
+// A level that lasts longer than this has stalled.
+constexpr double kLevelLimitSeconds = 20 * 60;
+// How long the bot waits for a level to begin before it gives up.
+constexpr double kStartLimitSeconds = 30;
+
+struct Seen {
+    Prop* prop;
+    eng::Vector2 pixel;  // top-left screen pixels
+    float distance;      // from the camera
+};
+
+void CollectProps(eng::Node& node, std::vector<Prop*>& out) {
+    if (!node.ActiveInHierarchy()) return;
+    if (auto* p = node.GetComponent<Prop>()) out.push_back(p);
+    for (const auto& child : node.Children()) CollectProps(*child, out);
+}
+
+// The toys a person could tap now: in the ball, on screen, and the first thing under their centre.
+std::vector<Seen> VisibleProps(ZandrillController& game) {
+    std::vector<Seen> seen;
+    eng::Camera* camera = game.GameRefs() ? game.GameRefs()->WorldCamera.Get() : nullptr;
+    if (!camera) return seen;
+    std::vector<Prop*> props;
+    CollectProps(game.GetNode(), props);
+    const int layer = PellunKit::Configurations::Configs::ZandrillGameConfigs->PropLayerInOrb;
+    const float height = static_cast<float>(eng::Application::Height());
+    const float width = static_cast<float>(eng::Application::Width());
+    for (Prop* p : props) {
+        if (!p->_Collider || !p->_Collider->IsActiveAndEnabled()) continue;
+        eng::Vector3 screen = camera->WorldToScreenPoint(p->PropPosition());
+        if (screen.z <= 0 || screen.x < 0 || screen.y < 0 || screen.x >= width || screen.y >= height) continue;
+        eng::RaycastHit hit;
+        if (!eng::Physics::Raycast(camera->ScreenPointToRay({screen.x, screen.y}), hit, 100, 1u << layer)) continue;
+        if (hit.node.Get() != &p->GetNode() && hit.collider.Get() != p->_Collider.Get()) continue;
+        seen.push_back({p, {screen.x, height - screen.y}, screen.z});
+    }
+    return seen;
+}
+
+// The kind to tap: the one the tray is closest to completing, then the one most in sight.
+const Seen* Choose(const std::vector<Seen>& seen, Pellun::Casual::Quorrel::TrayController* tray) {
+    std::map<int, int> inSight;
+    for (const Seen& s : seen) ++inSight[s.prop->PropID()];
+    const Seen* best = nullptr;
+    int bestScore = -1;
+    for (const Seen& s : seen) {
+        const int kind = s.prop->PropID();
+        const int inTray = tray ? tray->GetPropCountInTray(kind) : 0;
+        const int score = inTray * 100 + std::min(inSight[kind], 3) * 10 - static_cast<int>(s.distance);
+        if (score > bestScore) {
+            bestScore = score;
+            best = &s;
+        }
+    }
+    // With the tray nearly full, a kind that is not in it would only fill it.
+    if (best && tray && tray->SlotsFilled() >= tray->SlotCount() - 2 &&
+        tray->GetPropCountInTray(best->prop->PropID()) == 0 && inSight[best->prop->PropID()] < 3)
+        return nullptr;
+    return best;
+}
+
+void TurnBall(Driver& driver) {
+    const float w = static_cast<float>(eng::Application::Width());
+    const float h = static_cast<float>(eng::Application::Height());
+    const eng::Vector2 centre{w * 0.5f, h * 0.45f};
+    const float angle = eng::Random::Range(0.0f, 6.2831853f);
+    const eng::Vector2 step{std::cos(angle) * w * 0.25f, std::sin(angle) * w * 0.25f};
+    driver.Drag(centre - step, centre + step, 0.35);
+}
+
+ZandrillController* Game() { return eng::SceneManager::FindObjectOfType<ZandrillController>(); }
+
+}  // namespace
+
+eng::Json RunBot(Driver& driver, int levels, std::ostream& out) {
+    int won = 0, lost = 0, played = 0, winsSeen = 0, lossesSeen = 0;
+    bool wasPlaying = false;
+    double levelStart = driver.Seconds(), notPlayingSince = driver.Seconds();
+    std::string stopped;
+    while (played < levels) {
+        driver.Wait(0.9);
+        ZandrillController* game = Game();
+        auto* flow = game ? game->Flow() : nullptr;
+        if (flow && (flow->Wins() > winsSeen || flow->TimeOuts() + flow->FullTrays() > lossesSeen)) {
+            const bool win = flow->Wins() > winsSeen;
+            winsSeen = flow->Wins();
+            lossesSeen = flow->TimeOuts() + flow->FullTrays();
+            (win ? won : lost) += 1;
+            ++played;
+            eng::Json line = eng::Json::MakeObject();
+            line.Set("level", played);
+            line.Set("result", win ? "won" : "lost");
+            line.Set("seconds", driver.Seconds() - levelStart);
+            out << line.Dump() << std::endl;
+            wasPlaying = false;
+            notPlayingSince = driver.Seconds();
+            continue;
+        }
+        const bool playing =
+            game && game->GetNode().ActiveInHierarchy() && game->IsAlreadyLoaded() && flow && !flow->IsLevelEnding();
+        if (!playing) {
+            if (wasPlaying) notPlayingSince = driver.Seconds();
+            wasPlaying = false;
+            if (driver.Seconds() - notPlayingSince > kStartLimitSeconds) {
+                stopped = "no level to play";
+                break;
+            }
+            continue;
+        }
+        if (!wasPlaying) levelStart = driver.Seconds();
+        wasPlaying = true;
+        if (driver.Seconds() - levelStart > kLevelLimitSeconds) {
+            stopped = "the level stalled";
+            break;
+        }
+        std::vector<Seen> seen = VisibleProps(*game);
+        if (const Seen* pick = Choose(seen, game->GetTray()))
+            driver.TapAt(pick->pixel);
+        else
+            TurnBall(driver);
+    }
+    eng::Json summary = eng::Json::MakeObject();
+    summary.Set("levels", played);
+    summary.Set("won", won);
+    summary.Set("lost", lost);
+    if (!stopped.empty()) summary.Set("stopped", stopped);
+    summary.Set("errors", driver.Errors());
+    out << summary.Dump() << std::endl;
+    return summary;
+}
+
+}  // namespace quorrel::drive

@@ -1,0 +1,15 @@
+#pragma once
+// The bot: plays levels through the real input path as a person could. It taps only toys it can see, turns the
+// ball to find more, prefers the kind that completes a triple in the tray, and makes about one tap a second.
+#include <iosfwd>
+
+#include "engine/core/json.h"
+#include "tools/drive/driver.h"
+
+namespace quorrel::drive {
+
+// Plays until `levels` levels have ended or the game offers no way on; prints a line per level and returns
+// the summary {"levels", "won", "lost", "errors"}.
+eng::Json RunBot(Driver& driver, int levels, std::ostream& out);
+
+}  // namespace quorrel::drive
