@@ -35,7 +35,7 @@ int PlayingSources() {
 
 // Opens the popup as the menus' settings buttons do, once the main scene is up.
 void Open(Driver& d) {
-    d.Wait(8);
+    while (!SoundsController::Instance() && d.Seconds() < 60) d.Wait(0.5);
     EventManager::DoFireShowViewEvent(UIViewDataModel(PellunKit::UIView::Views::Settings));
     d.Wait(0.6);
     ASSERT_TRUE(PopupOpen());
@@ -83,7 +83,8 @@ TEST(SettingsPopup, SwitchesReachThePlayersAndSurviveARelaunch) {
     EXPECT_FALSE(PopupOpen());
 
     ASSERT_TRUE(d.Relaunch(error)) << error;
-    d.Wait(0.5);
+    d.Wait(3);  // a later launch loads without waiting for the remote configuration
+    ASSERT_NE(SoundsController::Instance(), nullptr);
     EXPECT_FALSE(SoundsController::Instance()->SoundEffects);
     EXPECT_TRUE(HapticState::GetHapticState());
     Open(d);

@@ -59,7 +59,7 @@ TEST_F(GameplayHud, TheHeaderShowsTheLevelWithItsClockOrTheChallengeOrNothing) {
         d.Wait(0.1);
         SCOPED_TRACE(c.header);
         EXPECT_EQ(Driver::FindActive("Level") != nullptr, c.normal);
-        EXPECT_EQ(Driver::FindActive("Clock") != nullptr, c.normal);
+        EXPECT_EQ(Driver::FindActive("ClockView") != nullptr, c.normal);
         EXPECT_EQ(Driver::FindActive("Challenge") != nullptr, c.challenge);
         EXPECT_EQ(Showing(c.header), c.normal || c.challenge);
     }
