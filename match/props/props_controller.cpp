@@ -67,6 +67,14 @@ int PropsController::PropsInBall(int propId) const {
     return list ? static_cast<int>(list->size()) : 0;
 }
 
+std::vector<Prop*> PropsController::PropsOf(int propId) const {
+    std::vector<Prop*> out;
+    if (const PropList* list = FindKind(propId))
+        for (const auto& p : *list)
+            if (p) out.push_back(p.Get());
+    return out;
+}
+
 std::vector<Prop*> PropsController::AllProps() const {
     std::vector<Prop*> out;
     for (const auto& p : _allProps)

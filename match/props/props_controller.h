@@ -71,6 +71,8 @@ class PropsController : public eng::Component,
     int PropsInBall(int propId) const;
     // Every prop object of the level (in the ball, in the tray or merged).
     std::vector<Prop*> AllProps() const;
+    // The toys of kind `propId` still in the ball.
+    std::vector<Prop*> PropsOf(int propId) const;
     // True while the chosen templates load.
     bool IsLoadingProps() const { return _loadingProps; }
     // True while the spawn routine places props.

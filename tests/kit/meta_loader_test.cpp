@@ -368,7 +368,11 @@ TEST_F(MetaLoaderTest, TheShippedFilesDeliverEverySection) {
         EXPECT_FALSE(r.specialEvents.empty());
         EXPECT_FALSE(r.events.empty());
         EXPECT_FALSE(r.hints.empty());
-        for (int levels : _config.propsPacksLevelsToUnlock) EXPECT_GT(levels, 0);
+        // The first pack is open from the start; each later one takes levels to unlock.
+        ASSERT_FALSE(_config.propsPacksLevelsToUnlock.empty());
+        EXPECT_EQ(_config.propsPacksLevelsToUnlock[0], 0);
+        for (size_t i = 1; i < _config.propsPacksLevelsToUnlock.size(); ++i)
+            EXPECT_GT(_config.propsPacksLevelsToUnlock[i], 0);
         for (const ChestData& chest : r.chests) {
             EXPECT_TRUE(chest.ChestType == ChestType::Level || chest.ChestType == ChestType::Star);
             for (const ChestModelData& page : chest.ChestModelDatas) EXPECT_EQ(page.BoostProbability.size(), 5u);

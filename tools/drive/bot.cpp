@@ -94,7 +94,23 @@ void TurnBall(Driver& driver) {
 
 ZandrillController* Game() { return eng::SceneManager::FindObjectOfType<ZandrillController>(); }
 
+bool Playing(ZandrillController* game) {
+    return game && game->GetNode().ActiveInHierarchy() && game->IsAlreadyLoaded() && game->Flow() &&
+           !game->Flow()->IsLevelEnding();
+}
+
 }  // namespace
+
+bool BotMove(Driver& driver) {
+    ZandrillController* game = Game();
+    if (!Playing(game)) return false;
+    std::vector<Seen> seen = VisibleProps(*game);
+    if (const Seen* pick = Choose(seen, game->GetTray()))
+        driver.TapAt(pick->pixel);
+    else
+        TurnBall(driver);
+    return true;
+}
 
 eng::Json RunBot(Driver& driver, int levels, std::ostream& out) {
     int won = 0, lost = 0, played = 0, winsSeen = 0, lossesSeen = 0;
@@ -137,11 +153,7 @@ eng::Json RunBot(Driver& driver, int levels, std::ostream& out) {
             stopped = "the level stalled";
             break;
         }
-        std::vector<Seen> seen = VisibleProps(*game);
-        if (const Seen* pick = Choose(seen, game->GetTray()))
-            driver.TapAt(pick->pixel);
-        else
-            TurnBall(driver);
+        BotMove(driver);
     }
     eng::Json summary = eng::Json::MakeObject();
     summary.Set("levels", played);

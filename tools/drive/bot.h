@@ -12,4 +12,8 @@ namespace quorrel::drive {
 // the summary {"levels", "won", "lost", "errors"}.
 eng::Json RunBot(Driver& driver, int levels, std::ostream& out);
 
+// One move of the bot in a level being played: a tap on the best toy in sight, or a turn of the ball when none
+// is worth tapping. False when no level is being played.
+bool BotMove(Driver& driver);
+
 }  // namespace quorrel::drive

@@ -1,0 +1,167 @@
+// The ball game played whole, through the driver: the tutorial, the two ways to lose, and quitting mid-level.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/zandrill/zandrill_controller.h"
+#include "engine/scene/scene.h"
+#include "tools/drive/bot.h"
+#include "tools/drive/driver.h"
+
+namespace {
+
+using Pellun::Casual::Quorrel::ZandrillController;
+using quorrel::drive::Driver;
+
+ZandrillController* Game() { return eng::SceneManager::FindObjectOfType<ZandrillController>(); }
+
+// Waits until a level is being played, at most a minute.
+bool WaitForLevel(Driver& d) {
+    for (double end = d.Seconds() + 60; d.Seconds() < end; d.Wait(0.25)) {
+        ZandrillController* g = Game();
+        if (g && g->IsAlreadyLoaded() && g->GetProps()->RemainingProps() > 0 && !g->GetProps()->IsSpawning()) {
+            d.Wait(1);  // the start step
+            return true;
+        }
+    }
+    return false;
+}
+
+// Starts the game on level `level` (0-based) of a player past the tutorial.
+void StartAtLevel(Driver& d, int level) {
+    std::string error;
+    ASSERT_TRUE(d.Launch(error)) << error;
+    d.Wait(0.2);
+    const std::string n = std::to_string(level);
+    for (const auto& [key, value] : std::map<std::string, std::string>{{"CurrentLevel", n},
+                                                                       {"TotalLevelsPassed", n},
+                                                                       {"Zandrill", n},
+                                                                       {"GameFirstLaunch", "0"},
+                                                                       {"WaitForRemoteConfigs", "0"},
+                                                                       {"isAlreadyLoaded", "1"}})
+        ASSERT_TRUE(Driver::SetSavedValue(key, value)) << key;
+    ASSERT_TRUE(d.Relaunch(error)) << error;
+    ASSERT_TRUE(WaitForLevel(d));
+}
+
+// What a level in progress is made of: its kinds, each kind's toys in the ball and in the tray, the row, the
+// clock and the stars.
+struct Snapshot {
+    std::map<int, int> inBall, inTray;
+    std::vector<int> row;
+    int clock = 0, stars = 0;
+};
+
+Snapshot Take() {
+    Snapshot s;
+    ZandrillController* g = Game();
+    for (int id : g->GetProps()->RemainingPropsIds()) s.inBall[id] = g->GetProps()->PropsInBall(id);
+    s.row = g->GetTray()->GetPropsFromTray();
+    for (int id : s.row) ++s.inTray[id];
+    s.clock = g->GetClock()->RemainingTime();
+    s.stars = g->GetStars()->GetCurrentLevelStars();
+    return s;
+}
+
+TEST(Match, TheFirstLaunchGoesThroughLoadingIntoTheTutorialAndTheBotWinsIt) {
+    Driver d({});
+    std::string error;
+    ASSERT_TRUE(d.Launch(error)) << error;
+    std::ostringstream out;
+    eng::Json summary = quorrel::drive::RunBot(d, 1, out);
+    EXPECT_EQ(summary["won"].AsInt(), 1) << out.str();
+    EXPECT_EQ(summary["errors"].AsInt(), 0);
+    ASSERT_NE(Game(), nullptr);
+    EXPECT_EQ(Game()->Flow()->Wins(), 1);
+    d.Wait(5);  // the win plays out: the ball bursts, then the level is completed
+    EXPECT_EQ(Driver::SavedValue("CurrentLevel"), "1");
+    EXPECT_EQ(Driver::SavedValue("isAlreadyLoaded"), "0");
+}
+
+TEST(Match, AFullTrayEndsTheLevelOnceAndTheClockThenStandsStill) {
+    Driver d({});
+    StartAtLevel(d, 5);  // ten kinds
+    ZandrillController* g = Game();
+    // One toy of each of seven kinds: no merge, the row fills.
+    std::vector<int> kinds = g->GetProps()->RemainingPropsIds();
+    ASSERT_GE(kinds.size(), 7u);
+    for (size_t i = 0; i < 7; ++i) {
+        for (auto* p : g->GetProps()->PropsOf(kinds[i])) {
+            g->GetProps()->PropSelected(p);
+            break;
+        }
+        d.Wait(0.4);
+    }
+    d.Wait(2);
+    EXPECT_EQ(g->Flow()->FullTrays(), 1);
+    EXPECT_TRUE(g->Flow()->SlotsFull());
+    const int clock = g->GetClock()->RemainingTime();
+    d.Wait(30);
+    EXPECT_EQ(g->GetClock()->RemainingTime(), clock);
+    EXPECT_EQ(g->Flow()->FullTrays() + g->Flow()->TimeOuts(), 1);
+    EXPECT_EQ(d.Errors(), 0);
+}
+
+TEST(Match, AnExpiredClockEndsTheLevelOnce) {
+    Driver d({});
+    StartAtLevel(d, 1);
+    ZandrillController* g = Game();
+    const int time = g->GetClock()->RemainingTime();
+    ASSERT_GT(time, 0);
+    d.Wait(time + 3);
+    EXPECT_EQ(g->Flow()->TimeOuts(), 1);
+    // The level is over: picks that would fill the tray now end nothing more.
+    for (int id : g->GetProps()->RemainingPropsIds()) {
+        for (auto* p : g->GetProps()->PropsOf(id)) {
+            g->GetProps()->PropSelected(p);
+            break;
+        }
+        d.Wait(0.4);
+    }
+    d.Wait(2);
+    EXPECT_EQ(g->Flow()->TimeOuts() + g->Flow()->FullTrays(), 1);
+    EXPECT_EQ(d.Errors(), 0);
+}
+
+TEST(Match, AGameClosedAtAnyMomentResumesTheSameLevelAndCanStillBeWon) {
+    Driver d({});
+    StartAtLevel(d, 3);
+    std::string error;
+    // Quit at moments of all kinds: just after a tap (a toy in flight), mid-merge, while turning.
+    for (int round = 0; round < 4; ++round) {
+        for (int moves = 0; moves < 2 + round; ++moves) {
+            quorrel::drive::BotMove(d);
+            d.Wait(0.55);
+        }
+        quorrel::drive::BotMove(d);
+        d.Wait(0.05 * round);
+        Snapshot before = Take();
+        ASSERT_TRUE(d.Relaunch(error)) << error;
+        ASSERT_TRUE(WaitForLevel(d)) << "round " << round;
+        d.Wait(1.5);  // the restored tray settles
+        Snapshot after = Take();
+        SCOPED_TRACE("round " + std::to_string(round));
+        // The same kinds; every kind has three toys or none between ball and tray.
+        std::map<int, int> kindsBefore = before.inBall, kindsAfter = after.inBall;
+        for (auto [id, n] : before.inTray) kindsBefore[id] += n;
+        for (auto [id, n] : after.inTray) kindsAfter[id] += n;
+        for (auto [id, n] : kindsAfter) EXPECT_TRUE(n == 3 || n == 0) << "kind " << id << ": " << n;
+        for (auto [id, n] : kindsBefore) {
+            if (n % 3 == 0 && n > 0) {
+                EXPECT_TRUE(kindsAfter.count(id)) << "kind " << id << " was lost";
+            }
+        }
+        EXPECT_LE(after.row.size(), before.row.size());
+        EXPECT_NEAR(after.clock, before.clock, 3);
+        EXPECT_EQ(after.stars, before.stars);
+    }
+    std::ostringstream out;
+    eng::Json summary = quorrel::drive::RunBot(d, 1, out);
+    EXPECT_EQ(summary["won"].AsInt(), 1) << out.str();
+    EXPECT_EQ(d.Errors(), 0);
+}
+
+}  // namespace
