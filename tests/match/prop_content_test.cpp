@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/template.h"
 #include "kit/config/configs.h"
+#include "level_features/level_features_types.h"
 #include "match/match_types.h"
 #include "match/packs/props_pack_controller.h"
 #include "match/props/prop.h"
@@ -29,6 +30,7 @@ class PropContentTest : public EngineTest {
 // Saved levels name their kinds by PropId, so two templates with one id would bring back the wrong toy.
 TEST_F(PropContentTest, EveryPropTemplateOfTheConfigurationHasAPropIdOfItsOwn) {
     Pellun::Casual::Quorrel::RegisterMatchTypes();
+    RegisterLevelFeaturesTypes();
     eng::Assets::SetRoot((std::filesystem::canonical("/proc/self/exe").parent_path() / "content").string());
     std::string error;
     ASSERT_TRUE(PellunKit::Configurations::Configs::Load(error)) << error;
@@ -53,6 +55,7 @@ TEST_F(PropContentTest, EveryPropTemplateOfTheConfigurationHasAPropIdOfItsOwn) {
 
 TEST_F(PropContentTest, APropIdIsReadThroughIncludes) {
     Pellun::Casual::Quorrel::RegisterMatchTypes();
+    RegisterLevelFeaturesTypes();
     WriteContent("props/base.json", R"({"name": "Base", "components": [{"type": "SimpleProp", "_PropId": 4}]})");
     WriteContent("props/4-duck.json", R"({"name": "Duck", "include": "props/base"})");
     WriteContent("props/5-car.json", R"({"name": "Car", "include": "props/base",
@@ -65,6 +68,7 @@ TEST_F(PropContentTest, APropIdIsReadThroughIncludes) {
 
 TEST_F(PropContentTest, TheScenePiecesLoadReadyToWire) {
     Pellun::Casual::Quorrel::RegisterMatchTypes();
+    RegisterLevelFeaturesTypes();
     eng::Assets::SetRoot((std::filesystem::canonical("/proc/self/exe").parent_path() / "content").string());
     eng::Node* props = eng::Instantiate("prefabs/match/PropsController");
     auto* controller = props->GetComponent<Pellun::Casual::Quorrel::PropsController>();
