@@ -229,6 +229,9 @@ void OrbController::FingerDown() {
 void OrbController::FingerUp() {
     _isDragging = false;
     _canDrag = false;
+    // A tap can press and lift within one frame, with no drag step between: the tutorial still hears that the
+    // finger is gone, so that its pointer comes back.
+    if (_orbTutorialHandler) _orbTutorialHandler->OrbRotationEnded(0);
     // A slow release stops the ball at once; a flick coasts.
     _canApplyInertia = IsMinDragThresholdCrossed();
     _inertia = Config().OrbInertiaOnDragRelease;

@@ -125,8 +125,21 @@ TEST_F(OrbTest, TheBallFollowsTheFingerAndCoastsToRest) {
         EXPECT_LT(TurnOverAFrame(), 0.01f);
     }
     EXPECT_EQ(tutorial.started, 4);
-    ASSERT_FALSE(tutorial.drags.empty());
-    EXPECT_FLOAT_EQ(tutorial.drags.back(), 12);
+    // Every drag step is reported, and the lift ends the rotation with no drag.
+    ASSERT_GE(tutorial.drags.size(), 2u);
+    EXPECT_FLOAT_EQ(tutorial.drags[tutorial.drags.size() - 2], 12);
+    EXPECT_FLOAT_EQ(tutorial.drags.back(), 0);
+}
+
+TEST_F(OrbTest, APressAndLiftInOneFrameStillEndsTheRotation) {
+    Init();
+    tutorial.drags.clear();
+    Step([] {
+        eng::Input::MouseButton(0, true, {270, 480});
+        eng::Input::MouseButton(0, false, {270, 480});
+    });
+    EXPECT_EQ(tutorial.started, 1);
+    EXPECT_EQ(tutorial.drags, std::vector<float>{0});
 }
 
 TEST_F(OrbTest, ATapOrASlowReleaseDoesNotTurnOrCoast) {

@@ -76,6 +76,8 @@ TEST(Match, TheFirstLaunchGoesThroughLoadingIntoTheTutorialAndTheBotWinsIt) {
     EXPECT_EQ(summary["errors"].AsInt(), 0);
     ASSERT_NE(Game(), nullptr);
     EXPECT_EQ(Game()->Flow()->Wins(), 1);
+    // The bot turned the ball when the tutorial asked, which ended that step.
+    EXPECT_GE(Game()->GetTutorial()->Gameplay().CurrentStep(), 2);
     d.Wait(5);  // the win plays out: the ball bursts, then the level is completed
     EXPECT_EQ(Driver::SavedValue("CurrentLevel"), "1");
     EXPECT_EQ(Driver::SavedValue("isAlreadyLoaded"), "0");

@@ -88,8 +88,8 @@ void TurnBall(Driver& driver) {
     const float h = static_cast<float>(eng::Application::Height());
     const eng::Vector2 centre{w * 0.5f, h * 0.45f};
     const float angle = eng::Random::Range(0.0f, 6.2831853f);
-    const eng::Vector2 step{std::cos(angle) * w * 0.25f, std::sin(angle) * w * 0.25f};
-    driver.Drag(centre - step, centre + step, 0.35);
+    const eng::Vector2 step{std::cos(angle) * w * 0.3f, std::sin(angle) * w * 0.3f};
+    driver.Drag(centre - step, centre + step, 0.3);
 }
 
 ZandrillController* Game() { return eng::SceneManager::FindObjectOfType<ZandrillController>(); }
@@ -104,6 +104,12 @@ bool Playing(ZandrillController* game) {
 bool BotMove(Driver& driver) {
     ZandrillController* game = Game();
     if (!Playing(game)) return false;
+    // The tutorial asks for a turn of the ball; a person would do as it says.
+    auto* tutorial = game->GetTutorial();
+    if (tutorial && tutorial->IsGameplayTutorialActive() && tutorial->Gameplay().IsRotationStepActive()) {
+        TurnBall(driver);
+        return true;
+    }
     std::vector<Seen> seen = VisibleProps(*game);
     if (const Seen* pick = Choose(seen, game->GetTray()))
         driver.TapAt(pick->pixel);
