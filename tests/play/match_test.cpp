@@ -8,6 +8,7 @@
 
 #include "app/zandrill/zandrill_controller.h"
 #include "engine/scene/scene.h"
+#include "kit/events/event_manager.h"
 #include "tools/drive/bot.h"
 #include "tools/drive/driver.h"
 
@@ -163,6 +164,38 @@ TEST(Match, AGameClosedAtAnyMomentResumesTheSameLevelAndCanStillBeWon) {
     std::ostringstream out;
     eng::Json summary = quorrel::drive::RunBot(d, 1, out);
     EXPECT_EQ(summary["won"].AsInt(), 1) << out.str();
+    EXPECT_EQ(d.Errors(), 0);
+}
+
+TEST(Match, TheLevelTimeIsAdjustedOnACopyOfTheLevelsRow) {
+    Driver d({});
+    StartAtLevel(d, 3);
+    ZandrillController* g = Game();
+    GameLevelDataModel row = EventManager::DoFireGetGameLevelDataEvent(GameDataContainer(GameType{"Zandrill"}, 3));
+    auto* table = dynamic_cast<ZandrillLevelData*>(row.Data.get());
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->LevelTime(), 160) << "the meta data file's time";
+    EXPECT_NE(g->LevelData()->LevelTime(), 160) << "the played copy carries the adjusted time";
+    EXPECT_EQ(g->GetClock()->TotalTimeForLevel(), g->LevelData()->LevelTime());
+}
+
+TEST(Match, ALevelWhoseBallWasEmptiedIsWonAtTheNextStart) {
+    Driver d({});
+    StartAtLevel(d, 1);
+    ZandrillController* g = Game();
+    // Every toy to the tray, kind by kind, then the game is closed before the win has played out.
+    const std::vector<int> kinds = g->GetProps()->RemainingPropsIds();
+    for (size_t k = 0; k < kinds.size(); ++k) {
+        for (auto* p : g->GetProps()->PropsOf(kinds[k])) g->GetProps()->PropSelected(p);
+        d.Wait(k + 1 < kinds.size() ? 1.5 : 0.3);
+    }
+    EXPECT_EQ(g->Flow()->Wins(), 1);
+    std::string error;
+    ASSERT_TRUE(d.Relaunch(error)) << error;
+    for (double end = d.Seconds() + 30; d.Seconds() < end && Driver::SavedValue("CurrentLevel") != "2";) d.Wait(0.5);
+    EXPECT_EQ(Driver::SavedValue("CurrentLevel"), "2");
+    ASSERT_NE(Game(), nullptr);
+    EXPECT_EQ(Game()->Flow()->Wins(), 1) << "won once, in the new run";
     EXPECT_EQ(d.Errors(), 0);
 }
 
