@@ -5,6 +5,7 @@
 #include "engine/app/application.h"
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/template.h"
 #include "kit/events/event_manager.h"
 #include "kit/ui/ui_view_controller.h"
@@ -58,7 +59,10 @@ eng::Json RunGallery(Driver& driver, const std::string& folder, std::ostream& ou
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     int shots = 0, failures = 0;
-    driver.Wait(1);  // let the first scene come up
+    // Screens live in the main scene, which comes after the loading scene (a few seconds on a first launch).
+    for (int i = 0; i < 120 && !eng::SceneManager::FindObjectOfType<PellunKit::UIView::UIViewController>(); ++i)
+        driver.Wait(0.25);
+    driver.Wait(1);
     // Every screen id the game names, so that a new screen joins the gallery as soon as its template exists.
     for (const auto& [value, screenName] : EngEnumTable(static_cast<Views*>(nullptr)).entries) {
         auto id = static_cast<Views>(value);
