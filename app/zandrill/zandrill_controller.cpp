@@ -131,8 +131,8 @@ void ZandrillController::LoadGame(ILevelData* dataModel) {
     _heldSteps.clear();
     _isLevelLeft = false;
     if (_isAlreadyLoaded && _pendingStart) {
-        // Left before its start step, perhaps with its props still being dealt: it begins again rather than
-        // resuming half made.
+        // Left before its start step, its toys perhaps not dealt yet (nothing new starts on a hidden level): it
+        // begins again rather than resuming half made.
         _islevelReload = _pendingStart == &ZandrillController::ReloadGameStep;
         _isAlreadyLoaded = false;
     }
