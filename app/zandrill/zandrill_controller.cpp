@@ -35,14 +35,34 @@ bool ZandrillController::IsTutorialActive() const {
     return _tutorialController && _tutorialController->IsGameplayTutorialActive();
 }
 
-void ZandrillController::AfterDelay(float seconds, void (ZandrillController::*step)()) {
+void ZandrillController::AfterDelay(float seconds, std::function<void()> step) {
     eng::tween::DelayedCall(
         seconds,
-        [self = eng::Handle<ZandrillController>(this), generation = _levelGeneration, step] {
-            if (self && self->_levelGeneration == generation) (self.Get()->*step)();
+        [self = eng::Handle<ZandrillController>(this), generation = _levelGeneration, step = std::move(step)] {
+            if (self) self->RunStep(generation, step);
         },
         true)
         .SetTarget(this);
+}
+
+void ZandrillController::AfterDelay(float seconds, void (ZandrillController::*step)()) {
+    AfterDelay(seconds, [this, step] { (this->*step)(); });
+}
+
+void ZandrillController::NextGeneration() {
+    ++_levelGeneration;
+    _pendingStart = nullptr;
+    _heldSteps.clear();
+}
+
+void ZandrillController::RunStep(int generation, const std::function<void()>& step) {
+    if (generation != _levelGeneration) return;
+    // A step of a level left for the menus must not start its clock or end it there.
+    if (_isLevelLeft) {
+        _heldSteps.push_back(step);
+        return;
+    }
+    step();
 }
 
 void ZandrillController::Initialize() {
@@ -107,15 +127,27 @@ void ZandrillController::LoadGame(ILevelData* dataModel) {
         _lastChallengeId = -1;
     }
     const bool tutorialActive = IsTutorialActive();
+    std::vector<std::function<void()>> held = std::move(_heldSteps);
+    _heldSteps.clear();
+    _isLevelLeft = false;
+    if (_isAlreadyLoaded && _pendingStart) {
+        // Left before its start step, its toys perhaps not dealt yet (nothing new starts on a hidden level): it
+        // begins again rather than resuming half made.
+        _islevelReload = _pendingStart == &ZandrillController::ReloadGameStep;
+        _isAlreadyLoaded = false;
+    }
     if (_isAlreadyLoaded && _dataModel) {
-        // Back to the level that was left for the menus: it goes on where it stopped.
+        // Back to the level that was left for the menus: it goes on where it stopped, with the steps that
+        // fell due meanwhile.
         ResumeLevel();
+        const int generation = _levelGeneration;
+        for (const auto& step : held) RunStep(generation, step);
     } else if (_islevelReload && _dataModel) {
         // A new attempt: steps scheduled for an earlier one do nothing from now on.
-        ++_levelGeneration;
+        NextGeneration();
         ReloadLevel(tutorialActive);
     } else {
-        ++_levelGeneration;
+        NextGeneration();
         // A copy: adjusting its time must not change the level list's row, which is loaded again later.
         _dataModel = std::make_shared<ZandrillRecord>(*record);
         _lastLoadedLevelType = _dataModel->LevelType();
@@ -143,7 +175,7 @@ void ZandrillController::LoadLevelOfNewType() {
     _isAlreadyLoaded = false;
     _islevelReload = false;
     _islevelRestartedFromPause = false;
-    ++_levelGeneration;
+    NextGeneration();
     GetTray()->ClearTrayToLoadNewLevel();
     GetProps()->ClearPropsToLoadNewLevel();
     GetOrb()->HideOrb();
@@ -197,6 +229,7 @@ void ZandrillController::StartNewGame() {
     const float proximity = _dynamicDifficulty->GetDynamicProximity(_dataModel->Proximity());
     GetProps()->LoadNewProps(*_dataModel, proximity, _isFirstLaunch);
     _isFirstLaunch = false;
+    _pendingStart = &ZandrillController::StartNewGameStep;
     AfterDelay(0.5f, &ZandrillController::StartNewGameStep);
     if (!IsTutorialActive()) GetOrb()->LoadOrb();
 }
@@ -205,12 +238,17 @@ void ZandrillController::ReloadGame() {
     const float proximity = _dynamicDifficulty->GetDynamicProximity(_dataModel->Proximity());
     GetProps()->ReloadProps(proximity);
     _islevelReload = false;
+    _pendingStart = &ZandrillController::ReloadGameStep;
     AfterDelay(0.5f, &ZandrillController::ReloadGameStep);
 }
 
-void ZandrillController::StartNewGameStep() { EventManager::DoFireStartGameEvent(); }
+void ZandrillController::StartNewGameStep() {
+    _pendingStart = nullptr;
+    EventManager::DoFireStartGameEvent();
+}
 
 void ZandrillController::ReloadGameStep() {
+    _pendingStart = nullptr;
     EventManager::DoFireStartGameEvent();
     _islevelRestartedFromPause = false;
 }
@@ -243,7 +281,7 @@ void ZandrillController::ResumeGame() {
 
 void ZandrillController::CompleteGame() {
     _isAlreadyLoaded = false;
-    ++_levelGeneration;
+    NextGeneration();
     EventManager::DoFireHideViewEvent();
     GetProps()->ClearProps();
     GetClock()->ResetTimers();
@@ -256,7 +294,7 @@ void ZandrillController::FailGame() {
     _isAlreadyLoaded = false;
     _islevelReload = true;
     _islevelRestartedFromPause = false;
-    ++_levelGeneration;
+    NextGeneration();
     GetClock()->ResetTimers();
     GetProps()->ResetRemainingProps();
     GetTray()->ClearTrayState();
@@ -266,7 +304,7 @@ void ZandrillController::ClearLevelState() {
     _islevelRestartedFromPause = true;
     _isAlreadyLoaded = false;
     _islevelReload = true;
-    ++_levelGeneration;
+    NextGeneration();
     EventManager::DoFireHideViewEvent();
     GetTray()->ClearTray();
     GetStars()->ResetStars();
@@ -285,6 +323,7 @@ void ZandrillController::ForceClearGameState(const std::string& key) {
 
 void ZandrillController::UnLoadGame() {
     BaseGameController<ZandrillRefs>::UnLoadGame();
+    _isLevelLeft = true;
     GetNode().SetActive(false);
     if (GetTray()) GetTray()->UnloadTray();
 }

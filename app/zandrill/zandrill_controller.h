@@ -3,7 +3,9 @@
 // resume, complete, fail and unload a level. It builds every level-scoped part once, wires each to the others'
 // interfaces, and at each load decides whether a level is new, resumed or replayed, and which saved state
 // belongs to it. The level-end flow reaches the parts through it.
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "app/flow/base_game_controller.h"
 #include "app/zandrill/zandrill_flow.h"
@@ -70,6 +72,7 @@ class ZandrillController : public BaseGameController<ZandrillRefs>, public IZand
     void ShowBanner() override;
     void HideBanner() override;
     int LevelGeneration() override { return _levelGeneration; }
+    void AfterDelay(float seconds, std::function<void()> step) override;
 
     ZandrillFlowController* Flow() const { return _zandrillFlowController.get(); }
     // The record being played: a copy of the level list's row, so that adjusting it changes nothing there.
@@ -99,8 +102,10 @@ class ZandrillController : public BaseGameController<ZandrillRefs>, public IZand
     bool IsChallengeAnswer() { return IsChallengeLevel(); }
     std::string LevelKey() const;
     bool IsTutorialActive() const;
-    // Runs `step` after `seconds` of real time, unless this level has been left or has ended by then.
     void AfterDelay(float seconds, void (ZandrillController::*step)());
+    void RunStep(int generation, const std::function<void()>& step);
+    // A new load, attempt or end: the steps scheduled until now belong to a level that is gone.
+    void NextGeneration();
 
     std::shared_ptr<ZandrillRecord> _dataModel;
     bool _isAlreadyLoaded = false;
@@ -110,6 +115,11 @@ class ZandrillController : public BaseGameController<ZandrillRefs>, public IZand
     int _lastChallengeId = -1;
     LevelType _lastLoadedLevelType = LevelType::Normal;
     int _levelGeneration = 0;
+    // The level in progress was left for the menus: its delayed steps wait here until it is resumed.
+    bool _isLevelLeft = false;
+    std::vector<std::function<void()>> _heldSteps;
+    // The start step scheduled for the level and not run yet.
+    void (ZandrillController::*_pendingStart)() = nullptr;
     std::unique_ptr<ZandrillFlowController> _zandrillFlowController;
     std::unique_ptr<SpecialPackController> _specialPackController;
     std::unique_ptr<HeartBeatController> _heartBeatController;

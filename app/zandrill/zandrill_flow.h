@@ -1,6 +1,8 @@
 #pragma once
 // How the level-end flow reaches the parts of the running level: the match controller answers with its
 // scene's components and the controllers it owns.
+#include <functional>
+
 namespace Pellun::Casual::Quorrel {
 
 class ClockController;
@@ -31,6 +33,9 @@ class IZandrillFlow {
     // A token that changes whenever a level is loaded, left or ended: a delayed step of a level compares it
     // with the one it was scheduled under and does nothing when they differ.
     virtual int LevelGeneration() = 0;
+    // Runs `step` after `seconds` of real time for the level in play: dropped when that level has ended or
+    // been replaced by then, held while it is left for the menus and run when it is resumed.
+    virtual void AfterDelay(float seconds, std::function<void()> step) = 0;
 };
 
 }  // namespace Pellun::Casual::Quorrel

@@ -16,8 +16,7 @@ namespace Pellun::Casual::Quorrel {
 
 using PellunKit::UIView::Views;
 
-ZandrillFlowController::ZandrillFlowController(IZandrillFlow* flowHandler)
-    : _flowHandler(flowHandler), _alive(std::make_shared<ZandrillFlowController*>(this)) {}
+ZandrillFlowController::ZandrillFlowController(IZandrillFlow* flowHandler) : _flowHandler(flowHandler) {}
 
 bool ZandrillFlowController::BeginEnd() {
     const int generation = _flowHandler->LevelGeneration();
@@ -27,14 +26,8 @@ bool ZandrillFlowController::BeginEnd() {
 }
 
 void ZandrillFlowController::AfterDelay(float seconds, std::function<void()> step) {
-    eng::tween::DelayedCall(
-        seconds,
-        [alive = std::weak_ptr<ZandrillFlowController*>(_alive), generation = _flowHandler->LevelGeneration(),
-         step = std::move(step)] {
-            auto self = alive.lock();
-            if (self && (*self)->_flowHandler->LevelGeneration() == generation) step();
-        },
-        true);
+    // The match controller owns this flow: a step that its level still wants runs while both are alive.
+    _flowHandler->AfterDelay(seconds, std::move(step));
 }
 
 float ZandrillFlowController::RemainingPropsPercentage() {

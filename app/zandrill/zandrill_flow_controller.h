@@ -2,7 +2,7 @@
 // How a level of the ball game ends, and what each merge of three brings: the props controller reports the
 // empty ball (a win), the clock its time-out, the tray a full row or a merge; the revive screens call back
 // with the player's choice. A level ends once: while a win or a loss is pending, further ends are ignored.
-#include <memory>
+#include <functional>
 
 #include "app/zandrill/zandrill_flow.h"
 #include "match/core/match_interfaces.h"
@@ -49,7 +49,7 @@ class ZandrillFlowController : public IClockTimeOutHandler,
     void ShowInGameInterstitial();
     // Marks the level as ending; false when it already is.
     bool BeginEnd();
-    // Runs `step` after `seconds` of real time, unless the level it belongs to has been left by then.
+    // Runs `step` after `seconds` of real time for the level in play (see IZandrillFlow::AfterDelay).
     void AfterDelay(float seconds, std::function<void()> step);
     float RemainingPropsPercentage();
 
@@ -59,7 +59,6 @@ class ZandrillFlowController : public IClockTimeOutHandler,
     bool _slotsFull = false;
     int _endedGeneration = -1;
     int _wins = 0, _timeOuts = 0, _fullTrays = 0;
-    std::shared_ptr<ZandrillFlowController*> _alive;
 };
 
 }  // namespace Pellun::Casual::Quorrel

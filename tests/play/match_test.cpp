@@ -31,8 +31,9 @@ bool WaitForLevel(Driver& d) {
     return false;
 }
 
-// Starts the game on level `level` (0-based) of a player past the tutorial.
-void StartAtLevel(Driver& d, int level) {
+// Starts the game on level `level` (0-based) of a player past the tutorial; with `waitForPlay` false it returns
+// as soon as the level is loaded, before its start step.
+void StartAtLevel(Driver& d, int level, bool waitForPlay = true) {
     std::string error;
     ASSERT_TRUE(d.Launch(error)) << error;
     d.Wait(0.2);
@@ -45,7 +46,25 @@ void StartAtLevel(Driver& d, int level) {
                                                                        {"isAlreadyLoaded", "1"}})
         ASSERT_TRUE(Driver::SetSavedValue(key, value)) << key;
     ASSERT_TRUE(d.Relaunch(error)) << error;
+    if (!waitForPlay) {
+        for (double end = d.Seconds() + 60; d.Seconds() < end && !(Game() && Game()->IsAlreadyLoaded());) d.Frame();
+        ASSERT_TRUE(Game() && Game()->IsAlreadyLoaded());
+        return;
+    }
     ASSERT_TRUE(WaitForLevel(d));
+}
+
+// Picks every toy, kind by kind, until the win is reported.
+void EmptyTheBall(Driver& d, ZandrillController* g) {
+    while (g->Flow()->Wins() == 0 && g->GetProps()->RemainingProps() > 0) {
+        const int kind = g->GetProps()->RemainingPropsIds().front();
+        for (auto* p : g->GetProps()->PropsOf(kind)) {
+            g->GetProps()->PropSelected(p);
+            if (g->Flow()->Wins() > 0) return;
+            d.Wait(0.3);
+        }
+        d.Wait(1);
+    }
 }
 
 // What a level in progress is made of: its kinds, each kind's toys in the ball and in the tray, the row, the
@@ -177,6 +196,17 @@ TEST(Match, TheLevelTimeIsAdjustedOnACopyOfTheLevelsRow) {
     EXPECT_EQ(table->LevelTime(), 160) << "the meta data file's time";
     EXPECT_NE(g->LevelData()->LevelTime(), 160) << "the played copy carries the adjusted time";
     EXPECT_EQ(g->GetClock()->TotalTimeForLevel(), g->LevelData()->LevelTime());
+    // Lost and played again: neither the row nor the replay is adjusted a second time.
+    const int adjusted = g->LevelData()->LevelTime();
+    d.Wait(g->GetClock()->RemainingTime() + 3);
+    ASSERT_EQ(g->Flow()->TimeOuts(), 1);
+    g->Flow()->GiveExtraTime(false, false);
+    EventManager::DoFirePreLoadGameEvent();  // the retry of the fail screen
+    ASSERT_TRUE(WaitForLevel(d));
+    EXPECT_EQ(table->LevelTime(), 160);
+    EXPECT_EQ(g->LevelData()->LevelTime(), adjusted);
+    EXPECT_EQ(g->GetClock()->TotalTimeForLevel(), adjusted);
+    EXPECT_EQ(d.Errors(), 0);
 }
 
 TEST(Match, ALevelWhoseBallWasEmptiedIsWonAtTheNextStart) {
@@ -196,6 +226,44 @@ TEST(Match, ALevelWhoseBallWasEmptiedIsWonAtTheNextStart) {
     EXPECT_EQ(Driver::SavedValue("CurrentLevel"), "2");
     ASSERT_NE(Game(), nullptr);
     EXPECT_EQ(Game()->Flow()->Wins(), 1) << "won once, in the new run";
+    EXPECT_EQ(d.Errors(), 0);
+}
+
+TEST(Match, ALevelLeftBeforeItsStartStepDoesNotRunAtHomeAndStartsWhenResumed) {
+    Driver d({});
+    StartAtLevel(d, 1, false);
+    ZandrillController* g = Game();
+    EventManager::DoFireStopGameEvent();  // home, before the level's start step
+    const int time = g->GetClock()->RemainingTime();
+    ASSERT_GT(time, 0);
+    d.Wait(time + 3);
+    EXPECT_EQ(g->GetClock()->RemainingTime(), time) << "the clock ran at home";
+    EXPECT_EQ(g->Flow()->TimeOuts(), 0);
+    // Back to the level: it starts now, and its clock then runs out once.
+    EventManager::DoFireLoadGameEvent(LevelType::Normal);
+    ASSERT_TRUE(WaitForLevel(d));
+    d.Wait(2);
+    EXPECT_LT(g->GetClock()->RemainingTime(), time);
+    d.Wait(time + 3);
+    EXPECT_EQ(g->Flow()->TimeOuts(), 1);
+    EXPECT_EQ(d.Errors(), 0);
+}
+
+TEST(Match, ALevelLeftDuringItsWinIsWonOnlyWhenResumed) {
+    Driver d({});
+    StartAtLevel(d, 1);
+    ZandrillController* g = Game();
+    // Leave as soon as the win is reported.
+    EmptyTheBall(d, g);
+    ASSERT_EQ(g->Flow()->Wins(), 1);
+    EventManager::DoFireStopGameEvent();
+    d.Wait(10);
+    EXPECT_EQ(Driver::SavedValue("CurrentLevel"), "1") << "the level was completed at home";
+    EventManager::DoFireLoadGameEvent(LevelType::Normal);
+    d.Wait(10);
+    EXPECT_EQ(Driver::SavedValue("CurrentLevel"), "2");
+    EXPECT_EQ(Driver::SavedValue("isAlreadyLoaded"), "0");
+    EXPECT_EQ(g->Flow()->Wins(), 1);
     EXPECT_EQ(d.Errors(), 0);
 }
 
