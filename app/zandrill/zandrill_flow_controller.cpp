@@ -112,10 +112,7 @@ void ZandrillFlowController::GiveExtraTime(bool isTimeBought, bool forceLoadHome
         _isLevelFailed = false;
         _endedGeneration = -1;  // the level goes on and can end again
         _flowHandler->GetClock()->GiveExtraTime();
-        _flowHandler->GetStars()->ResumeStars();
-        EventManager::DoFireHideViewEvent();
-        EventManager::DoFireMoveGameplayBoostsEvent(true);
-        _flowHandler->ShowBanner();
+        ReturnToPlay();
         return;
     }
     FailGame(forceLoadHomeView);
@@ -130,16 +127,20 @@ void ZandrillFlowController::ClearTray(bool clearTray, bool forceLoadHomeView) {
         _endedGeneration = -1;
         _flowHandler->GetTray()->ClearTray();
         _flowHandler->GetClock()->ResumeClock();
-        _flowHandler->GetStars()->ResumeStars();
         _flowHandler->GetOrb()->ResetEffects();
-        EventManager::DoFireHideViewEvent();
-        EventManager::DoFireMoveGameplayBoostsEvent(true);
-        _flowHandler->ShowBanner();
+        ReturnToPlay();
         return;
     }
     FailGame(forceLoadHomeView);
     _isLevelFailed = false;
     _slotsFull = false;
+}
+
+void ZandrillFlowController::ReturnToPlay() {
+    _flowHandler->GetStars()->ResumeStars();
+    EventManager::DoFireHideViewEvent();
+    EventManager::DoFireMoveGameplayBoostsEvent(true);
+    _flowHandler->ShowBanner();
 }
 
 void ZandrillFlowController::FailGame(bool forceLoadHomeView) {

@@ -209,6 +209,49 @@ TEST(Match, TheLevelTimeIsAdjustedOnACopyOfTheLevelsRow) {
     EXPECT_EQ(d.Errors(), 0);
 }
 
+TEST(Match, RevivesPutTheLevelBackInPlayAndItCanEndAgain) {
+    Driver d({});
+    StartAtLevel(d, 5);
+    ZandrillController* g = Game();
+    auto fillTray = [&] {
+        std::vector<int> kinds = g->GetProps()->RemainingPropsIds();
+        for (size_t i = 0; i < 7 && i < kinds.size(); ++i) {
+            for (auto* p : g->GetProps()->PropsOf(kinds[i])) {
+                g->GetProps()->PropSelected(p);
+                break;
+            }
+            d.Wait(0.4);
+        }
+        d.Wait(2);
+    };
+    fillTray();
+    ASSERT_EQ(g->Flow()->FullTrays(), 1);
+    // The space-full revive: every toy flies back and the clock goes on.
+    g->Flow()->ClearTray(true, false);
+    d.Wait(2);
+    EXPECT_TRUE(g->GetTray()->IsTrayEmpty());
+    EXPECT_FALSE(g->Flow()->SlotsFull());
+    const int clock = g->GetClock()->RemainingTime();
+    d.Wait(3);
+    EXPECT_LT(g->GetClock()->RemainingTime(), clock);
+    fillTray();
+    EXPECT_EQ(g->Flow()->FullTrays(), 2) << "a revived level can fill up again";
+
+    // The out-of-time revive on a level that ran out: extra seconds, and the clock runs again.
+    Driver e({});
+    StartAtLevel(e, 1);
+    g = Game();
+    e.Wait(g->GetClock()->RemainingTime() + 3);
+    ASSERT_EQ(g->Flow()->TimeOuts(), 1);
+    g->Flow()->GiveExtraTime(true, false);
+    e.Wait(5);
+    EXPECT_GT(g->GetClock()->RemainingTime(), 0);
+    EXPECT_FALSE(g->Flow()->IsLevelFailed());
+    e.Wait(g->GetClock()->RemainingTime() + 3);
+    EXPECT_EQ(g->Flow()->TimeOuts(), 2);
+    EXPECT_EQ(d.Errors() + e.Errors(), 0);
+}
+
 TEST(Match, ALevelWhoseBallWasEmptiedIsWonAtTheNextStart) {
     Driver d({});
     StartAtLevel(d, 1);
