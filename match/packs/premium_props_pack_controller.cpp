@@ -1,7 +1,9 @@
 #include "match/packs/premium_props_pack_controller.h"
 
 #include <algorithm>
+#include <exception>
 
+#include "engine/core/log.h"
 #include "kit/config/configs.h"
 #include "kit/events/event_manager.h"
 #include "kit/util/utility.h"
@@ -22,7 +24,13 @@ std::vector<int> PremiumPropPackState::GetRvPropsUnlockedState() const {
     size_t start = 0;
     while (true) {
         size_t comma = text.find(',', start);
-        ids.push_back(Utility::ToInt(std::string_view(text).substr(start, comma - start)));
+        std::string_view piece = std::string_view(text).substr(start, comma - start);
+        try {
+            ids.push_back(Utility::ToInt(piece));
+        } catch (const std::exception&) {
+            // A damaged entry is dropped rather than stopping the ball game from starting.
+            eng::log::Warning("a saved premium prop '{}' is not a number", piece);
+        }
         if (comma == std::string::npos) break;
         start = comma + 1;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <memory>
 
 #include "engine/core/log.h"
@@ -219,9 +220,10 @@ void PropsController::RandomLoadDone() {
 // ---- restoring a saved level
 
 void PropsController::CacheAssignedProps() {
-    std::vector<int> kinds = _propsState.GetPropsData(_allPropsKey);
     _loadingProps = true;
     _restoring = true;
+    std::vector<int> kinds;
+    if (!ReadSaved(_allPropsKey, kinds)) return;
     if (_levelData.levelType == ::LevelType::Normal && HasDuplicateEntry(kinds)) {
         ForceReloadNewLevel("a kind is listed twice");
         return;
@@ -276,8 +278,20 @@ void PropsController::RestoreDone(int generation) {
     SaveRemainingProps();
 }
 
+bool PropsController::ReadSaved(const std::string& key, std::vector<int>& list) {
+    try {
+        list = _propsState.GetPropsData(key);
+        return true;
+    } catch (const std::exception& e) {
+        // A damaged save must not stop the level from starting: it is dealt again.
+        ForceReloadNewLevel(e.what());
+        return false;
+    }
+}
+
 bool PropsController::LoadRemainingProps(const std::vector<int>& trayKinds) {
-    std::vector<int> saved = _propsState.GetPropsData(_remainingPropsKey);
+    std::vector<int> saved;
+    if (!ReadSaved(_remainingPropsKey, saved)) return false;
     std::vector<std::pair<int, PropList>> all = std::move(_remainingProps);
     _remainingProps.clear();
     auto take = [&](int id) {
@@ -329,8 +343,12 @@ void PropsController::ForceReloadNewLevel(const std::string& reason) {
 bool PropsController::IsBallEmptied(LevelType levelType) const {
     std::string type = eng::EnumName(levelType);
     std::string remaining = _remainingPropsKeyPrefix + type;
-    return _propsState.HasPropsData(_allPropsKeyPrefix + type) && _propsState.HasPropsData(remaining) &&
-           _propsState.GetPropsData(remaining).empty();
+    if (!_propsState.HasPropsData(_allPropsKeyPrefix + type) || !_propsState.HasPropsData(remaining)) return false;
+    try {
+        return _propsState.GetPropsData(remaining).empty();
+    } catch (const std::exception&) {
+        return false;  // a damaged list is no win; the level is dealt again when it starts
+    }
 }
 
 // ---- spawning

@@ -116,6 +116,8 @@ class PropsController : public eng::Component,
     void CacheAssignedProps();
     void RestoreKinds(std::vector<int> kinds, PropTemplateCatalog::IdMap templates, int generation);
     void RestoreDone(int generation);
+    // Reads the saved list under `key`; a list that does not read deals the level again and answers false.
+    bool ReadSaved(const std::string& key, std::vector<int>& list);
     bool LoadRemainingProps(const std::vector<int>& trayKinds);
     void MovePropsToTray(const std::vector<int>& trayKinds);
     void ForceReloadNewLevel(const std::string& reason);

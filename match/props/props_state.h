@@ -8,7 +8,8 @@ namespace Pellun::Casual::Quorrel {
 
 class PropsState {
   public:
-    // The list saved under `id`; empty when nothing or an empty list is saved.
+    // The list saved under `id`; empty when nothing or an empty list is saved. Throws std::invalid_argument or
+    // std::out_of_range when a piece is not a number.
     std::vector<int> GetPropsData(const std::string& id) const;
     // Saves `list` under `id` (an empty list is saved as present and empty).
     void SetPropsData(const std::string& id, const std::vector<int>& list);

@@ -297,19 +297,24 @@ void TrayController::CheckForMatch(Prop* propItem, int slotsFilled) {
     const PropSelectionType type = propItem->GetPropSelectionType();
     const float delay = type == PropSelectionType::Hint ? Config().PropMoveTimeInBoost : Config().PropMoveTime;
     const bool counted = type == PropSelectionType::DiscoBall;
+    const int flight = ++_lastFlight;
     if (counted)
         AddPropInTray(propItem);
     else
-        _propsInFlight.emplace_back(propItem);
-    AfterDelay(delay, [prop = eng::Handle<Prop>(propItem), slotsFilled, counted](TrayController& tray) {
-        tray.ArrivalCheck(prop, slotsFilled, counted);
+        _propsInFlight.push_back({eng::Handle<Prop>(propItem), flight});
+    AfterDelay(delay, [prop = eng::Handle<Prop>(propItem), flight, slotsFilled, counted](TrayController& tray) {
+        tray.ArrivalCheck(prop, flight, slotsFilled, counted);
     });
 }
 
-void TrayController::ArrivalCheck(eng::Handle<Prop> prop, int snapshot, bool counted) {
+void TrayController::ArrivalCheck(eng::Handle<Prop> prop, int flight, int snapshot, bool counted) {
     if (!counted) {
-        // Cleared or removed on its way in: it no longer belongs to the tray.
-        if (!Erase(_propsInFlight, prop.Get()) || !prop) return;
+        // Cleared or removed on its way in, and perhaps picked again since: this flight no longer brings it.
+        auto it = std::find_if(_propsInFlight.begin(), _propsInFlight.end(),
+                               [flight](const Flight& f) { return f.id == flight; });
+        if (it == _propsInFlight.end()) return;
+        _propsInFlight.erase(it);
+        if (!prop) return;
         AddPropInTray(prop.Get());
     }
     const bool merged = MatchPropsInTray();
@@ -386,7 +391,7 @@ void TrayController::LowerSlotsFilled(int by) {
 
 void TrayController::ForgetProp(Prop* prop) {
     Erase(_propsOrderInTray, prop);
-    Erase(_propsInFlight, prop);
+    std::erase_if(_propsInFlight, [prop](const Flight& f) { return f.prop.Get() == prop; });
     if (!prop) return;
     auto group = _propsInTray.find(prop->PropID());
     if (group == _propsInTray.end()) return;
@@ -446,7 +451,10 @@ void TrayController::RemovePropsFromTray(int propsToRemove) {
 
 // ---- queries
 
-bool TrayController::IsInFlight(const Prop* prop) const { return Contains(_propsInFlight, prop); }
+bool TrayController::IsInFlight(const Prop* prop) const {
+    return std::any_of(_propsInFlight.begin(), _propsInFlight.end(),
+                       [prop](const Flight& f) { return f.prop.Get() == prop; });
+}
 
 std::vector<int> TrayController::GetPropsFromTray() {
     std::vector<int> kinds;

@@ -107,7 +107,7 @@ class TrayController : public eng::Component,
     void InsertPropAtTop(Prop* propItem);
     void MovePropsFromTrayToTop(Prop* propItem);
     void CheckForMatch(Prop* propItem, int slotsFilled);
-    void ArrivalCheck(eng::Handle<Prop> prop, int snapshot, bool counted);
+    void ArrivalCheck(eng::Handle<Prop> prop, int flight, int snapshot, bool counted);
     void AddPropInTray(Prop* propItem);
     bool MatchPropsInTray();
     void MergeComplete(eng::Vector3 position, PropSelectionType propSelectionType, ::PropType propType);
@@ -142,9 +142,16 @@ class TrayController : public eng::Component,
     std::vector<eng::Handle<TraySlot>> _traySlots;
     TrayState _trayState;
 
-    std::vector<eng::Handle<Prop>> _propsInFlight;  // in the row or top row, not yet counted in their kind
-    int _attempt = 0;                               // raised by every reset; delayed steps carry it
-    bool _outOfSlotsReported = false;               // the full row has been reported; cleared when it empties
+    // A prop in the row or top row that is not yet counted in its kind, with the number of its flight: a prop
+    // sent back and picked again flies anew, and only the arrival of its latest flight counts it.
+    struct Flight {
+        eng::Handle<Prop> prop;
+        int id = 0;
+    };
+    std::vector<Flight> _propsInFlight;
+    int _lastFlight = 0;
+    int _attempt = 0;                  // raised by every reset; delayed steps carry it
+    bool _outOfSlotsReported = false;  // the full row has been reported; cleared when it empties
     bool _subscribed = false;
 };
 

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "kit/data/database_manager.h"
 #include "tests/match/props_fixture.h"
 
 namespace test {
@@ -310,6 +311,36 @@ TEST_F(PropsTest, AKindComesBackByItsPropIdWhereverItsTemplateLives) {
         Frames(1);
     }
     EXPECT_EQ(NewErrors(), 0);
+}
+
+TEST_F(PropsTest, ADamagedSavedLevelIsDealtAgain) {
+    struct Case {
+        const char* name;
+        const char* all;
+        const char* remaining;
+    };
+    const Case cases[] = {
+        {"the kinds do not read", "1,x,3", "1,2,3"},
+        {"the kinds left in the ball do not read", "1,2,3", "1,,3"},
+        {"a kind beyond any number", "1,2,99999999999", "1,2,3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PellunKit::Database::DatabaseManager::SetString("PropsAllPropsKeyNormal", c.all);
+        PellunKit::Database::DatabaseManager::SetString("PropsRemainingPropsKeyNormal", c.remaining);
+        pool = FakePool();
+        pool.all = Toys({1, 2, 3});
+        PropsController* props = MakeController();
+        EXPECT_FALSE(props->IsBallEmptied(LevelType::Normal));
+        Load(props, 3);
+        EXPECT_EQ(props->AllProps().size(), 9u);
+        std::vector<int> kinds = Saved("AllPropsKey");
+        std::sort(kinds.begin(), kinds.end());
+        EXPECT_EQ(kinds, (std::vector<int>{1, 2, 3}));
+        ExpectBookkeeping(props, {1, 2, 3});
+        eng::Node::Destroy(props->GetNode().Root());
+        Frames(1);
+    }
 }
 
 TEST_F(PropsTest, APlayedLevelResumesWithTheSameKindsAfterARelaunch) {

@@ -88,6 +88,14 @@ TEST_F(PropsPackTest, ThePoolAtAStartHoldsTheUnlockedPacksAndTheHiddenOnesDue) {
     }
 }
 
+TEST_F(PropsPackTest, ADamagedEntryOfTheOwnedPremiumPropsIsDroppedAndTheRestKept) {
+    auto& config = *PellunKit::Configurations::Configs::ZandrillGameConfigs;
+    config.RvPurchaseProps.SpecialProps = Toys({200, 201, 202});
+    DatabaseManager::SetString("RvPropsUnlocked", "0,x,2");
+    Start(3);
+    EXPECT_EQ(Ids(packs->GetPurchasedByRvProps()), (std::vector<int>{200, 202}));
+}
+
 TEST_F(PropsPackTest, APackIsWonClaimedAndDealt) {
     auto& config = *PellunKit::Configurations::Configs::ZandrillGameConfigs;
     config.PropsPacksData[2].LevelsToUnlock = 10;

@@ -353,6 +353,28 @@ TEST_F(TrayTest, ClearingOrRemovingWhilePropsFlyLosesAndDoublesNothing) {
     EXPECT_TRUE(Kinds().empty());
 }
 
+TEST_F(TrayTest, APropSentBackAndPickedAgainIsCountedByItsLatestFlight) {
+    for (int kind = 2; kind <= 6; ++kind) ball.Pick(kind);
+    Land();
+    ball.Pick(1);  // the sixth prop, in flight
+    Prop* again = tray->Row().back().Get();
+    tray->ClearTray(1, false);
+    ASSERT_EQ(tray->SlotsFilled(), 5);
+    Run(0.1f);
+    ball.Pick(7);
+    // The same prop again, now the one that fills the row.
+    ASSERT_TRUE(tray->MovePropToTray(again));
+    std::erase(ball.inBall, again);
+    Run(Game().PropMoveTime - 0.05f);
+    // The first flight of kind 1 has fallen due; it no longer brings the prop.
+    EXPECT_EQ(tray->GetPropCountInTray(1), 0);
+    EXPECT_EQ(flow.outOfSlots, 0);
+    Settle();
+    EXPECT_EQ(tray->GetPropCountInTray(1), 1);
+    EXPECT_EQ(flow.outOfSlots, 1);
+    ExpectEachPropOnce();
+}
+
 TEST_F(TrayTest, ADiscoBallPickGathersItsKindOnTheTopRowAndIsNeverRefused) {
     for (int kind : {1, 1, 2, 3, 4, 5, 6}) {
         ball.Pick(kind);
