@@ -13,6 +13,7 @@
 #include "kit/kit_types.h"
 #include "level_features/level_features_types.h"
 #include "match/match_types.h"
+#include "services/services_types.h"
 
 #ifndef QUORREL_VERSION
 #define QUORREL_VERSION "0.0.0"
@@ -38,6 +39,7 @@ bool Boot(std::string& error) {
     PellunKit::Database::DatabaseJsonManager::Reset();
     PellunKit::RegisterKitTypes();
     Pellun::Casual::Quorrel::RegisterMatchTypes();
+    RegisterServicesTypes();
     RegisterLevelFeaturesTypes();
     if (!PellunKit::Configurations::Configs::Load(error)) return false;
     quorrel::RegisterAppTypes();

@@ -14,6 +14,10 @@ using Log::LogSystem;
 using Log::LogType;
 using UIView::Views;
 
+void GameController::Awake() {
+    _dailyLimitController = std::make_unique<Pellun::Casual::Quorrel::DailyLimitController>();
+}
+
 void GameController::Initialize() {
     if (_initialized) return;
     _initialized = true;
@@ -22,6 +26,7 @@ void GameController::Initialize() {
     _gameReloadController = std::make_unique<GameReloadController>();
     _gameStateController = std::make_unique<::GameStateController>();
     _levelController = std::make_unique<::LevelController>();
+    _tipsController = std::make_unique<Pellun::Casual::Quorrel::TipsController>();
     if (UIViewController) UIViewController->Show({});
     if (WorldController) WorldController->Initialize();
     // The file's rows reach their owners through the hub, so every owner of a table exists by now.
@@ -31,9 +36,11 @@ void GameController::Initialize() {
 }
 
 void GameController::OnDestroy() {
+    _dailyLimitController.reset();
     if (!_initialized) return;
     RemoveEvents();
     DataLoader::MetaLoader::SetConfig(nullptr);
+    _tipsController.reset();
     _levelController.reset();
     _gameStateController.reset();
     _gameReloadController.reset();

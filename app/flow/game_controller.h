@@ -8,12 +8,14 @@
 #include "app/flow/game_play_controller.h"
 #include "app/flow/game_reload_controller.h"
 #include "app/flow/game_state_controller.h"
+#include "app/flow/tips_controller.h"
 #include "app/flow/world_controller.h"
 #include "app/levels/level_controller.h"
 #include "engine/scene/component.h"
 #include "kit/config/configs_meta_loader_config.h"
 #include "kit/data/meta_level_records.h"
 #include "kit/ui/ui_view_controller.h"
+#include "level_features/daily_limits/daily_limit_controller.h"
 
 namespace PellunKit::Game {
 
@@ -24,6 +26,8 @@ class GameController : public eng::Component {
     eng::Handle<::WorldController> WorldController;
     eng::Handle<UIView::UIViewController> UIViewController;
 
+    // Builds the services that exist from the component's creation.
+    void Awake() override;
     // Builds the controllers in order and reads the meta data file.
     void Initialize();
     void OnDestroy() override;
@@ -70,6 +74,8 @@ class GameController : public eng::Component {
     std::unique_ptr<GameReloadController> _gameReloadController;
     std::unique_ptr<::GameStateController> _gameStateController;
     std::unique_ptr<::LevelController> _levelController;
+    std::unique_ptr<Pellun::Casual::Quorrel::TipsController> _tipsController;
+    std::unique_ptr<Pellun::Casual::Quorrel::DailyLimitController> _dailyLimitController;
     Configurations::ConfigsMetaLoaderConfig _metaLoaderConfig;
     bool _initialized = false;
 };

@@ -6,6 +6,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/reflect.h"
+#include "kit/game/interfaces.h"
 #include "kit/util/resources_asset.h"
 
 namespace Pellun::Casual::Quorrel {
@@ -14,7 +15,7 @@ enum class LevelEndType : int32_t { OutOfSlots = 0, OutOfTime = 1 };
 ENG_ENUM_NAMES(LevelEndType, OutOfSlots, OutOfTime)
 
 // The daily limit of one revive screen's rewarded video.
-struct LevelEndData {
+struct LevelEndData : IDailyLimit {
     LevelEndType Type = LevelEndType::OutOfSlots;
     int DailyLimit = 0;  // videos before the limit closes
     int RefillTime = 0;  // seconds after the last allowed video until it opens again
@@ -22,10 +23,10 @@ struct LevelEndData {
 
     // The daily limit as the limit's service reads it: uses, refill seconds, and the saved keys (the kind's
     // name and a fixed suffix).
-    int GetDailyLimit() const { return DailyLimit; }
-    int GetRefillTime() const { return RefillTime; }
-    std::string GetTimeKey() const { return eng::EnumName(Type) + "DailyLimitTime"; }
-    std::string GetConsumptionKey() const { return eng::EnumName(Type) + "DailyLimitConsumed"; }
+    int GetDailyLimit() const override { return DailyLimit; }
+    int GetRefillTime() const override { return RefillTime; }
+    std::string GetTimeKey() const override { return eng::EnumName(Type) + "DailyLimitTime"; }
+    std::string GetConsumptionKey() const override { return eng::EnumName(Type) + "DailyLimitConsumed"; }
 };
 
 }  // namespace Pellun::Casual::Quorrel

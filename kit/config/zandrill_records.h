@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/reflect.h"
+#include "kit/game/interfaces.h"
 #include "kit/game/level_types.h"
 #include "kit/util/resources_asset.h"
 #include "kit/util/value_range.h"
@@ -14,7 +15,7 @@ class Prop;  // a toy in the ball; the match defines it
 }
 
 // The description of one booster kind: how it is bought, unlocked, limited and shown.
-struct LevelBoostModel {
+struct LevelBoostModel : IDailyLimit {
     LevelBoostType Type = LevelBoostType::Magnet;
     LevelBoostPlacement Placement = LevelBoostPlacement::InGame;
     int RewardAmountOnPurchase = 0;
@@ -34,10 +35,10 @@ struct LevelBoostModel {
 
     // The daily limit as the limit's service reads it: uses, refill seconds, and the saved keys (the kind's
     // name and a fixed suffix).
-    int GetDailyLimit() const { return DailyLimit; }
-    int GetRefillTime() const { return RefillTime; }
-    std::string GetTimeKey() const { return eng::EnumName(Type) + "DailyLimitTime"; }
-    std::string GetConsumptionKey() const { return eng::EnumName(Type) + "DailyLimitConsumed"; }
+    int GetDailyLimit() const override { return DailyLimit; }
+    int GetRefillTime() const override { return RefillTime; }
+    std::string GetTimeKey() const override { return eng::EnumName(Type) + "DailyLimitTime"; }
+    std::string GetConsumptionKey() const override { return eng::EnumName(Type) + "DailyLimitConsumed"; }
 };
 
 // The tier range that applies from a 1-based level on.

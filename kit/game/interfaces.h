@@ -2,6 +2,7 @@
 // The interfaces that cross the hub inside records. Records hold them as plain, non-owning pointers; the features
 // that implement them declare their operations in full, except the few short ones declared here.
 #include <functional>
+#include <string>
 
 #include "engine/core/math.h"
 #include "kit/game/level_types.h"
@@ -10,8 +11,20 @@
 class ILevelData;
 // The props pack now being progressed.
 class IPropsPack;
-// An item whose uses are limited per day.
-class IDailyLimit;
+// An item whose uses are limited: `GetDailyLimit()` uses, then a wait of `GetRefillTime()` seconds from the use
+// that reached the limit. Its saved count and limit time live under its two keys.
+class IDailyLimit {
+  public:
+    virtual ~IDailyLimit() = default;
+    // Uses allowed before the wait.
+    virtual int GetDailyLimit() const = 0;
+    // The wait in seconds.
+    virtual int GetRefillTime() const = 0;
+    // The saved key of the moment the limit was reached.
+    virtual std::string GetTimeKey() const = 0;
+    // The saved key of the count of uses.
+    virtual std::string GetConsumptionKey() const = 0;
+};
 // An in-level booster button that the booster suggestion highlights.
 class IBoostHelper;
 // The view of one booster kind that the screens use.
