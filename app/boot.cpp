@@ -13,6 +13,7 @@
 #include "kit/kit_types.h"
 #include "level_features/level_features_types.h"
 #include "match/match_types.h"
+#include "meta/meta_types.h"
 
 #ifndef QUORREL_VERSION
 #define QUORREL_VERSION "0.0.0"
@@ -39,6 +40,7 @@ bool Boot(std::string& error) {
     PellunKit::RegisterKitTypes();
     Pellun::Casual::Quorrel::RegisterMatchTypes();
     RegisterLevelFeaturesTypes();
+    RegisterMetaTypes();
     if (!PellunKit::Configurations::Configs::Load(error)) return false;
     quorrel::RegisterAppTypes();
     eng::SceneManager::SetBuildList({"Loading", "Gameplay", "Zandrill"});

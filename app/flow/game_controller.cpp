@@ -22,6 +22,7 @@ void GameController::Initialize() {
     _gameReloadController = std::make_unique<GameReloadController>();
     _gameStateController = std::make_unique<::GameStateController>();
     _levelController = std::make_unique<::LevelController>();
+    _gameLivesController = std::make_unique<Pellun::Casual::GameLives::GameLivesController>(*this);
     if (UIViewController) UIViewController->Show({});
     if (WorldController) WorldController->Initialize();
     // The file's rows reach their owners through the hub, so every owner of a table exists by now.
@@ -34,6 +35,7 @@ void GameController::OnDestroy() {
     if (!_initialized) return;
     RemoveEvents();
     DataLoader::MetaLoader::SetConfig(nullptr);
+    _gameLivesController.reset();
     _levelController.reset();
     _gameStateController.reset();
     _gameReloadController.reset();

@@ -14,6 +14,7 @@
 #include "kit/config/configs_meta_loader_config.h"
 #include "kit/data/meta_level_records.h"
 #include "kit/ui/ui_view_controller.h"
+#include "meta/lives/game_lives_controller.h"
 
 namespace PellunKit::Game {
 
@@ -44,6 +45,7 @@ class GameController : public eng::Component {
     ILevelData* CurrentLevelData() const { return _levelData.get(); }
     ::GameStateController* GameState() const { return _gameStateController.get(); }
     ::LevelController* Levels() const { return _levelController.get(); }
+    Pellun::Casual::GameLives::GameLivesController* GameLives() const { return _gameLivesController.get(); }
 
   private:
     void InitializeEvents();
@@ -70,6 +72,7 @@ class GameController : public eng::Component {
     std::unique_ptr<GameReloadController> _gameReloadController;
     std::unique_ptr<::GameStateController> _gameStateController;
     std::unique_ptr<::LevelController> _levelController;
+    std::unique_ptr<Pellun::Casual::GameLives::GameLivesController> _gameLivesController;
     Configurations::ConfigsMetaLoaderConfig _metaLoaderConfig;
     bool _initialized = false;
 };
