@@ -4,6 +4,7 @@
 #include "meta/lives/game_lives_buy_view.h"
 #include "meta/lives/game_lives_confirm_view.h"
 #include "meta/lives/game_lives_status_view.h"
+#include "meta/lives/lives_reward_view.h"
 #include "meta/lives/lives_view.h"
 
 void RegisterMetaTypes() {
@@ -16,4 +17,6 @@ void RegisterMetaTypes() {
     eng::Types::Register<GameLivesConfirmView>("GameLivesConfirmView");
     eng::Types::Register<LivesViewRefs>("LivesViewRefs");
     eng::Types::Register<LivesView>("LivesView");
+    eng::Types::Register<LivesRewardViewRefs>("LivesRewardViewRefs");
+    eng::Types::Register<LivesRewardView>("LivesRewardView");
 }

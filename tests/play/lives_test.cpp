@@ -9,10 +9,12 @@
 #include "app/flow/game_controller.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/template.h"
 #include "engine/ui/text.h"
 #include "kit/data/currency_manager.h"
 #include "kit/events/event_manager.h"
 #include "meta/lives/game_lives_controller.h"
+#include "meta/lives/lives_reward_view.h"
 #include "tools/drive/driver.h"
 
 namespace {
@@ -234,6 +236,39 @@ TEST_F(LivesPlay, TheLivesScreenCountsDownBelowTheMaximumAndReadsFullAtIt) {
     d.Wait(0.3);
     Tap("ExitButton");
     EXPECT_FALSE(IsOpen("Lives"));
+    EXPECT_EQ(d.Errors(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The hearts bought fly in one after another and are all put away once they have landed.
+TEST(LivesReward, BoughtLivesFlyToTheWidgetAndArePutAway) {
+    Driver d({});
+    std::string error;
+    ASSERT_TRUE(d.Launch(error)) << error;
+    d.Wait(9);
+    eng::Node* hud = Driver::FindActive("GameplayHud");
+    ASSERT_NE(hud, nullptr);
+    eng::Node* piece = eng::Instantiate("prefabs/meta/LivesReward.json", hud);
+    ASSERT_NE(piece, nullptr);
+    auto* view = piece->GetComponent<Pellun::Casual::GameLives::LivesRewardView>();
+    ASSERT_NE(view, nullptr);
+    auto flying = [piece] {
+        int n = 0;
+        for (const auto& child : piece->Find("Flights")->Children())
+            if (child->ActiveSelf()) ++n;
+        return n;
+    };
+    view->Show(3);
+    EXPECT_EQ(flying(), 0) << "the template itself stays hidden";
+    d.Wait(0.3);
+    EXPECT_GT(flying(), 0);
+    d.Wait(2);
+    EXPECT_EQ(flying(), 0);
+    eng::Node::Destroy(piece);
+    d.Wait(0.1);
     EXPECT_EQ(d.Errors(), 0);
 }
 
