@@ -13,6 +13,7 @@
 #include "kit/kit_types.h"
 #include "level_features/level_features_types.h"
 #include "match/match_types.h"
+#include "meta/meta_types.h"
 #include "services/services_types.h"
 
 #ifndef QUORREL_VERSION
@@ -41,6 +42,7 @@ bool Boot(std::string& error) {
     Pellun::Casual::Quorrel::RegisterMatchTypes();
     RegisterServicesTypes();
     RegisterLevelFeaturesTypes();
+    RegisterMetaTypes();
     if (!PellunKit::Configurations::Configs::Load(error)) return false;
     quorrel::RegisterAppTypes();
     eng::SceneManager::SetBuildList({"Loading", "Gameplay", "Zandrill"});

@@ -25,6 +25,7 @@ void GameController::Initialize() {
     Utility::Initialize();
     _gameReloadController = std::make_unique<GameReloadController>();
     _gameStateController = std::make_unique<::GameStateController>();
+    _gameLivesController = std::make_unique<Pellun::Casual::GameLives::GameLivesController>(*this);
     _levelController = std::make_unique<::LevelController>();
     _tipsController = std::make_unique<Pellun::Casual::Quorrel::TipsController>();
     if (UIViewController) UIViewController->Show({});
@@ -42,6 +43,7 @@ void GameController::OnDestroy() {
     DataLoader::MetaLoader::SetConfig(nullptr);
     _tipsController.reset();
     _levelController.reset();
+    _gameLivesController.reset();
     _gameStateController.reset();
     _gameReloadController.reset();
 }

@@ -16,6 +16,7 @@
 #include "kit/data/meta_level_records.h"
 #include "kit/ui/ui_view_controller.h"
 #include "level_features/daily_limits/daily_limit_controller.h"
+#include "meta/lives/game_lives_controller.h"
 
 namespace PellunKit::Game {
 
@@ -48,6 +49,7 @@ class GameController : public eng::Component {
     ILevelData* CurrentLevelData() const { return _levelData.get(); }
     ::GameStateController* GameState() const { return _gameStateController.get(); }
     ::LevelController* Levels() const { return _levelController.get(); }
+    Pellun::Casual::GameLives::GameLivesController* GameLives() const { return _gameLivesController.get(); }
 
   private:
     void InitializeEvents();
@@ -76,6 +78,7 @@ class GameController : public eng::Component {
     std::unique_ptr<::LevelController> _levelController;
     std::unique_ptr<Pellun::Casual::Quorrel::TipsController> _tipsController;
     std::unique_ptr<Pellun::Casual::Quorrel::DailyLimitController> _dailyLimitController;
+    std::unique_ptr<Pellun::Casual::GameLives::GameLivesController> _gameLivesController;
     Configurations::ConfigsMetaLoaderConfig _metaLoaderConfig;
     bool _initialized = false;
 };

@@ -22,6 +22,21 @@ constexpr float kOpenSeconds = 0.6f;  // long enough for a popup's opening anima
 // Dresses a screen as a player meets it in play, where it shows more than it does fresh; answers what was
 // added to the scene for it, to be removed after the picture.
 eng::Node* StageScreen(Views id, Driver& driver) {
+    if (id == Views::Lives) {
+        // Two lives spent: the widget counts down to the next one.
+        EventManager::DoFireConsumeGameLifeEvent();
+        EventManager::DoFireConsumeGameLifeEvent();
+        driver.Wait(1.1f);
+        return nullptr;
+    }
+    if (id == Views::GameLivesBuyView) {
+        // Met out of lives, with a free refill still waiting.
+        while (EventManager::DoFireGetCurrentGameLivesEvent() > 0) EventManager::DoFireConsumeGameLifeEvent();
+        EventManager::DoFireHideViewEvent(Views::GameLivesBuyView);
+        EventManager::DoFireShowViewEvent(UIViewDataModel(Views::GameLivesBuyView, false));
+        driver.Wait(kOpenSeconds);
+        return nullptr;
+    }
     if (id != Views::GameplayHud) return nullptr;
     // A level under way: its header, stars earned and a combo running, a praise on the last merge and its
     // stars on their way to the counter.
