@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/app_types.h"
+#include "economy/economy_types.h"
 #include "engine/assets/assets.h"
 #include "engine/prefs/prefs.h"
 #include "engine/scene/scene.h"
@@ -38,6 +39,7 @@ bool Boot(std::string& error) {
     PellunKit::Database::DatabaseJsonManager::Reset();
     PellunKit::RegisterKitTypes();
     Pellun::Casual::Quorrel::RegisterMatchTypes();
+    RegisterEconomyTypes();
     RegisterLevelFeaturesTypes();
     if (!PellunKit::Configurations::Configs::Load(error)) return false;
     quorrel::RegisterAppTypes();
