@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/tweens/tweens.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect_layout.h"
 #include "kit/feedback/haptic_impact.h"
 #include "kit/feedback/sounds_controller.h"
 #include "kit/util/utility.h"
@@ -63,6 +64,8 @@ void CashAnimationController::Animate(eng::Node* container, eng::Vector3 startPo
         eng::Graphic* coin = _cashPool.Get();
         eng::Node& node = coin->GetNode();
         if (container) node.SetParent(container, true);
+        // Laid out once now, so that the layout takes the spawn point below as a move of its own.
+        if (node.HasRect()) eng::RectLayout::Apply(node);
         node.SetLocalScale(eng::Vector3(0));
         node.SetPosition(from + eng::Vector3(eng::Random::Range(-0.25f, 0.25f), eng::Random::Range(-0.25f, 0.25f),
                                              eng::Random::Range(-40.0f, -5.0f)));

@@ -89,17 +89,19 @@ TEST_F(CashCounter, TenCoinsFlyFromTheCountersStartPointAndComeBackToThePool) {
     // A gain of nothing still waits, credits nothing and flies ten coins.
     const double before = Coins();
     ASSERT_TRUE(Give(0));
-    d.Wait(0.5 + 0.2);
+    d.Wait(0.5 + 0.15);  // the fly has begun: the first two coins pop up where the gain came from
     const eng::Vector3 start = counter->GetNode().Find("StartPoint")->Position();
-    EXPECT_EQ(CoinsOut(), 10);
     eng::Node* pool = counter->Animator()->CashPool().Container();
     ASSERT_NE(pool, nullptr);
-    int near = 0;
-    for (const auto& child : counter->GetNode().Find("Flights")->Children())
-        if (eng::Node* coin = child.get(); coin != pool && coin->ActiveSelf() &&
-                                           glm::distance(eng::Vector2(coin->Position()), eng::Vector2(start)) < 0.4f)
-            ++near;
-    EXPECT_GE(near, 1) << "the first coins have popped up at the counter's start point";
+    int shown = 0;
+    for (const auto& child : counter->GetNode().Find("Flights")->Children()) {
+        eng::Node* coin = child.get();
+        if (coin == pool || !coin->ActiveSelf()) continue;
+        ++shown;
+        EXPECT_LT(glm::distance(eng::Vector2(coin->Position()), eng::Vector2(start)), 0.4f);
+    }
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(CoinsOut(), 10);
     d.Wait(2.5);
     EXPECT_EQ(CoinsOut(), 0);
     EXPECT_DOUBLE_EQ(Coins(), before);
