@@ -25,9 +25,9 @@ using quorrel::drive::Driver;
 
 double Coins() { return CurrencyManager::GetCurrency(Currency::Cash); }
 
-bool Give(double amount, eng::Vector3 from = eng::Vector3(0)) {
+// A gain as a giver asks for it; a model made without a start point sends the coins from the counter's own.
+bool Give(double amount) {
     AnimateCashModel model;
-    model.StartPoint = from;
     model.Cash = amount;
     return EventManager::DoFireAnimateCashEvent(model);
 }
