@@ -57,7 +57,7 @@ eng::Node* StageScreen(Views id, Driver& driver) {
 
 // The parts that screens carry, each pictured on the screens' canvas in the state a player meets it; answers
 // how many pictures failed.
-int ShootParts(Driver& driver, const std::string& folder, std::ostream& out, int& shots) {
+int ShootParts(Driver& driver, const std::string& folder, std::ostream& out, int& parts) {
     auto* screens = eng::SceneManager::FindObjectOfType<PellunKit::UIView::UIViewController>();
     eng::Node* node = screens ? eng::Instantiate("prefabs/economy/CashView.json", &screens->GetNode()) : nullptr;
     auto* counter = node ? node->GetComponent<Pellun::Casual::Cash::CashView>() : nullptr;
@@ -75,7 +75,7 @@ int ShootParts(Driver& driver, const std::string& folder, std::ostream& out, int
     const std::string file = folder + "/CashView.png";
     const bool shot = driver.Shot(file);
     if (shot) {
-        ++shots;
+        ++parts;
         eng::Json o = eng::Json::MakeObject();
         o.Set("shot", file);
         out << o.Dump() << "\n";
@@ -122,10 +122,12 @@ eng::Json RunGallery(Driver& driver, const std::string& folder, std::ostream& ou
         EventManager::DoFireHideAllViewsEvent();
         driver.Wait(0.3f);
     }
-    failures += ShootParts(driver, folder, out, shots);
+    int parts = 0;
+    failures += ShootParts(driver, folder, out, parts);
     eng::Json summary = eng::Json::MakeObject();
     summary.Set("command", "gallery");
     summary.Set("screens", shots);
+    summary.Set("parts", parts);
     summary.Set("errors", driver.Errors() + failures);
     out << summary.Dump() << "\n";
     return summary;
