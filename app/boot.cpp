@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/app_types.h"
+#include "economy/economy_types.h"
 #include "engine/assets/assets.h"
 #include "engine/prefs/prefs.h"
 #include "engine/scene/scene.h"
@@ -41,6 +42,7 @@ bool Boot(std::string& error) {
     PellunKit::RegisterKitTypes();
     Pellun::Casual::Quorrel::RegisterMatchTypes();
     RegisterServicesTypes();
+    RegisterEconomyTypes();
     RegisterLevelFeaturesTypes();
     RegisterMetaTypes();
     if (!PellunKit::Configurations::Configs::Load(error)) return false;

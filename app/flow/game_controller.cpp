@@ -1,6 +1,7 @@
 #include "app/flow/game_controller.h"
 
 #include "app/flow/log_system.h"
+#include "economy/cash/owed_cash.h"
 #include "engine/tweens/tweens.h"
 #include "kit/config/configs.h"
 #include "kit/data/meta_loader.h"
@@ -23,6 +24,8 @@ void GameController::Initialize() {
     _initialized = true;
     InitializeEvents();
     Utility::Initialize();
+    // Coins given in an earlier run whose count-up never ended are paid now, before any counter shows them.
+    Pellun::Casual::Cash::OwedCash::SettleAll();
     _gameReloadController = std::make_unique<GameReloadController>();
     _gameStateController = std::make_unique<::GameStateController>();
     _gameLivesController = std::make_unique<Pellun::Casual::GameLives::GameLivesController>(*this);

@@ -24,7 +24,7 @@ struct CurrencyDeductionData {
 
 // A coin gain to show and credit; a zero StartPoint means the coin view's own start point.
 struct AnimateCashModel {
-    eng::Vector3 StartPoint;
+    eng::Vector3 StartPoint{0};
     double Cash = 0;
     float Offset = 0;
 };

@@ -132,6 +132,9 @@ TEST(DriverTest, GalleryPicturesEveryBuiltScreenAndClosesItAgain) {
     }
     EXPECT_GT(built, 0);
     EXPECT_EQ(s["screens"].AsInt(), built);
+    // The parts that screens carry are pictured too.
+    EXPECT_EQ(s["parts"].AsInt(), 1);
+    EXPECT_TRUE(std::filesystem::exists(folder / "shots" / "CashView.png"));
     EXPECT_TRUE(quorrel::drive::Driver::OpenScreens().empty());
     std::filesystem::remove_all(folder);
 }

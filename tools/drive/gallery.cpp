@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "economy/cash/cash_view.h"
 #include "engine/app/application.h"
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
@@ -68,6 +69,36 @@ eng::Node* StageScreen(Views id, Driver& driver) {
     driver.Wait(0.45f);  // the praise has burst in and the stars are in flight
     return piece;
 }
+
+// The parts that screens carry, each pictured on the screens' canvas in the state a player meets it; answers
+// how many pictures failed.
+int ShootParts(Driver& driver, const std::string& folder, std::ostream& out, int& parts) {
+    auto* screens = eng::SceneManager::FindObjectOfType<PellunKit::UIView::UIViewController>();
+    eng::Node* node = screens ? eng::Instantiate("prefabs/economy/CashView.json", &screens->GetNode()) : nullptr;
+    auto* counter = node ? node->GetComponent<Pellun::Casual::Cash::CashView>() : nullptr;
+    if (!counter) {
+        eng::log::Error("gallery: the coin counter did not open");
+        return 1;
+    }
+    // The coin counter during a count-up: a reward on its way, the number part-way up, coins in flight.
+    counter->Show({});
+    driver.Wait(0.3);
+    AnimateCashModel gain;
+    gain.Cash = 250;
+    EventManager::DoFireAnimateCashEvent(gain);
+    driver.Wait(1.55);
+    const std::string file = folder + "/CashView.png";
+    const bool shot = driver.Shot(file);
+    if (shot) {
+        ++parts;
+        eng::Json o = eng::Json::MakeObject();
+        o.Set("shot", file);
+        out << o.Dump() << "\n";
+    }
+    eng::Node::Destroy(node);
+    driver.Wait(2);  // the count-up ends and pays
+    return shot ? 0 : 1;
+}
 }  // namespace
 
 eng::Json RunGallery(Driver& driver, const std::string& folder, std::ostream& out) {
@@ -106,9 +137,12 @@ eng::Json RunGallery(Driver& driver, const std::string& folder, std::ostream& ou
         EventManager::DoFireHideAllViewsEvent();
         driver.Wait(0.3f);
     }
+    int parts = 0;
+    failures += ShootParts(driver, folder, out, parts);
     eng::Json summary = eng::Json::MakeObject();
     summary.Set("command", "gallery");
     summary.Set("screens", shots);
+    summary.Set("parts", parts);
     summary.Set("errors", driver.Errors() + failures);
     out << summary.Dump() << "\n";
     return summary;

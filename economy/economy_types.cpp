@@ -1,0 +1,11 @@
+#include "economy/economy_types.h"
+
+#include "economy/cash/cash_view.h"
+#include "engine/scene/types.h"
+
+void RegisterEconomyTypes() {
+    using namespace Pellun::Casual::Cash;
+    // One line per type; each feature adds its own here.
+    eng::Types::Register<CashViewRefs>("CashViewRefs");
+    eng::Types::Register<CashView>("CashView");
+}
