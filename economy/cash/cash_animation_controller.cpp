@@ -1,5 +1,7 @@
 #include "economy/cash/cash_animation_controller.h"
 
+#include "kit/ui/flight_path.h"
+
 #include <stdexcept>
 #include <vector>
 
@@ -90,10 +92,7 @@ void CashAnimationController::Animate(eng::Node* container, eng::Vector3 startPo
         });
         _cashSeq.Insert(0.1f * fi, eng::tween::Scale(&node, _initialScale, 0.35f).Ease(eng::Ease::OutBack));
         const float leave = 0.3f + 0.1f * fi + delay * fi;
-        for (size_t j = 0; j < path.size(); ++j) {
-            _cashSeq.Insert(leave + static_cast<float>(j) * cashAnimationTime,
-                            eng::tween::Move(&node, path[j], cashAnimationTime).Ease(eng::Ease::Linear));
-        }
+        PellunKit::UIView::FlightPath::InsertMoves(_cashSeq, &node, path, leave, cashAnimationTime);
         eng::Handle<eng::Graphic> handle(coin);
         _cashSeq.InsertCallback(ArrivalTime(i, cashAnimationTime, delay), [this, handle] { CoinLanded(handle); });
     }
@@ -103,8 +102,7 @@ void CashAnimationController::Animate(eng::Node* container, eng::Vector3 startPo
 void CashAnimationController::CoinLanded(eng::Handle<eng::Graphic> coin) {
     if (_callback) _callback();
     if (eng::Graphic* g = coin.Get()) _cashPool.Add(g);
-    SoundsController::PlaySound(SoundType::Star);
-    HapticImpact::SoftImpact();
+    PellunKit::UIView::FlightPath::PlayLanding();
 }
 
 }  // namespace Pellun::Casual::Cash

@@ -58,14 +58,18 @@ int ChildIndex(const Actor* a, const btCollisionWorld::LocalShapeInfo* info) {
     return a && a->compound && info ? info->m_triangleIndex : 0;
 }
 
+// A hit's normal in world space; Bullet reports some in the object's own frame.
+btVector3 WorldNormal(const btCollisionObject* object, const btVector3& normal, bool normalInWorld) {
+    return normalInWorld ? normal : object->getWorldTransform().getBasis() * normal;
+}
+
 struct RaySink : btCollisionWorld::RayResultCallback {
     HitSink& sink;
     explicit RaySink(HitSink& s) : sink(s) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override { return sink.Wants(proxy); }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
         auto* a = static_cast<const Actor*>(r.m_collisionObject->getUserPointer());
-        btVector3 n = normalInWorld ? r.m_hitNormalLocal
-                                    : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        btVector3 n = WorldNormal(r.m_collisionObject, r.m_hitNormalLocal, normalInWorld);
         btVector3 p = from.lerp(to, r.m_hitFraction);
         m_closestHitFraction = sink.Add(r.m_collisionObject, ChildIndex(a, r.m_localShapeInfo), r.m_hitFraction, p, n);
         m_collisionObject = r.m_collisionObject;
@@ -80,8 +84,7 @@ struct SweepSink : btCollisionWorld::ConvexResultCallback {
     bool needsCollision(btBroadphaseProxy* proxy) const override { return sink.Wants(proxy); }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
         auto* a = static_cast<const Actor*>(r.m_hitCollisionObject->getUserPointer());
-        btVector3 n = normalInWorld ? r.m_hitNormalLocal
-                                    : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        btVector3 n = WorldNormal(r.m_hitCollisionObject, r.m_hitNormalLocal, normalInWorld);
         m_closestHitFraction =
             sink.Add(r.m_hitCollisionObject, ChildIndex(a, r.m_localShapeInfo), r.m_hitFraction, r.m_hitPointLocal, n);
         return m_closestHitFraction;

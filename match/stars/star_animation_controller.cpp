@@ -1,5 +1,7 @@
 #include "match/stars/star_animation_controller.h"
 
+#include "kit/ui/flight_path.h"
+
 #include <stdexcept>
 #include <vector>
 
@@ -68,20 +70,18 @@ void StarAnimationController::Animate(eng::Node* container, eng::Vector3 startPo
         eng::Vector3 endControl = Scatter(end, minEndOffset, maxEndOffset);
         std::vector<eng::Vector3> path = Utility::CalculateTrajectoryPoints(start, startControl, end, endControl);
         // The path stops one step short of the end; the last step goes the rest of the way, so the star lands
-        // on the counter when it is due.
+        // on the counter when it is due. It starts where the star already is.
         path.push_back(end);
+        if (!path.empty()) path.erase(path.begin());
 
         // A sequence of its own per star, belonging to it: a star destroyed in flight takes its steps along.
         eng::Sequence sequence = eng::tween::Sequence();
         sequence.SetTarget(&node).AppendInterval(0.2f);
         const float leave = static_cast<float>(i) * delay;
-        for (size_t j = 1; j < path.size(); ++j) {
-            sequence.Insert(leave + static_cast<float>(j - 1) * starAnimationTime,
-                            eng::tween::Move(&node, path[j], starAnimationTime).Ease(eng::Ease::Linear));
-        }
+        const float landing =
+            PellunKit::UIView::FlightPath::InsertMoves(sequence, &node, path, leave, starAnimationTime);
         eng::Handle<eng::Graphic> handle(star);
-        sequence.InsertCallback(leave + static_cast<float>(path.size() - 1) * starAnimationTime,
-                                [flight, handle] { StarLanded(flight, handle); });
+        sequence.InsertCallback(landing, [flight, handle] { StarLanded(flight, handle); });
         node.SetActive(true);
     }
 }
@@ -94,8 +94,7 @@ void StarAnimationController::StarLanded(const std::weak_ptr<Flight>& flight, en
     }
     if (f->callback) f->callback();
     if (eng::Graphic* g = star.Get()) f->starsPool.Add(g);
-    SoundsController::PlaySound(SoundType::Star);
-    HapticImpact::SoftImpact();
+    PellunKit::UIView::FlightPath::PlayLanding();
 }
 
 }  // namespace Pellun::Casual::Quorrel

@@ -1,5 +1,7 @@
 #include "meta/lives/game_lives_buy_view.h"
 
+#include "meta/lives/game_lives_controller.h"
+
 #include <algorithm>
 #include <string>
 
@@ -15,13 +17,6 @@ using PellunKit::Events::AdEventData;
 using PellunKit::Events::Bind;
 using PellunKit::UIView::ViewAnimationController;
 using PellunKit::UIView::Views;
-
-namespace {
-int MaxLives() {
-    const auto& config = PellunKit::Configurations::Configs::GameConfigs;
-    return config ? config->MaxLives : GameConfig().MaxLives;
-}
-}  // namespace
 
 void GameLivesBuyView::Initialize() {
     BaseUIViewController::Initialize();
@@ -77,7 +72,7 @@ void GameLivesBuyView::Show(std::any model) {
     const bool paused = pausedModel && *pausedModel;
     // From the pause screen the restart about to happen costs one of the lives shown.
     int lives = EventManager::DoFireGetCurrentGameLivesEvent() - (paused ? 1 : 0);
-    lives = std::clamp(lives, 0, MaxLives());
+    lives = std::clamp(lives, 0, GameLivesController::MaxLives());
     UpdatePrice();
     const int cost = EventManager::DoFireGetRefillLivesCostEvent();
     if (refs.LivesText) refs.LivesText->text = std::to_string(lives);
@@ -98,7 +93,7 @@ void GameLivesBuyView::OnRefillClicked() {
     // A refill the player cannot pay for sends them to the shop and buys nothing.
     if (CurrencyManager::HasSufficientCurrency(Currency::Cash, EventManager::DoFireGetRefillLivesCostEvent())) {
         _isLifePurchased = true;
-        _purchasedLivesCount = MaxLives();
+        _purchasedLivesCount = GameLivesController::MaxLives();
     }
     EventManager::DoFirePurchaseRefillLivesEvent();
     UpdatePrice();

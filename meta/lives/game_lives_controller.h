@@ -32,10 +32,11 @@ class GameLivesController {
 
     // Switches unlimited lives; switching on starts their period, switching on again does not extend it.
     void SetUnlimitedLivesState(bool on);
-
-  private:
+    // Whether lives are switched on, and their most; the lives screens read the settings through these.
     static bool IsActive();
     static int MaxLives();
+
+  private:
     eng::Routine RefillTimer();
     void OnApplicationResume();
     eng::Routine UnlimitedTimer();

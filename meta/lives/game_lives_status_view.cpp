@@ -1,5 +1,7 @@
 #include "meta/lives/game_lives_status_view.h"
 
+#include "meta/lives/game_lives_controller.h"
+
 #include <fmt/format.h>
 
 #include "kit/config/configs.h"
@@ -9,18 +11,10 @@
 
 namespace Pellun::Casual::GameLives {
 
-using PellunKit::Configurations::Configs;
 using PellunKit::Events::Bind;
 
-namespace {
-const GameConfig& Config() {
-    static const GameConfig defaults;
-    return Configs::GameConfigs ? *Configs::GameConfigs : defaults;
-}
-}  // namespace
-
 void GameLivesStatusView::OnEnable() {
-    if (!Config().IsGameLivesActive) {
+    if (!GameLivesController::IsActive()) {
         GetNode().SetActive(false);
         return;
     }
@@ -53,7 +47,7 @@ void GameLivesStatusView::OnLivesChange(int lives) {
 }
 
 void GameLivesStatusView::OnTimeLeft(eng::TimeSpan remaining) {
-    const bool full = EventManager::DoFireGetCurrentGameLivesEvent() >= Config().MaxLives &&
+    const bool full = EventManager::DoFireGetCurrentGameLivesEvent() >= GameLivesController::MaxLives() &&
                       !EventManager::DoFireGetUnlimitedLivesStateEvent();
     if (eng::Button* button = _buyButton.Get()) button->SetInteractable(!full);
     if (eng::Node* plus = _plus.Get()) plus->SetActive(!full);
