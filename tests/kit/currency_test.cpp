@@ -12,7 +12,7 @@
 #include "kit/data/database_json_manager.h"
 #include "kit/data/database_manager.h"
 #include "kit/events/event_manager.h"
-#include "tests/engine/fixture.h"
+#include "tests/kit/kit_fixture.h"
 
 namespace {
 
@@ -34,23 +34,15 @@ struct Listener {
     }
 };
 
-class CurrencyTest : public test::EngineTest {
+class CurrencyTest : public test::KitTest {
   protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        std::string error;
-        ASSERT_TRUE(eng::Prefs::Open(error, _data.string())) << error;
-        PellunKit::Database::DatabaseJsonManager::Reset();
+        KitTest::SetUp();
         Configs::GameConfigs = std::make_shared<GameConfig>();
         Configs::GameConfigs->InitialCash = 100;
         Configs::GameConfigs->InitialStars = 7;
         EventManager::OnUpdateCurrency += Bind(&_listener, &Listener::Updated);
         EventManager::OnCurrencyDeducted += Bind(&_listener, &Listener::Deducted);
-    }
-    void TearDown() override {
-        EventManager::ClearAllListeners();
-        Configs::Clear();
-        EngineTest::TearDown();
     }
     Listener _listener;
 };

@@ -19,27 +19,19 @@
 #include "match/feedback/appreciation_banner_view.h"
 #include "match/feedback/camera_controller.h"
 #include "match/feedback/heart_beat_controller.h"
-#include "tests/engine/fixture.h"
+#include "tests/kit/kit_fixture.h"
 
 namespace {
 
 using namespace Pellun::Casual::Quorrel;
 using PellunKit::Configurations::Configs;
 
-class LevelFeedback : public test::EngineTest {
+class LevelFeedback : public test::KitTest {
   protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        std::string error;
-        ASSERT_TRUE(eng::Prefs::Open(error, _data.string())) << error;
-        PellunKit::Database::DatabaseJsonManager::Reset();
+        KitTest::SetUp();
         Configs::ZandrillViewConfigs = std::make_shared<ZandrillViewConfig>();
         Configs::ZandrillGameConfigs = std::make_shared<ZandrillGameConfig>();
-    }
-    void TearDown() override {
-        EventManager::ClearAllListeners();
-        Configs::Clear();
-        EngineTest::TearDown();
     }
     // A gameplay camera as its scene piece makes it, on a screen of this size.
     CameraController* MakeCamera(int width, int height) {

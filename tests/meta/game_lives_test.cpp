@@ -16,7 +16,7 @@
 #include "kit/events/event_manager.h"
 #include "meta/lives/game_lives_controller.h"
 #include "meta/lives/game_lives_gate.h"
-#include "tests/engine/fixture.h"
+#include "tests/kit/kit_fixture.h"
 
 namespace {
 
@@ -48,13 +48,10 @@ struct Heard {
     void Floater(FloaterText f) { events.push_back("floater " + f.Text); }
 };
 
-class GameLivesTest : public test::EngineTest {
+class GameLivesTest : public test::KitTest {
   protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        std::string error;
-        ASSERT_TRUE(eng::Prefs::Open(error, _data.string())) << error;
-        PellunKit::Database::DatabaseJsonManager::Reset();
+        KitTest::SetUp();
         Configs::GameConfigs = std::make_shared<GameConfig>();
         Configs::GameConfigs->InitialCash = 0;
         EventManager::OnGameLivesChange += Bind(&_heard, &Heard::Lives);
@@ -67,9 +64,7 @@ class GameLivesTest : public test::EngineTest {
     }
     void TearDown() override {
         _lives.reset();
-        EventManager::ClearAllListeners();
-        Configs::Clear();
-        EngineTest::TearDown();
+        KitTest::TearDown();
     }
     GameLivesController& Start() {
         _lives = std::make_unique<GameLivesController>(*_runner);
