@@ -34,6 +34,8 @@ class Configs {
     static bool Load(std::string& error);
     // Empties every field (the application is torn down).
     static void Clear();
+    // The ball game's gameplay asset, for the many parts that read it; it is loaded before any of them runs.
+    static const ZandrillGameConfig& Zandrill() { return *ZandrillGameConfigs; }
 };
 
 }  // namespace PellunKit::Configurations

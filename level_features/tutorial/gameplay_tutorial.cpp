@@ -7,8 +7,9 @@
 
 namespace Pellun::Casual::Quorrel {
 
+using PellunKit::Configurations::Configs;
+
 namespace {
-const ZandrillGameConfig& Config() { return *PellunKit::Configurations::Configs::ZandrillGameConfigs; }
 // Where the hand waits while the ball turns.
 const eng::Vector3 kOutOfSight{1000, 1000, 1000};
 }  // namespace
@@ -37,14 +38,14 @@ void GameplayTutorial::SetText(const std::string& text) {
 }
 
 void GameplayTutorial::CheckForTutorial(int levelId) {
-    _isTutorialActive = Config().TutorialLevel >= levelId;
+    _isTutorialActive = Configs::Zandrill().TutorialLevel >= levelId;
     if (_tutorialRefs) SetActive(_tutorialRefs->TutorialOrb, _isTutorialActive);
 }
 
-std::vector<PropTemplate> GameplayTutorial::GetTutorialProps() { return Config().TutorialProps; }
+std::vector<PropTemplate> GameplayTutorial::GetTutorialProps() { return Configs::Zandrill().TutorialProps; }
 
 void GameplayTutorial::UpdateTutorialStep() {
-    const auto& c = Config();
+    const auto& c = Configs::Zandrill();
     if (++_currentTutorialStep >= c.TutorialSteps) return;
     const int step = _currentTutorialStep;
     _rotationTutorialActive = step == 1;
@@ -67,7 +68,7 @@ void GameplayTutorial::UpdateTutorialStep() {
             auto self = alive.lock();
             if (!self) return;
             GameplayTutorial& t = **self;
-            const auto& texts = Config().TutorialTexts;
+            const auto& texts = Configs::Zandrill().TutorialTexts;
             if (t._currentTutorialStep >= 0 && t._currentTutorialStep < static_cast<int>(texts.size()))
                 t.SetText(texts[t._currentTutorialStep]);
         },

@@ -9,9 +9,7 @@
 
 namespace Pellun::Casual::Quorrel {
 
-namespace {
-const ZandrillGameConfig& Config() { return *PellunKit::Configurations::Configs::ZandrillGameConfigs; }
-}  // namespace
+using PellunKit::Configurations::Configs;
 
 using PellunKit::Events::Bind;
 
@@ -28,7 +26,7 @@ void DynamicLevelAttempt::ResetAttempts() {
 }
 
 DynamicTier::DynamicTier() {
-    _maxTier = Config().PlayerMaxTier;
+    _maxTier = Configs::Zandrill().PlayerMaxTier;
     SetTierRange();
     _currentTier = _tierState.GetState(_defaultValue);
     _lastTier = _tierStartState.GetState(_defaultValue);
@@ -38,7 +36,7 @@ DynamicTier::DynamicTier() {
 DynamicTier::~DynamicTier() { EventManager::OnGetCurrentDifficultyTier -= Bind(this, &DynamicTier::AnswerCurrentTier); }
 
 void DynamicTier::SetTierRange() {
-    const auto& ranges = Config().PlayerTierRange;
+    const auto& ranges = Configs::Zandrill().PlayerTierRange;
     if (ranges.empty()) throw std::out_of_range("the tier ranges are empty");
     const int level = EventManager::DoFireGetCurrentLevelEvent() + 1;
     size_t taken = 0;
@@ -57,7 +55,7 @@ void DynamicTier::ClampTier() {
 }
 
 void DynamicTier::DecreaseTier(float remainingPropsPercentage) {
-    if (remainingPropsPercentage < Config().PropsPercentageToSustainTier)
+    if (remainingPropsPercentage < Configs::Zandrill().PropsPercentageToSustainTier)
         _currentTier -= 1;
     else
         _currentTier = static_cast<int>(std::ceil(static_cast<float>(_currentTier) * 0.75f));
@@ -78,7 +76,7 @@ void DynamicTier::LevelWon(bool increase, bool doubleIncrease) {
 }
 
 int DynamicTimeDifficulty::GetDynamicTime(int baseTime, int maxTier, int lastTier) {
-    const auto& c = Config();
+    const auto& c = Configs::Zandrill();
     float t = std::pow(c.DynamicTimeBaseValue, static_cast<float>(maxTier - lastTier)) * static_cast<float>(baseTime);
     int time = static_cast<int>(std::nearbyint(t));  // the default rounding mode sends halves to the even neighbour
     time = std::clamp(time, static_cast<int>(c.LevelTimeRange.MinValue), static_cast<int>(c.LevelTimeRange.MaxValue));
@@ -87,7 +85,7 @@ int DynamicTimeDifficulty::GetDynamicTime(int baseTime, int maxTier, int lastTie
 }
 
 float DynamicProximity::GetDynamicProximity(float baseProximity, int totalAttempts) {
-    const auto& c = Config();
+    const auto& c = Configs::Zandrill();
     float p = c.ProximityDecrementValue * static_cast<float>(totalAttempts - 1) + baseProximity;
     _dynamicProximity = std::clamp(p, c.ProximityRange.MinValue, c.ProximityRange.MaxValue);
     return _dynamicProximity;
@@ -114,9 +112,9 @@ void DynamicDifficulty::LevelWon(int remainingTime, int freezeUsed, int hintsUse
     // A level whose time was never computed here (the tutorial's, say) counts as fully used.
     const float share = levelTime > 0 ? static_cast<float>(remainingTime) / static_cast<float>(levelTime) : 0.0f;
     const bool boostsUsed = hintsUsed > 3 || freezeUsed > 0;
-    const bool increase = !boostsUsed && isFirstAttempt && share >= Config().TimePercentageToSustainTier;
+    const bool increase = !boostsUsed && isFirstAttempt && share >= Configs::Zandrill().TimePercentageToSustainTier;
     const bool doubleIncrease =
-        share > 0.5f && EventManager::DoFireGetCurrentLevelEvent() >= Config().DoubleTierIncreaseOnLevel;
+        share > 0.5f && EventManager::DoFireGetCurrentLevelEvent() >= Configs::Zandrill().DoubleTierIncreaseOnLevel;
     _dynamicTier.LevelWon(increase, increase && doubleIncrease);
     _dynamicLevelAttempt.ResetAttempts();
 }

@@ -11,10 +11,11 @@
 
 namespace Pellun::Casual::Quorrel {
 
+using PellunKit::Configurations::Configs;
+
 using PellunKit::Events::Bind;
 
 namespace {
-const ZandrillGameConfig& Config() { return *PellunKit::Configurations::Configs::ZandrillGameConfigs; }
 
 // The shuffle's shake and flash.
 constexpr float kShuffleTime = 0.3f;
@@ -25,7 +26,7 @@ constexpr float kShuffleRandomness = 90;
 
 void OrbController::Initialize(IOrbTutorialHandler* orbTutorialHandler) {
     _orbTutorialHandler = orbTutorialHandler;
-    const ZandrillGameConfig& config = Config();
+    const ZandrillGameConfig& config = Configs::Zandrill();
     _rotationSpeed = config.OrbRotationSpeed;
     _dragStartThreshold = config.OrbDragStartThreshold;
     _minDragThreshold = config.OrbMinDragThreshold;
@@ -128,11 +129,11 @@ void OrbController::SetOrbPosition(float yPos) {
     if (_orbRefs && _orbRefs->OrbMainObject) _orbRefs->OrbMainObject->SetPosition({0, yPos, 0});
 }
 
-void OrbController::SetOrbToNormalPosition() { SetOrbPosition(Config().OrbNormalYPosition); }
+void OrbController::SetOrbToNormalPosition() { SetOrbPosition(Configs::Zandrill().OrbNormalYPosition); }
 
-void OrbController::MiniTrayPurchased() { SetOrbPosition(Config().OrbExtraTrayYPosition); }
+void OrbController::MiniTrayPurchased() { SetOrbPosition(Configs::Zandrill().OrbExtraTrayYPosition); }
 
-void OrbController::AdjustOrbForBanner() { SetOrbPosition(Config().OrbBannerYPosition); }
+void OrbController::AdjustOrbForBanner() { SetOrbPosition(Configs::Zandrill().OrbBannerYPosition); }
 
 void OrbController::SetOrbPositionBasedOnTray() {
     if (EventManager::DoFireIsMiniTrayPurchasedEvent())
@@ -234,7 +235,7 @@ void OrbController::FingerUp() {
     if (_orbTutorialHandler) _orbTutorialHandler->OrbRotationEnded(0);
     // A slow release stops the ball at once; a flick coasts.
     _canApplyInertia = IsMinDragThresholdCrossed();
-    _inertia = Config().OrbInertiaOnDragRelease;
+    _inertia = Configs::Zandrill().OrbInertiaOnDragRelease;
 }
 
 void OrbController::DragStep() {

@@ -9,8 +9,9 @@
 
 namespace Pellun::Casual::Quorrel {
 
+using PellunKit::Configurations::Configs;
+
 namespace {
-const ZandrillGameConfig& Config() { return *PellunKit::Configurations::Configs::ZandrillGameConfigs; }
 
 // A shuffle darkens the rim to an opaque slate, so that the stir reads as the ball clouding over.
 eng::Color ShuffleRim() {
@@ -33,7 +34,7 @@ OrbEffectController::OrbEffectController(OrbEffectRefs orbEffectRefs, std::funct
       _rimId(eng::Material::PropertyToId("_RimColor")) {}
 
 void OrbEffectController::UpdateFresnelColor() {
-    const auto& colors = Config().OrbFresnelColors;
+    const auto& colors = Configs::Zandrill().OrbFresnelColors;
     if (colors.empty()) return;
     eng::Color color = colors[std::clamp(_orbState, 0, static_cast<int>(colors.size()) - 1)];
     // A merge or warning during a shuffle's flash shows once the flash is over.
@@ -50,7 +51,7 @@ void OrbEffectController::ResetEffectState() {
 
 void OrbEffectController::ShowCircleEffect(int comboMultiplier) {
     ResetEffectState();
-    const ZandrillGameConfig& config = Config();
+    const ZandrillGameConfig& config = Configs::Zandrill();
     if (config.OrbFresnelColors.empty()) return;
     const ValueRange& range = config.OrbEffectOnMergeAlphaRange;
     float alpha = std::clamp(range.MinValue + config.OrbEffectOnMergeAlphaStreakImpact * comboMultiplier,
@@ -59,7 +60,7 @@ void OrbEffectController::ShowCircleEffect(int comboMultiplier) {
 }
 
 void OrbEffectController::CloseToFailEffect() {
-    const ZandrillGameConfig& config = Config();
+    const ZandrillGameConfig& config = Configs::Zandrill();
     int last = std::max(0, static_cast<int>(config.OrbFresnelColors.size()) - 1);
     _orbState = std::clamp(_orbState + 1, 0, last);
     UpdateFresnelColor();

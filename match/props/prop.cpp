@@ -10,8 +10,9 @@
 
 namespace Pellun::Casual::Quorrel {
 
+using PellunKit::Configurations::Configs;
+
 namespace {
-const ZandrillGameConfig& Config() { return *PellunKit::Configurations::Configs::ZandrillGameConfigs; }
 
 eng::Vector3 DiscPoint() {
     eng::Vector2 p = eng::Random::InsideUnitCircle();
@@ -44,7 +45,7 @@ void Prop::Initialize(eng::Node* parent, IPropHandler* propHandler, float normal
     node->SetParent(parent, false);
     node->SetLocalPosition({0, 0, 0});
     node->SetLocalScale(0.1f);
-    if (_Collider) _Collider->GetNode().SetLayer(Config().PropLayerInOrb);
+    if (_Collider) _Collider->GetNode().SetLayer(Configs::Zandrill().PropLayerInOrb);
     node->SetActive(true);
     _selectionType = PropSelectionType::Simple;
     NormalizeValues();
@@ -72,7 +73,7 @@ void Prop::HideProp() { GetNode().SetActive(false); }
 void Prop::MergeProp(eng::Vector3 position) {
     eng::Node* node = &GetNode();
     eng::tween::Kill(node);
-    float t = Config().PropsMergeTime;
+    float t = Configs::Zandrill().PropsMergeTime;
     eng::tween::Sequence()
         .Append(eng::tween::Move(node, position, 0.75f * t).Ease(eng::Ease::InBack))
         .Insert(0.65f * t, eng::tween::Scale(node, node->LocalScale() * 2.0f, 0.25f * t))
@@ -86,7 +87,7 @@ void Prop::MovePropToOrb(eng::Node* parent, int index) {
     eng::Node* node = &GetNode();
     eng::tween::Kill(node);
     node->SetParent(parent, true);
-    if (_Collider) _Collider->GetNode().SetLayer(Config().PropLayerInOrb);
+    if (_Collider) _Collider->GetNode().SetLayer(Configs::Zandrill().PropLayerInOrb);
     HideOutline();
     AnimateWithTrajectory(
         [self = eng::Handle<Prop>(this)] {
@@ -103,8 +104,8 @@ void Prop::AnimateWithTrajectory(std::function<void()> callback, int index, eng:
     eng::Vector3 control = start + DiscPoint() * eng::Random::Range(2.0f, 4.0f);
     eng::Vector3 end = DiscPoint() * eng::Random::Range(-targetOffset, targetOffset);
     std::vector<eng::Vector3> points = Utility::CalculateTrajectoryPoints(start, control, end, targetPosition);
-    const float T = Config().PropMoveToOrbTime;
-    const float d = Config().PropDelayToMoveInOrb * static_cast<float>(index);
+    const float T = Configs::Zandrill().PropMoveToOrbTime;
+    const float d = Configs::Zandrill().PropDelayToMoveInOrb * static_cast<float>(index);
     _movementSeq = eng::tween::Sequence();
     _movementSeq.Insert(d, eng::tween::Scale(node, 1.2f, 0.7f * T));
     _movementSeq.Insert(d + 0.7f * T, eng::tween::Scale(node, 1.0f, 0.3f * T));
@@ -127,7 +128,7 @@ void Prop::MovePropToUfo(eng::Vector3 ufoPosition) {
     node->SetParent(nullptr, true);
     DetachObject();
     HideOutline();
-    const float T = Config().PropUfoMoveTime;
+    const float T = Configs::Zandrill().PropUfoMoveTime;
     eng::tween::Sequence()
         .Append(eng::tween::Move(node, ufoPosition, T).Ease(eng::Ease::Linear))
         .Insert(0.25f * T, eng::tween::Scale(node, 0.55f, 0.8f * T))

@@ -16,10 +16,11 @@
 
 namespace Pellun::Casual::Quorrel {
 
+using PellunKit::Configurations::Configs;
+
 using PellunKit::Events::Bind;
 
 namespace {
-const ZandrillGameConfig& Config() { return *PellunKit::Configurations::Configs::ZandrillGameConfigs; }
 constexpr float kFirstLaunchDelay = 0.3f;
 constexpr float kGrowDuration = 0.5f;
 constexpr float kSpawningCompleteDelay = 0.75f;
@@ -31,7 +32,7 @@ bool HasDuplicateEntry(const std::vector<int>& list) {
 }
 }  // namespace
 
-int PropsController::PropsToMatch() const { return std::max(1, Config().PropsToMatch); }
+int PropsController::PropsToMatch() const { return std::max(1, Configs::Zandrill().PropsToMatch); }
 
 void PropsController::Initialize(IPropInTrayHandler* propInTrayHandler, IAllPropsMatchedHandler* allPropsMatched,
                                  IUnlockedPack* unlockedPack, ISpecialPropPack* specialPropPack,

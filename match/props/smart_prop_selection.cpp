@@ -7,8 +7,9 @@
 
 namespace Pellun::Casual::Quorrel {
 
+using PellunKit::Configurations::Configs;
+
 namespace {
-const ZandrillGameConfig& Config() { return *PellunKit::Configurations::Configs::ZandrillGameConfigs; }
 constexpr const char* kPropLayer = "Prop";
 
 // The prop of a hit: on the collider's node, or on its parent (a collider on a child of the toy).
@@ -24,13 +25,13 @@ void SmartPropSelection::Initialize(ISmartPropTray* smartPropTray) {
     _smartPropTray = smartPropTray;
     NormalizeValues();
     // The props in the ball are on the configured layer; it goes by the name the casts ask for.
-    if (eng::layers::NameToLayer(kPropLayer) < 0) eng::layers::SetName(Config().PropLayerInOrb, kPropLayer);
+    if (eng::layers::NameToLayer(kPropLayer) < 0) eng::layers::SetName(Configs::Zandrill().PropLayerInOrb, kPropLayer);
     _layerMask = eng::layers::Mask({kPropLayer});
 }
 
 void SmartPropSelection::NormalizeValues() {
     _normalizationFactor = Utility::ScreenRatioNormalizedValue();
-    _dragThreshold = _normalizationFactor * Config().OrbMinDragThreshold;
+    _dragThreshold = _normalizationFactor * Configs::Zandrill().OrbMinDragThreshold;
 }
 
 void SmartPropSelection::OnPointerDown(eng::PointerEventData&) { _isDragged = false; }
@@ -43,8 +44,8 @@ void SmartPropSelection::OnPointerClick(eng::PointerEventData& e) {
     if (_isDragged || !Camera) return;
     eng::Vector3 origin = e.pointerPressRaycast.worldPosition;
     eng::Vector3 direction = eng::Normalized(Camera->Position() - origin);
-    int hits = eng::Physics::SphereCast({origin, direction}, Config().SphereCastRadius, _collidersBuffer, kCastDistance,
-                                        _layerMask);
+    int hits = eng::Physics::SphereCast({origin, direction}, Configs::Zandrill().SphereCastRadius, _collidersBuffer,
+                                        kCastDistance, _layerMask);
     if (hits == 1)
         AutoSelectProp();
     else if (hits > 1)

@@ -8,8 +8,9 @@
 
 namespace Pellun::Casual::Quorrel {
 
+using PellunKit::Configurations::Configs;
+
 namespace {
-const ZandrillGameConfig& Config() { return *PellunKit::Configurations::Configs::ZandrillGameConfigs; }
 constexpr float kPlusPopTime = 0.18f;
 }  // namespace
 
@@ -21,7 +22,7 @@ void TraySlot::AddInSlot(eng::Node* Obj, eng::Quaternion initialRotation, PropSe
     ResetSequence();
     Obj->SetParent(Container(), true);
     Obj->SetLocalRotation(initialRotation);
-    Obj->SetLayer(Config().PropLayerInTray);
+    Obj->SetLayer(Configs::Zandrill().PropLayerInTray);
     if (propSelectionType == PropSelectionType::Simple)
         AnimatePropToTray();
     else if (!movementPoints.empty())
@@ -49,8 +50,8 @@ void TraySlot::ResetSequence() {
 
 void TraySlot::AnimatePropToTray() {
     eng::Node* obj = _currenetObj.Get();
-    const float t = Config().PropMoveTime;
-    _movementSeq.Append(eng::tween::Scale(obj, Config().PropScaleInTray, t).Ease(eng::Ease::OutBack));
+    const float t = Configs::Zandrill().PropMoveTime;
+    _movementSeq.Append(eng::tween::Scale(obj, Configs::Zandrill().PropScaleInTray, t).Ease(eng::Ease::OutBack));
     _movementSeq.Join(eng::tween::LocalMove(obj, {0, 0, 0}, t).Ease(eng::Ease::OutCubic));
 }
 
@@ -70,8 +71,9 @@ void TraySlot::AnimateWithRandomTrajectory(PropSelectionType type) {
 
 void TraySlot::MoveProp(PropSelectionType type, const std::vector<eng::Vector3>& path) {
     eng::Node* obj = _currenetObj.Get();
-    const float d = type == PropSelectionType::Hint ? Config().PropMoveTimeInBoost : Config().PropMoveTime;
-    _movementSeq.Insert(0, eng::tween::Scale(obj, Config().PropScaleInTray, d));
+    const float d =
+        type == PropSelectionType::Hint ? Configs::Zandrill().PropMoveTimeInBoost : Configs::Zandrill().PropMoveTime;
+    _movementSeq.Insert(0, eng::tween::Scale(obj, Configs::Zandrill().PropScaleInTray, d));
     const float n = static_cast<float>(path.size());
     for (size_t i = 0; i < path.size(); ++i)
         _movementSeq.Insert(static_cast<float>(i) * d / n,
@@ -82,7 +84,7 @@ void TraySlot::RotateSlotObject() {
     // A prop that has moved on to another well is spun by that well alone.
     eng::Node* obj = HeldObject();
     if (!obj) return;
-    obj->Rotate({0, Config().PropRotationSpeedInTray * eng::Time::DeltaTime(), 0}, eng::Space::Self);
+    obj->Rotate({0, Configs::Zandrill().PropRotationSpeedInTray * eng::Time::DeltaTime(), 0}, eng::Space::Self);
 }
 
 void TraySlot::SetPlusState(bool state) {
