@@ -24,6 +24,8 @@ IConsent& Consent() { return TheLocalConsent(); }
 
 LocalAds& Local() { return TheLocalAds(); }
 
+LocalConsent& LocalConsentModule() { return TheLocalConsent(); }
+
 void ResetServices() {
     TheLocalAds().Reset();
     TheLocalConsent().Reset();

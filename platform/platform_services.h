@@ -8,6 +8,7 @@
 namespace Pellun::Platform {
 
 class LocalAds;
+class LocalConsent;
 
 // The ad-mediation service.
 IAdMediation& AdMediation();
@@ -17,6 +18,8 @@ IAdsFacade& AdsFacade();
 IConsent& Consent();
 // The local ads behind both, for the tests and the driver to set up.
 LocalAds& Local();
+// The local consent module behind Consent().
+LocalConsent& LocalConsentModule();
 // Clears what a launch left (shown ads and popups, listeners, loads on their way) and puts the local ads'
 // settings back to their defaults; every launch starts from here.
 void ResetServices();

@@ -8,7 +8,7 @@ void LocalConsent::OpenPrivacyDialog() {
     if (LocalPopup* open = _dialog.Get()) open->Close();
     _dialog = eng::Handle<LocalPopup>(
         LocalPopup::Open("PrivacyDialog", "PRIVACY",
-                         "This game shows test ads only.\nIt keeps no personal data and sends nothing anywhere."));
+                         "This game shows only test ads. It keeps no personal data and sends nothing anywhere."));
 }
 
 void LocalConsent::Reset() {

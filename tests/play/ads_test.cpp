@@ -174,7 +174,7 @@ TEST_F(AdsPlay, TheDebuggerHidesBehindTheTitleAndThePrivacyDialogBehindTheSettin
     d.Wait(0.6);
     ASSERT_NE(Driver::FindActive("PrivacyButton"), nullptr) << "the local consent module's dialog applies";
     ASSERT_TRUE(Tap("PrivacyButton"));
-    auto& consent = static_cast<Pellun::Platform::LocalConsent&>(Pellun::Platform::Consent());
+    auto& consent = Pellun::Platform::LocalConsentModule();
     ASSERT_NE(consent.Dialog(), nullptr);
     EXPECT_TRUE(Shows("PRIVACY"));
     close(consent.Dialog());

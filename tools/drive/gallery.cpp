@@ -12,6 +12,9 @@
 #include "kit/ui/ui_view_controller.h"
 #include "match/feedback/appreciation_banner_view.h"
 #include "match/stars/stars_controller.h"
+#include "platform/ads/local_ads.h"
+#include "platform/consent/local_consent.h"
+#include "platform/platform_services.h"
 
 namespace quorrel::drive {
 
@@ -68,6 +71,40 @@ eng::Node* StageScreen(Views id, Driver& driver) {
     }
     driver.Wait(0.45f);  // the praise has burst in and the stars are in flight
     return piece;
+}
+
+// Pictures the screen as it is now under `name`; false when the picture failed.
+bool ShootAs(Driver& driver, const std::string& folder, const std::string& name, std::ostream& out, int& parts) {
+    const std::string file = folder + "/" + name + ".png";
+    if (!driver.Shot(file)) return false;
+    ++parts;
+    eng::Json o = eng::Json::MakeObject();
+    o.Set("shot", file);
+    out << o.Dump() << "\n";
+    return true;
+}
+
+// The local services' own screens: a rewarded test ad part-way through its countdown, and the privacy dialog.
+int ShootLocalServices(Driver& driver, const std::string& folder, std::ostream& out, int& parts) {
+    int failures = 0;
+    for (int i = 0; i < 20 && !EventManager::DoFireIsRvLoadedEvent(); ++i) driver.Wait(0.25);
+    EventManager::DoFireShowAdEvent(
+        PellunKit::Events::AdEventData(Pellun::Casual::Ads::AdType::RewardedVideo, "stars_multiplier", nullptr));
+    driver.Wait(1.3);
+    if (auto* card = Pellun::Platform::Local().Card()) {
+        if (!ShootAs(driver, folder, "TestAdCard", out, parts)) ++failures;
+        if (card->LeaveButton) card->LeaveButton->Click();
+    } else {
+        eng::log::Error("gallery: the test ad did not show");
+        ++failures;
+    }
+    driver.Wait(0.3);
+    Pellun::Platform::Consent().OpenPrivacyDialog();
+    driver.Wait(kOpenSeconds);
+    if (!ShootAs(driver, folder, "PrivacyDialog", out, parts)) ++failures;
+    Pellun::Platform::LocalConsentModule().Reset();
+    driver.Wait(0.3);
+    return failures;
 }
 
 // The parts that screens carry, each pictured on the screens' canvas in the state a player meets it; answers
@@ -139,6 +176,7 @@ eng::Json RunGallery(Driver& driver, const std::string& folder, std::ostream& ou
     }
     int parts = 0;
     failures += ShootParts(driver, folder, out, parts);
+    failures += ShootLocalServices(driver, folder, out, parts);
     eng::Json summary = eng::Json::MakeObject();
     summary.Set("command", "gallery");
     summary.Set("screens", shots);
