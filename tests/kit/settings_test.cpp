@@ -53,7 +53,7 @@ TEST(SettingsPopup, SwitchesReachThePlayersAndSurviveARelaunch) {
     ASSERT_TRUE(d.Launch(error)) << error;
     d.Wait(0.5);
     Open(d);
-    EXPECT_EQ(Driver::FindActive("PrivacyButton"), nullptr);  // the consent status never allows it here
+    EXPECT_EQ(Driver::FindActive("PrivacyButton"), nullptr);  // opened without the model that allows it
     // A fresh install: sound on, vibration off, hint on.
     EXPECT_TRUE(SwitchShowsOn("SoundRow"));
     EXPECT_FALSE(SwitchShowsOn("VibrationRow"));

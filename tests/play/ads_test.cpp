@@ -9,6 +9,7 @@
 
 #include "app/zandrill/zandrill_controller.h"
 #include "engine/scene/scene.h"
+#include "kit/config/configs.h"
 #include "kit/events/event_manager.h"
 #include "platform/ads/local_ads.h"
 #include "platform/consent/local_consent.h"
@@ -96,11 +97,63 @@ TEST_F(AdsPlay, ALevelShowsTheTestBannerAndThePauseTakesItAway) {
     d.Wait(0.2);
     EXPECT_NE(Ads().Banner(), nullptr);
 
+    // Below the threshold (the level index + 2 under it) the level goes on without one.
+    auto& pacing = *PellunKit::Configurations::Configs::RemoteAppConfigs;
+    pacing.MinLevelToShowAd = 5;
+    EventManager::DoFirePauseGameplayEvent();
+    EventManager::DoFireResumeGameplayEvent();
+    d.Wait(0.2);
+    EXPECT_EQ(Ads().Banner(), nullptr);
+    pacing.MinLevelToShowAd = 4;
+    EventManager::DoFireResumeGameplayEvent();
+    d.Wait(0.2);
+    EXPECT_NE(Ads().Banner(), nullptr);
+
     // Remove-ads bought during the level: the banner goes, with its room.
     EventManager::DoFireRemoveAdsPurchasedEvent();
     d.Wait(0.2);
     EXPECT_EQ(Ads().Banner(), nullptr);
     EXPECT_EQ(reports.heard, std::vector<std::string>{"banner gone"});
+    EXPECT_EQ(d.Errors(), 0);
+}
+
+TEST_F(AdsPlay, TheBannerGoesWhenTheLevelIsLost) {
+    StartAtLevel(2);
+    ASSERT_NE(Ads().Banner(), nullptr);
+    ZandrillController* g = Game();
+    d.Wait(g->GetClock()->RemainingTime() + 2);
+    ASSERT_EQ(g->Flow()->TimeOuts(), 1);
+    EXPECT_EQ(Ads().Banner(), nullptr);
+    EXPECT_EQ(d.Errors(), 0);
+}
+
+TEST_F(AdsPlay, AnInLevelInterstitialComesAfterAMergeBehindTheLoadingScreen) {
+    StartAtLevel(3);
+    auto& pacing = *PellunKit::Configurations::Configs::RemoteAppConfigs;
+    pacing.CanShowInLevelInterstitial = true;
+    pacing.InGameInterstitialDelay = {5};
+    d.Wait(5);
+    ZandrillController* g = Game();
+    const int kind = g->GetProps()->RemainingPropsIds().front();
+    auto open = [] {
+        auto screens = Driver::OpenScreens();
+        return std::find(screens.begin(), screens.end(), "AdLoading") != screens.end();
+    };
+    for (auto* p : g->GetProps()->PropsOf(kind)) {
+        if (open()) break;
+        g->GetProps()->PropSelected(p);
+        d.Wait(0.3);
+    }
+    for (int i = 0; i < 20 && !open(); ++i) d.Wait(0.1);
+    ASSERT_TRUE(open()) << "the merge asks for the in-level interstitial";
+    EXPECT_EQ(Ads().Card(), nullptr) << "the bar fills first";
+    d.Wait(pacing.InGameInterstitialLoadingTime + 0.3f);
+    ASSERT_NE(Ads().Card(), nullptr);
+    EXPECT_FALSE(open());
+    EXPECT_TRUE(Shows("inter_in_level"));
+    d.Wait(3);
+    ASSERT_TRUE(Tap("CloseButton"));
+    EXPECT_EQ(Ads().Card(), nullptr);
     EXPECT_EQ(d.Errors(), 0);
 }
 
@@ -155,9 +208,17 @@ TEST_F(AdsPlay, TheDebuggerHidesBehindTheTitleAndThePrivacyDialogBehindTheSettin
     std::string error;
     ASSERT_TRUE(d.Launch(error)) << error;
     d.Wait(0.5);
-    for (int tap = 1; tap < 10; ++tap) ASSERT_TRUE(Tap("Title"));
+    // Quick taps, as a developer gives them while the title is up.
+    auto tapTitle = [this](int taps) {
+        std::string error;
+        for (int tap = 0; tap < taps; ++tap) {
+            ASSERT_TRUE(d.Tap("Title", error)) << error;
+            d.Wait(0.05);
+        }
+    };
+    tapTitle(9);
     EXPECT_EQ(Ads().Debugger(), nullptr);
-    ASSERT_TRUE(Tap("Title"));
+    tapTitle(1);
     ASSERT_NE(Ads().Debugger(), nullptr);
     EXPECT_TRUE(Shows("AD UNITS"));
     auto close = [this](Pellun::Platform::LocalPopup* popup) {
@@ -168,6 +229,12 @@ TEST_F(AdsPlay, TheDebuggerHidesBehindTheTitleAndThePrivacyDialogBehindTheSettin
     };
     close(Ads().Debugger());
     EXPECT_EQ(Ads().Debugger(), nullptr);
+    // The count starts again: the twentieth tap opens it once more.
+    tapTitle(9);
+    EXPECT_EQ(Ads().Debugger(), nullptr);
+    tapTitle(1);
+    ASSERT_NE(Ads().Debugger(), nullptr);
+    close(Ads().Debugger());
 
     d.Wait(9);
     EventManager::DoFireShowViewEvent(UIViewDataModel(PellunKit::UIView::Views::Settings, true));
