@@ -12,7 +12,7 @@ using PellunKit::Events::Bind;
 void AdsManager::Awake() {
     if (AdsManager* older = _instance.Get(); older && older != this) {
         // The older one lets go of the hub and the network before this one takes them.
-        older->OnDestroy();
+        older->Release();
         eng::Node::Destroy(&older->GetNode());
     }
     _instance = eng::Handle<AdsManager>(this);
@@ -26,7 +26,9 @@ void AdsManager::Awake() {
     EventManager::OnResetInGameInterTime += Bind(this, &AdsManager::ResetTimers);
 }
 
-void AdsManager::OnDestroy() {
+void AdsManager::OnDestroy() { Release(); }
+
+void AdsManager::Release() {
     EventManager::OnFailGame -= Bind(this, &AdsManager::ResetTimers);
     EventManager::OnCompleteGame -= Bind(this, &AdsManager::ResetTimers);
     EventManager::OnRestartGame -= Bind(this, &AdsManager::ResetTimers);

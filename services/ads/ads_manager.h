@@ -4,7 +4,6 @@
 // again whenever a level ends or restarts. A newer ads manager replaces an older one.
 #include <memory>
 
-#include "engine/core/reflect.h"
 #include "engine/scene/component.h"
 #include "services/ads/ad_network.h"
 #include "services/ads/ads_controller.h"
@@ -26,6 +25,9 @@ class AdsManager : public eng::Component {
     void OnDestroy() override;
 
   private:
+    // Lets go of the hub, the controllers and the network; safe to call more than once.
+    void Release();
+
     static inline eng::Handle<AdsManager> _instance;
     std::unique_ptr<IAdNetwork> _adNetwork;
     std::unique_ptr<AdsController> _adsController;
