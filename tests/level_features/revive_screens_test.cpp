@@ -144,6 +144,13 @@ TEST_F(ReviveScreens, TheVideoIsOfferedWhileItsBarDrainsThenRetryAndHomeTakeItsP
         EventManager::DoFireHideViewEvent(twin.id);
         d.Wait(0.3);
     }
+    // With no countdown at all the video button is replaced as soon as it has come in.
+    Configs::ViewConfigs->AdButtonDuration = 0;
+    Open(kOutOfTime);
+    d.Wait(0.3);
+    EXPECT_FALSE(Shown("AdButton"));
+    EXPECT_TRUE(Shown("RetryButton"));
+    EXPECT_TRUE(Shown("HomeButton"));
 }
 
 TEST_F(ReviveScreens, AnEarlierShowsCountdownEndsWithItsShow) {
