@@ -2,20 +2,11 @@
 
 #include "engine/tweens/tweens.h"
 
-void HoldToSeeButton::OnPointerDown(eng::PointerEventData&) {
-    _held = true;
-    FadeTo(hiddenAlpha, fadeSeconds);
-}
+void HoldToSeeButton::OnPointerDown(eng::PointerEventData&) { FadeTo(hiddenAlpha, fadeSeconds); }
 
-void HoldToSeeButton::OnPointerUp(eng::PointerEventData&) {
-    _held = false;
-    FadeTo(1, fadeSeconds);
-}
+void HoldToSeeButton::OnPointerUp(eng::PointerEventData&) { FadeTo(1, fadeSeconds); }
 
-void HoldToSeeButton::OnDisable() {
-    _held = false;
-    FadeTo(1, 0);
-}
+void HoldToSeeButton::OnDisable() { FadeTo(1, 0); }
 
 void HoldToSeeButton::FadeTo(float alpha, float seconds) {
     for (const auto& target : targets) {

@@ -20,10 +20,6 @@ class HoldToSeeButton : public eng::Component, public eng::IPointerDownHandler, 
     // A screen that closes while held opens again with its popup in full view.
     void OnDisable() override;
 
-    bool IsHeld() const { return _held; }
-
   private:
     void FadeTo(float alpha, float seconds);
-
-    bool _held = false;
 };

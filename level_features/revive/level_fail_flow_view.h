@@ -59,9 +59,6 @@ class LevelFailFlowView : public eng::Component, public IDailyLimitConsumption {
     // The screen was hidden (a revive, or a give-up): this show's countdown and animations end with it.
     void OnDisable() override;
 
-    bool IsInitialized() const { return _initialized; }
-    bool IsCountdownRunning() const { return _countdown.IsActive(); }
-
   private:
     // The revive layout with the authored texts.
     void SetReviveState();

@@ -42,15 +42,23 @@ struct ReviveKind {
     bool (*isVideoWatched)();
 };
 
+// The steps the twins share, kept out of the template.
 namespace Revive {
-// The parts the twins share, kept out of the template.
+// Spends the revive's coins, reported as spending at `placement`.
 void Deduct(int cost, const std::string& placement);
+// Whether the coin balance covers `cost`.
 bool CanPay(int cost);
+// Tells the player the coins are short.
 void ShowOutOfCoins();
+// Asks for the rewarded video; `result` hears true only for an earned reward.
 void RequestVideo(const std::string& placement, std::function<void(bool)> result);
+// Asks for the interstitial that follows a give-up.
 void RequestInterstitial(const std::string& placement);
+// Whether a give-up press should only warn that it ends the win streak.
 bool WarnsOfStreakLoss(int giveUpCount);
+// Hides the revive screen (the most recent) and the HUD.
 void HideScreenAndHud();
+// Whether the player has paid for anything.
 bool IsPayingUser();
 }  // namespace Revive
 
@@ -157,8 +165,6 @@ class ReviveView : public PellunKit::UIView::BaseUIViewController<Refs>, public 
     void HomeButtonClicked() {
         if (Exit(true)) Revive::RequestInterstitial("inter_level_fail_home");
     }
-
-    int GiveUpCount() const { return _giveUpCount; }
 
   protected:
     virtual const ReviveKind& Kind() const = 0;
