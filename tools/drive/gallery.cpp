@@ -182,6 +182,11 @@ eng::Json RunGallery(Driver& driver, const std::string& folder, std::ostream& ou
             continue;
         }
         driver.Wait(kOpenSeconds);
+        // The banner lies under a level being played only; every other screen is met without it.
+        if (id == Views::GameplayHud || id == Views::AdLoading)
+            Pellun::Platform::Local().ShowBanner("Gameplay");
+        else
+            Pellun::Platform::Local().HideBanner("Gameplay");
         eng::Handle<eng::Node> staged(StageScreen(id, driver));
         std::string file = folder + "/" + name + ".png";
         if (driver.Shot(file)) {
