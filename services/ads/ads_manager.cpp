@@ -33,6 +33,7 @@ void AdsManager::Release() {
     EventManager::OnCompleteGame -= Bind(this, &AdsManager::ResetTimers);
     EventManager::OnRestartGame -= Bind(this, &AdsManager::ResetTimers);
     EventManager::OnResetInGameInterTime -= Bind(this, &AdsManager::ResetTimers);
+    StopAllRoutines();  // they belong to the controllers about to go
     _adsController.reset();
     _adNetwork.reset();
     if (_instance.Get() == this) _instance = {};

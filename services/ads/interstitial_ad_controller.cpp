@@ -28,6 +28,7 @@ InterstitialAdController::~InterstitialAdController() {
     _mediation->OnRewardedHidden.RemoveListener(_rewardedHiddenListener);
     _mediation->OnInterstitialDisplayFailed.RemoveListener(_failedListener);
     StopTimeOut();
+    if (eng::Component* runner = _runner.Get(); runner && _inGameShow) runner->StopRoutine(_inGameShow);
 }
 
 bool InterstitialAdController::CallInterstitial(const AdEventData& data) {
@@ -56,7 +57,7 @@ bool InterstitialAdController::InGameInterstitial(const AdEventData& data, int l
         _canShowInterstitial = false;
         _canInvokeCallback = data.InvokeCallbackOnClose;
         _actionToCallOnInterstitialClose = data.CallBack;
-        _runner->StartRoutine(InGameShowCR(data));
+        _inGameShow = _runner->StartRoutine(InGameShowCR(data));
         return true;
     }
     // Refused after the in-level pacing let it through: its loading screen must not stay up over the level.

@@ -60,6 +60,7 @@ class InterstitialAdController {
     bool _canShowInterstitial = true;
     bool _canInvokeCallback = false;
     eng::RoutineHandle _timeOut;
+    eng::RoutineHandle _inGameShow;
     int _hiddenListener = 0;
     int _rewardedHiddenListener = 0;
     int _failedListener = 0;

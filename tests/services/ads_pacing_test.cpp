@@ -367,7 +367,12 @@ TEST_F(AdsPacing, RewardedVideosReportTheRewardAndStayForRemoveAdsOwners) {
 TEST_F(AdsPacing, TheControllerStartsTheNetworkAndLetsGoOfEverythingWhenGone) {
     Build();
     EXPECT_EQ(network.initializeCalls, 1);
+    // Gone during the in-level wait and with a release pending: neither step comes.
+    Skip(61);
+    EXPECT_TRUE(Ask(InLevel()));
     ads.reset();
+    Run(21);
+    EXPECT_EQ(Shown(), Strings{});
     EXPECT_EQ(EventManager::OnShowAd.AnswererCount(), 0u);
     EXPECT_EQ(EventManager::IsRemoveAdsPurchased.AnswererCount(), 0u);
     for (auto* signal : {&mediation.OnInterstitialHidden, &mediation.OnInterstitialDisplayed,
