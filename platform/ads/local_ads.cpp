@@ -14,10 +14,6 @@ namespace Pellun::Platform {
 namespace {
 constexpr const char* kCardTemplate = "prefabs/platform/TestAdCard.json";
 constexpr const char* kBannerTemplate = "prefabs/platform/TestBanner.json";
-
-std::string Readiness(const std::string& unit, bool ready) {
-    return (unit.empty() ? std::string("(none)") : unit) + (ready ? ": ready" : ": not ready");
-}
 }  // namespace
 
 void LocalAds::Initialize(const AdUnits& units) {
@@ -148,12 +144,12 @@ eng::Node* LocalAds::Banner() const { return _banner.Get(); }
 LocalPopup* LocalAds::Debugger() const { return _debugger.Get(); }
 
 std::string LocalAds::DebuggerText() const {
-    std::string text = _initialized ? "Started\n" : "Starting\n";
-    text += "Interstitial " + Readiness(_units.Interstitial, _interstitial.ready) + "\n";
-    text += "Rewarded " + Readiness(_units.Rewarded, _rewarded.ready) + "\n";
-    text += "Banner " + (_units.Banner.empty() ? std::string("(none)") : _units.Banner) +
-            (_banner ? ": shown" : ": hidden");
-    return text;
+    auto ready = [](bool r) { return std::string(r ? "ready" : "not ready"); };
+    auto unit = [](const std::string& id) { return id.empty() ? std::string("(none)") : id; };
+    return std::string(_initialized ? "Service started" : "Service starting") +
+           "\nInterstitial: " + ready(_interstitial.ready) + "\nRewarded: " + ready(_rewarded.ready) +
+           "\nBanner: " + (_banner ? "shown" : "hidden") + "\nUnits: " + unit(_units.Interstitial) + ", " +
+           unit(_units.Rewarded) + ", " + unit(_units.Banner);
 }
 
 void LocalAds::ShowMediationDebugger() {
