@@ -2,6 +2,7 @@
 
 #include "engine/scene/types.h"
 #include "level_features/hud/gameplay_hud_view.h"
+#include "level_features/pause/level_pause_view.h"
 #include "level_features/tutorial/gameplay_tutorial.h"
 
 void RegisterLevelFeaturesTypes() {
@@ -12,4 +13,6 @@ void RegisterLevelFeaturesTypes() {
     eng::Types::Register<TutorialProp>("TutorialProp");
     eng::Types::Register<GameplayTutorialRefs>("GameplayTutorialRefs");
     eng::Types::Register<TutorialRefs>("TutorialRefs");
+    eng::Types::Register<LevelPauseViewRefs>("LevelPauseViewRefs");
+    eng::Types::Register<LevelPauseView>("LevelPauseView");
 }

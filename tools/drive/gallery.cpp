@@ -38,6 +38,13 @@ eng::Node* StageScreen(Views id, Driver& driver) {
         driver.Wait(kOpenSeconds);
         return nullptr;
     }
+    if (id == Views::GameMenu) {
+        // Met after leaving a level: the level is put away, the home world shows and the home screen opens.
+        EventManager::DoFireHideAllViewsEvent();
+        EventManager::DoFireStopGameEvent();
+        driver.Wait(kOpenSeconds);
+        return nullptr;
+    }
     if (id != Views::GameplayHud) return nullptr;
     // A level under way: its header, stars earned and a combo running, a praise on the last merge and its
     // stars on their way to the counter.
@@ -68,6 +75,29 @@ eng::Node* StageScreen(Views id, Driver& driver) {
     }
     driver.Wait(0.45f);  // the praise has burst in and the stars are in flight
     return piece;
+}
+
+// The panels that live inside the home screen rather than on their own.
+bool IsHomePanel(Views id) { return id == Views::MainMenu || id == Views::Leaderboard || id == Views::Team; }
+
+// The home screen on a panel other than the main one; answers how many pictures failed.
+int ShootHomePanels(Driver& driver, const std::string& folder, std::ostream& out, int& parts) {
+    EventManager::DoFireHideAllViewsEvent();
+    EventManager::DoFireLoadHomeViewEvent();
+    driver.Wait(kOpenSeconds);
+    EventManager::DoFireShowGameMenuViewEvent(4);
+    driver.Wait(1.2);
+    const std::string file = folder + "/GameMenu-Team.png";
+    const bool shot = driver.Shot(file);
+    if (shot) {
+        ++parts;
+        eng::Json o = eng::Json::MakeObject();
+        o.Set("shot", file);
+        out << o.Dump() << "\n";
+    }
+    EventManager::DoFireHideAllViewsEvent();
+    driver.Wait(0.3f);
+    return shot ? 0 : 1;
 }
 
 // The parts that screens carry, each pictured on the screens' canvas in the state a player meets it; answers
@@ -115,6 +145,7 @@ eng::Json RunGallery(Driver& driver, const std::string& folder, std::ostream& ou
         std::string name = screenName;
         std::string path = std::string(PellunKit::UIView::UIViewController::kTemplateFolder) + name + ".json";
         if (!eng::Assets::FileExists(eng::Assets::Root() + "/" + path)) continue;  // not built yet
+        if (IsHomePanel(id)) continue;                                             // pictured inside the home screen
         try {
             EventManager::DoFireShowViewEvent(UIViewDataModel(id));
         } catch (const std::exception& e) {
@@ -139,6 +170,7 @@ eng::Json RunGallery(Driver& driver, const std::string& folder, std::ostream& ou
     }
     int parts = 0;
     failures += ShootParts(driver, folder, out, parts);
+    failures += ShootHomePanels(driver, folder, out, parts);
     eng::Json summary = eng::Json::MakeObject();
     summary.Set("command", "gallery");
     summary.Set("screens", shots);
