@@ -11,7 +11,9 @@
 #include "app/zandrill/zandrill_controller.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/text.h"
 #include "kit/config/configs.h"
+#include "kit/data/currency_manager.h"
 #include "kit/events/event_manager.h"
 #include "meta/home/game_menu_view.h"
 #include "tools/drive/driver.h"
@@ -38,6 +40,16 @@ bool OnScreen(Driver& d, const char* name) {
     if (!node) return false;
     auto p = d.ScreenPointOf(*node);
     return p && p->x > 0 && p->x < 540 && p->y > 0 && p->y < 960;
+}
+
+// The hearts in flight on the main panel.
+int FlyingHearts() {
+    eng::Node* panel = Driver::FindActive("MainMenu");
+    eng::Node* pool = panel ? panel->Find("LivesReward/Pool") : nullptr;
+    int n = 0;
+    if (pool)
+        for (auto& c : pool->Children()) n += c->ActiveSelf() ? 1 : 0;
+    return n;
 }
 
 class HomePlay : public ::testing::Test {
@@ -82,11 +94,32 @@ TEST_F(HomePlay, AReturningPlayerLandsOnTheMainPanelAndPlayStartsTheNextLevel) {
     EXPECT_TRUE(Shows("09"));
     EXPECT_TRUE(OnScreen(d, "StartButton"));
     EXPECT_EQ(Game(), nullptr) << "no level is loaded behind the home screen";
+    // The main panel's bar button is the big one, its label a little see-through; the others are small and bare.
+    const auto& config = *PellunKit::Configurations::Configs::ViewConfigs;
+    for (const auto& [name, selected] : std::map<std::string, bool>{{"BarHome", true}, {"BarTeam", false}}) {
+        SCOPED_TRACE(name);
+        eng::Node* button = Driver::FindActive(name);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->Rect().sizeDelta, selected ? config.ActionBtnSelectedSize : config.ActionBtnDefaultSize);
+        EXPECT_FLOAT_EQ(button->Find("Label")->GetComponent<eng::Text>()->color.a, selected ? 0.75f : 0.0f);
+    }
+    // A coin gain given at home counts up on the main panel's counter and is paid.
+    using PellunKit::Currency::Currency;
+    using PellunKit::Currency::CurrencyManager;
+    const double coins = CurrencyManager::GetCurrency(Currency::Cash);
+    AnimateCashModel gain;
+    gain.Cash = 40;
+    EXPECT_TRUE(EventManager::DoFireMainMenuAnimateCashEvent(gain));
+    d.Wait(3);
+    EXPECT_EQ(CurrencyManager::GetCurrency(Currency::Cash), coins + 40);
+    EXPECT_TRUE(Shows(std::to_string(static_cast<int>(coins) + 40)));
+
     Tap("StartButton");
     EXPECT_FALSE(IsOpen("GameMenu"));
     ASSERT_TRUE(LevelStarted());
     EXPECT_EQ(EventManager::DoFireGetCurrentLevelEvent(), 8);
     EXPECT_EQ(EventManager::DoFireGetCurrentGameLivesEvent(), 5) << "starting a level spends no life";
+    EXPECT_FALSE(EventManager::DoFireMainMenuAnimateCashEvent(gain)) << "the home counter is away during a level";
     EXPECT_EQ(d.Errors(), 0);
 }
 
@@ -107,6 +140,14 @@ TEST_F(HomePlay, PlayWithNoLivesOffersLivesUnlessLivesAreUnlimitedOrSwitchedOff)
             EXPECT_TRUE(IsOpen("GameMenu")) << "the home screen stays under the popup";
             d.Wait(2);
             EXPECT_EQ(Game(), nullptr);
+            // A free refill fills the lives, the hearts fly into the home screen's widget, and play goes ahead.
+            Tap("BuyButton", 0.3);
+            EXPECT_EQ(EventManager::DoFireGetCurrentGameLivesEvent(), 5);
+            EXPECT_EQ(Open(), std::vector<std::string>{"GameMenu"});
+            EXPECT_GT(FlyingHearts(), 0);
+            d.Wait(2);
+            Tap("StartButton");
+            EXPECT_TRUE(LevelStarted());
         } else {
             EXPECT_FALSE(IsOpen("GameLivesBuyView"));
             EXPECT_TRUE(LevelStarted());

@@ -148,6 +148,16 @@ TEST_F(PausePlay, RestartWithOneLifeOffersLivesUnlessLivesAreUnlimitedOrSwitched
             d.Wait(3);
             EXPECT_EQ(Clock(), paused);
             EXPECT_EQ(Lives(), 1);
+            // Lives bought here slide the lives widget in for the hearts, and away again; then restart works.
+            Tap("BuyButton", 0.4);
+            EXPECT_EQ(Lives(), 5);
+            EXPECT_EQ(Open(), (std::vector<std::string>{"GameplayHud", "LevelPause"}));
+            EXPECT_NE(Driver::FindActive("LivesStatus"), nullptr);
+            d.Wait(3);
+            EXPECT_EQ(Driver::FindActive("LivesStatus"), nullptr);
+            Tap("RestartButton", 0.2);
+            EXPECT_EQ(Lives(), 4);
+            EXPECT_TRUE(WaitForPlay());
         } else {
             EXPECT_FALSE(IsOpen("GameLivesBuyView"));
             EXPECT_FALSE(IsOpen("LevelPause"));
