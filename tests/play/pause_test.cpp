@@ -149,10 +149,15 @@ TEST_F(PausePlay, RestartWithOneLifeOffersLivesUnlessLivesAreUnlimitedOrSwitched
             EXPECT_EQ(Clock(), paused);
             EXPECT_EQ(Lives(), 1);
             // Lives bought here slide the lives widget in for the hearts, and away again; then restart works.
-            Tap("BuyButton", 0.4);
+            Tap("BuyButton", 0.8);
             EXPECT_EQ(Lives(), 5);
             EXPECT_EQ(Open(), (std::vector<std::string>{"GameplayHud", "LevelPause"}));
-            EXPECT_NE(Driver::FindActive("LivesStatus"), nullptr);
+            eng::Node* widget = Driver::FindActive("LivesStatus");
+            ASSERT_NE(widget, nullptr);
+            auto at = d.ScreenPointOf(*widget);
+            ASSERT_TRUE(at.has_value());
+            EXPECT_GT(at->y, 0);
+            EXPECT_LT(at->y, 150) << "at the top of the screen, above the pause card";
             d.Wait(3);
             EXPECT_EQ(Driver::FindActive("LivesStatus"), nullptr);
             Tap("RestartButton", 0.2);
