@@ -114,11 +114,15 @@ void GameMenuView::InitializeButtons() {
 void GameMenuView::RegisterEvents() {
     EventManager::OnShowGameMenuView += Bind(this, &GameMenuView::ShowGameMenuView);
     EventManager::OnGetScrollSnapper += Bind(this, &GameMenuView::GetScrollSnapper);
+    EventManager::OnShowChestTutorial += Bind(this, &GameMenuView::DisableActionButtons);
+    EventManager::OnOpenTutorialChest += Bind(this, &GameMenuView::EnableActionButtons);
 }
 
 void GameMenuView::UnregisterEvents() {
     EventManager::OnShowGameMenuView -= Bind(this, &GameMenuView::ShowGameMenuView);
     EventManager::OnGetScrollSnapper -= Bind(this, &GameMenuView::GetScrollSnapper);
+    EventManager::OnShowChestTutorial -= Bind(this, &GameMenuView::DisableActionButtons);
+    EventManager::OnOpenTutorialChest -= Bind(this, &GameMenuView::EnableActionButtons);
 }
 
 void GameMenuView::Show(std::any model) {

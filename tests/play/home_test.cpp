@@ -192,6 +192,18 @@ TEST_F(HomePlay, TheBarAndSwipesMoveBetweenPanelsAndLockedPanelsStayClosed) {
     d.Wait(1.2);
     EXPECT_EQ(home->CurrentSelected(), GameMenuView::kMainPanel);
 
+    // Locked while a tutorial must not be left: neither the bar nor a swipe moves; unlocked, both do again.
+    EventManager::DoFireShowChestTutorialEvent();
+    Tap("BarTeam", 1.2);
+    d.Drag({420, 500}, {120, 500}, 0.15);
+    d.Wait(1.2);
+    EXPECT_EQ(home->CurrentSelected(), GameMenuView::kMainPanel);
+    EXPECT_TRUE(OnScreen(d, "StartButton"));
+    EventManager::DoFireOpenTutorialChestEvent();
+    d.Drag({420, 500}, {120, 500}, 0.15);
+    d.Wait(1.2);
+    EXPECT_EQ(home->CurrentSelected(), 4);
+
     // The home screen opens on the main panel again after a level, whichever panel was left.
     Tap("BarLeaderboard", 1.2);
     EXPECT_FALSE(OnScreen(d, "StartButton"));
