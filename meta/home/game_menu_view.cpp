@@ -24,7 +24,9 @@ constexpr float kSelectedLabelAlpha = 0.75f;
 
 std::string TemplateOf(Views id) { return std::string(UIViewController::kTemplateFolder) + eng::EnumName(id); }
 
+// A button's size tween; a newer one replaces the one running, so quick taps never leave two pulling at once.
 eng::Tween SizeTo(eng::Node* node, eng::Vector2 size, float time) {
+    eng::tween::Kill(node);
     eng::Handle<eng::Node> h(node);
     return eng::tween::To([h] { return h ? h->Rect().sizeDelta : eng::Vector2(0, 0); },
                           [h](eng::Vector2 v) {

@@ -114,6 +114,14 @@ TEST_F(HomePlay, AReturningPlayerLandsOnTheMainPanelAndPlayStartsTheNextLevel) {
     EXPECT_EQ(CurrencyManager::GetCurrency(Currency::Cash), coins + 40);
     EXPECT_TRUE(Shows(std::to_string(static_cast<int>(coins) + 40)));
 
+    // A reward's punch on the play button springs back to its size.
+    eng::Node* play = Driver::FindActive("StartButton");
+    EventManager::DoFireTweenStartButtonEvent();
+    d.Wait(0.05);
+    EXPECT_NE(play->LocalScale().x, 1);
+    d.Wait(0.3);
+    EXPECT_EQ(play->LocalScale().x, 1);
+
     Tap("StartButton");
     EXPECT_FALSE(IsOpen("GameMenu"));
     ASSERT_TRUE(LevelStarted());
