@@ -92,6 +92,7 @@ TEST_F(HomePlay, AReturningPlayerLandsOnTheMainPanelAndPlayStartsTheNextLevel) {
     EXPECT_EQ(home->CurrentSelected(), GameMenuView::kMainPanel);
     EXPECT_TRUE(Shows("PLAY"));
     EXPECT_TRUE(Shows("09"));
+    EXPECT_EQ(Driver::FindActive("HardTag"), nullptr);
     EXPECT_TRUE(OnScreen(d, "StartButton"));
     EXPECT_EQ(Game(), nullptr) << "no level is loaded behind the home screen";
     // The main panel's bar button is the big one, its label a little see-through; the others are small and bare.
@@ -228,8 +229,10 @@ TEST_F(HomePlay, TheBarAndSwipesMoveBetweenPanelsAndLockedPanelsStayClosed) {
     EXPECT_EQ(d.Errors(), 0);
 }
 
-TEST_F(HomePlay, TheSettingsButtonOpensTheSettings) {
-    LaunchHome(2, 5);
+TEST_F(HomePlay, AHardLevelIsTaggedAndTheSettingsButtonOpensTheSettings) {
+    LaunchHome(9, 5);  // the tenth level is a hard one
+    EXPECT_NE(Driver::FindActive("HardTag"), nullptr);
+    EXPECT_TRUE(Shows("10"));
     Tap("SettingsButton");
     EXPECT_TRUE(IsOpen("Settings"));
     Tap("ExitButton");
