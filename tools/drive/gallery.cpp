@@ -9,8 +9,10 @@
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
+#include "kit/data/currency_manager.h"
 #include "kit/events/event_manager.h"
 #include "kit/ui/ui_view_controller.h"
+#include "match/core/match_interfaces.h"
 #include "match/feedback/appreciation_banner_view.h"
 #include "match/stars/stars_controller.h"
 
@@ -20,6 +22,20 @@ namespace {
 using PellunKit::UIView::Views;
 
 constexpr float kOpenSeconds = 0.6f;  // long enough for a popup's opening animation to settle
+
+// Stands in for the level-end flow, which the revive screens are opened with; the pictures tap nothing.
+struct PicturedLoss : Pellun::Casual::Quorrel::IClockExtraTimeHandler, Pellun::Casual::Quorrel::ITrayClearHandler {
+    void GiveExtraTime(bool, bool) override {}
+    void ClearTray(bool, bool) override {}
+};
+
+// The model a screen is opened with in play, where it needs one.
+std::any ModelFor(Views id) {
+    static PicturedLoss loss;
+    if (id == Views::OutOfTime) return static_cast<Pellun::Casual::Quorrel::IClockExtraTimeHandler*>(&loss);
+    if (id == Views::SpaceFull) return static_cast<Pellun::Casual::Quorrel::ITrayClearHandler*>(&loss);
+    return {};
+}
 
 // Dresses a screen as a player meets it in play, where it shows more than it does fresh; answers what was
 // added to the scene for it, to be removed after the picture.
@@ -44,6 +60,12 @@ eng::Node* StageScreen(Views id, Driver& driver) {
         EventManager::DoFireHideAllViewsEvent();
         EventManager::DoFireStopGameEvent();
         driver.Wait(kOpenSeconds);
+        return nullptr;
+    }
+    if (id == Views::OutOfTime || id == Views::SpaceFull) {
+        // Met with coins to spare, the video's countdown half drained.
+        PellunKit::Currency::CurrencyManager::AddCurrency(PellunKit::Currency::Currency::Cash, 450);
+        driver.Wait(2.2f);
         return nullptr;
     }
     if (id != Views::GameplayHud) return nullptr;
@@ -150,7 +172,7 @@ eng::Json RunGallery(Driver& driver, const std::string& folder, std::ostream& ou
             continue;
         }
         try {
-            EventManager::DoFireShowViewEvent(UIViewDataModel(id));
+            EventManager::DoFireShowViewEvent(UIViewDataModel(id, ModelFor(id)));
         } catch (const std::exception& e) {
             eng::log::Error("gallery: {} did not open: {}", name, e.what());
             ++failures;
