@@ -101,6 +101,7 @@ constexpr std::array kWaysOn = {
     "OutOfTime/Container/GiveUp/RetryButton",
     "SpaceFull/Container/GiveUp/RetryButton",
     "LevelFail/Container/RetryButton",
+    "StartButton",  // the home screen's play button
 };
 
 // Taps the way on from whatever screen is open; false when there is none to tap.
