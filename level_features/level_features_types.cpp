@@ -2,6 +2,7 @@
 
 #include "engine/scene/types.h"
 #include "level_features/hud/gameplay_hud_view.h"
+#include "level_features/pause/level_pause_view.h"
 #include "level_features/revive/hold_to_see_button.h"
 #include "level_features/revive/level_fail_flow_view.h"
 #include "level_features/revive/level_fail_view.h"
@@ -17,6 +18,8 @@ void RegisterLevelFeaturesTypes() {
     eng::Types::Register<TutorialProp>("TutorialProp");
     eng::Types::Register<GameplayTutorialRefs>("GameplayTutorialRefs");
     eng::Types::Register<TutorialRefs>("TutorialRefs");
+    eng::Types::Register<LevelPauseViewRefs>("LevelPauseViewRefs");
+    eng::Types::Register<LevelPauseView>("LevelPauseView");
     eng::Types::Register<LevelFailFlowView>("LevelFailFlowView");
     eng::Types::Register<HoldToSeeButton>("HoldToSeeButton");
     eng::Types::Register<OutOfTimeViewRefs>("OutOfTimeViewRefs");

@@ -112,6 +112,7 @@ void GameController::LoadSimpleLevel() {
 void GameController::LoadHomeView() {
     LogSystem::Log(LogType::Log, "LoadHomeView");
     if (_levelType == LevelType::Normal) LoadSimpleLevel();
+    EventManager::DoFireShowViewEvent(UIViewDataModel(Views::GameMenu, _levelType));
 }
 
 void GameController::ReturnHome() {
@@ -158,6 +159,7 @@ void GameController::StartGame() {
 }
 
 void GameController::PauseGame() {
+    EventManager::DoFireShowViewEvent(UIViewDataModel(Views::LevelPause));
     LogSystem::Log(LogType::Log, "PauseGame");
     if (GamePlayController) GamePlayController->PauseGame();
 }

@@ -100,9 +100,9 @@ ZandrillController* Game() { return eng::SceneManager::FindObjectOfType<Zandrill
 // The way on from each screen that can stand between two levels, in the order a person would look for it: the
 // first that is on screen and not covered is tapped.
 constexpr std::array kWaysOn = {
-    "OutOfTime/Container/GiveUp/RetryButton",
-    "SpaceFull/Container/GiveUp/RetryButton",
+    "OutOfTime/Container/GiveUp/RetryButton", "SpaceFull/Container/GiveUp/RetryButton",
     "LevelFail/Container/RetryButton",
+    "StartButton",  // the home screen's play button
 };
 
 // Closes a test ad as a person would, once its close button shows; false when there is none to close.

@@ -1,6 +1,7 @@
 #include "tools/drive/gallery.h"
 
 #include <filesystem>
+#include <vector>
 
 #include "economy/cash/cash_view.h"
 #include "engine/app/application.h"
@@ -54,6 +55,13 @@ eng::Node* StageScreen(Views id, Driver& driver) {
         while (EventManager::DoFireGetCurrentGameLivesEvent() > 0) EventManager::DoFireConsumeGameLifeEvent();
         EventManager::DoFireHideViewEvent(Views::GameLivesBuyView);
         EventManager::DoFireShowViewEvent(UIViewDataModel(Views::GameLivesBuyView, false));
+        driver.Wait(kOpenSeconds);
+        return nullptr;
+    }
+    if (id == Views::GameMenu) {
+        // Met after leaving a level: the level is put away, the home world shows and the home screen opens.
+        EventManager::DoFireHideAllViewsEvent();
+        EventManager::DoFireStopGameEvent();
         driver.Wait(kOpenSeconds);
         return nullptr;
     }
@@ -129,6 +137,27 @@ int ShootLocalServices(Driver& driver, const std::string& folder, std::ostream& 
     return failures;
 }
 
+// The panels that live inside the home screen, and their places in it.
+int HomePanelIndex(Views id) {
+    if (id == Views::Leaderboard) return 1;
+    if (id == Views::MainMenu) return 2;
+    if (id == Views::Team) return 4;
+    return -1;
+}
+
+// A panel pictured as a player meets it: the home screen open on it. False when the picture failed.
+bool ShootHomePanel(Driver& driver, Views id, const std::string& file) {
+    EventManager::DoFireHideAllViewsEvent();
+    EventManager::DoFireLoadHomeViewEvent();
+    driver.Wait(kOpenSeconds);
+    EventManager::DoFireShowGameMenuViewEvent(HomePanelIndex(id));
+    driver.Wait(1.2);
+    const bool shot = driver.Shot(file);
+    EventManager::DoFireHideAllViewsEvent();
+    driver.Wait(0.3f);
+    return shot;
+}
+
 // The parts that screens carry, each pictured on the screens' canvas in the state a player meets it; answers
 // how many pictures failed.
 int ShootParts(Driver& driver, const std::string& folder, std::ostream& out, int& parts) {
@@ -164,6 +193,7 @@ eng::Json RunGallery(Driver& driver, const std::string& folder, std::ostream& ou
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     int shots = 0, failures = 0;
+    std::vector<Views> panels;
     // Screens live in the main scene, which comes after the loading scene (a few seconds on a first launch).
     for (int i = 0; i < 120 && !eng::SceneManager::FindObjectOfType<PellunKit::UIView::UIViewController>(); ++i)
         driver.Wait(0.25);
@@ -174,6 +204,10 @@ eng::Json RunGallery(Driver& driver, const std::string& folder, std::ostream& ou
         std::string name = screenName;
         std::string path = std::string(PellunKit::UIView::UIViewController::kTemplateFolder) + name + ".json";
         if (!eng::Assets::FileExists(eng::Assets::Root() + "/" + path)) continue;  // not built yet
+        if (HomePanelIndex(id) >= 0) {  // pictured inside the home screen, once it has been met
+            panels.push_back(id);
+            continue;
+        }
         try {
             EventManager::DoFireShowViewEvent(UIViewDataModel(id, ModelFor(id)));
         } catch (const std::exception& e) {
@@ -200,6 +234,18 @@ eng::Json RunGallery(Driver& driver, const std::string& folder, std::ostream& ou
         if (eng::Node* piece = staged.Get()) eng::Node::Destroy(piece);
         EventManager::DoFireHideAllViewsEvent();
         driver.Wait(0.3f);
+    }
+    Pellun::Platform::Local().HideBanner("Gameplay");  // the home screen has none
+    for (Views id : panels) {
+        const std::string file = folder + "/" + eng::EnumName(id) + ".png";
+        if (!ShootHomePanel(driver, id, file)) {
+            ++failures;
+            continue;
+        }
+        ++shots;
+        eng::Json o = eng::Json::MakeObject();
+        o.Set("shot", file);
+        out << o.Dump() << "\n";
     }
     int parts = 0;
     failures += ShootParts(driver, folder, out, parts);
