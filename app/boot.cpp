@@ -15,6 +15,8 @@
 #include "level_features/level_features_types.h"
 #include "match/match_types.h"
 #include "meta/meta_types.h"
+#include "platform/platform_services.h"
+#include "platform/platform_types.h"
 #include "services/services_types.h"
 
 #ifndef QUORREL_VERSION
@@ -39,6 +41,8 @@ bool Boot(std::string& error) {
     // A launch starts with an empty hub and an empty mirror, also when the driver relaunches in one process.
     EventManager::ClearAllListeners();
     PellunKit::Database::DatabaseJsonManager::Reset();
+    Pellun::Platform::ResetServices();
+    RegisterPlatformTypes();
     PellunKit::RegisterKitTypes();
     Pellun::Casual::Quorrel::RegisterMatchTypes();
     RegisterServicesTypes();

@@ -1,5 +1,15 @@
 #include "services/services_types.h"
 
+#include "engine/scene/types.h"
+#include "services/ads/ad_loading_view.h"
+#include "services/ads/ads_manager.h"
+#include "services/ads/max_debugger_button_controller.h"
+
 void RegisterServicesTypes() {
+    using namespace Pellun::Casual::Ads;
     // One line per component type; each service adds its own here.
+    eng::Types::Register<AdsManager>("AdsManager");
+    eng::Types::Register<AdLoadingViewRefs>("AdLoadingViewRefs");
+    eng::Types::Register<AdLoadingView>("AdLoadingView");
+    eng::Types::Register<MaxDebuggerButtonController>("MaxDebuggerButtonController");
 }

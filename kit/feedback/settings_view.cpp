@@ -5,15 +5,17 @@
 #include "kit/feedback/haptic_state.h"
 #include "kit/feedback/settings_database.h"
 #include "kit/feedback/sounds_controller.h"
+#include "platform/platform_services.h"
 
 using PellunKit::Database::DatabaseManager;
 using PellunKit::UIView::ViewAnimationController;
 
 namespace {
 
-// The privacy dialog belongs to the consent service, which is not part of this build yet; until it is, its
-// status is never the one that allows the privacy button.
-constexpr int kConsentStatus = 0;
+// The consent module offers its privacy dialog only to the players it applies to.
+bool PrivacyDialogApplies() {
+    return Pellun::Platform::Consent().ConsentStatus() == Pellun::Platform::IConsent::kDialogApplies;
+}
 
 }  // namespace
 
@@ -47,7 +49,7 @@ void SettingsView::Show(std::any model) {
     SettingsViewRefs& refs = *_viewRefs;
     const bool* allowPrivacy = std::any_cast<bool>(&model);
     if (refs.PrivacyButton) {
-        refs.PrivacyButton->GetNode().SetActive(allowPrivacy && *allowPrivacy && kConsentStatus == 1);
+        refs.PrivacyButton->GetNode().SetActive(allowPrivacy && *allowPrivacy && PrivacyDialogApplies());
     }
     if (refs.SoundToggleBtn) refs.SoundToggleBtn->Show(SettingsDatabase::Sound());
     if (refs.VibrationToggleBtn) refs.VibrationToggleBtn->Show(SettingsDatabase::Vibration());
@@ -79,6 +81,7 @@ void SettingsView::OnHintClicked() {
 
 void SettingsView::OnPrivacyClicked() {
     if (IsClosing()) return;
+    Pellun::Platform::Consent().OpenPrivacyDialog();
     PlayButtonImpact();
 }
 

@@ -53,7 +53,7 @@ TEST(SettingsPopup, SwitchesReachThePlayersAndSurviveARelaunch) {
     ASSERT_TRUE(d.Launch(error)) << error;
     d.Wait(0.5);
     Open(d);
-    EXPECT_EQ(Driver::FindActive("PrivacyButton"), nullptr);  // the consent status never allows it here
+    EXPECT_EQ(Driver::FindActive("PrivacyButton"), nullptr);  // opened without the model that allows it
     // A fresh install: sound on, vibration off, hint on.
     EXPECT_TRUE(SwitchShowsOn("SoundRow"));
     EXPECT_FALSE(SwitchShowsOn("VibrationRow"));
@@ -109,13 +109,13 @@ TEST(SettingsPopup, OverlayTapClosesLikeTheExitButton) {
         if (round == 0) {
             Tap(d, "ExitButton", 0);
         } else {
-            d.TapAt({270, 920});  // below the frame, on the dimmed overlay
+            d.TapAt({270, 820});  // below the frame, on the dimmed overlay above the banner
         }
         EXPECT_TRUE(PopupOpen()) << round;  // the close animation still runs
         // A closing popup takes no more input: a second close or a switch changes nothing.
         bool sound = SettingsDatabase::Sound();
         ASSERT_TRUE(d.Tap("SoundRow", error)) << error;
-        d.TapAt({270, 920});
+        d.TapAt({270, 820});
         EXPECT_EQ(SettingsDatabase::Sound(), sound);
         EXPECT_EQ(SettingsDatabase::Sound(), SoundsController::Instance()->SoundEffects);
         d.Wait(0.4);

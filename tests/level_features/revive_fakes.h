@@ -8,6 +8,7 @@
 #include "engine/scene/node.h"
 #include "kit/events/event_manager.h"
 #include "match/core/match_interfaces.h"
+#include "services/ads/ads_manager.h"
 #include "tools/drive/driver.h"
 
 namespace revive_test {
@@ -46,8 +47,22 @@ struct FakeAds {
             if (it->data.Placement == placement) return &*it;
         return nullptr;
     }
-    void Install() { EventManager::OnShowAd += PellunKit::Events::Bind(this, &FakeAds::ShowAd); }
-    void Remove() { EventManager::OnShowAd -= PellunKit::Events::Bind(this, &FakeAds::ShowAd); }
+    // Stands in for the game's ads, which step aside meanwhile (the first answerer answers).
+    void Install() {
+        if (auto* real = RealAds()) EventManager::OnShowAd -= PellunKit::Events::Bind(real, &AdsController::ShowAd);
+        EventManager::OnShowAd += PellunKit::Events::Bind(this, &FakeAds::ShowAd);
+    }
+    void Remove() {
+        EventManager::OnShowAd -= PellunKit::Events::Bind(this, &FakeAds::ShowAd);
+        if (auto* real = RealAds()) EventManager::OnShowAd += PellunKit::Events::Bind(real, &AdsController::ShowAd);
+    }
+
+  private:
+    using AdsController = Pellun::Casual::Ads::AdsController;
+    static AdsController* RealAds() {
+        auto* manager = Pellun::Casual::Ads::AdsManager::Instance();
+        return manager ? manager->Controller() : nullptr;
+    }
 };
 
 // Whether a node of this name is on screen at its full size (the panel scales buttons in and out).

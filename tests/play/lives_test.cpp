@@ -15,12 +15,13 @@
 #include "kit/events/event_manager.h"
 #include "meta/lives/game_lives_controller.h"
 #include "meta/lives/lives_reward_view.h"
+#include "platform/ads/local_ads.h"
+#include "platform/platform_services.h"
 #include "tools/drive/driver.h"
 
 namespace {
 
 using PellunKit::Events::ActionEventData;
-using PellunKit::Events::AdEventData;
 using PellunKit::Events::Bind;
 using PellunKit::UIView::Views;
 using quorrel::drive::Driver;
@@ -43,17 +44,11 @@ std::string PopupCount() {
     return text ? text->text : "";
 }
 
-// Hears the lives-added announcement with what the popup answered during it, and answers video requests.
+// Hears the lives-added announcement with what the popup answered during it.
 struct Screens {
     std::vector<std::string> animations;
-    bool videoRewards = false;
     void Animate(int count) {
         animations.push_back(std::to_string(count) + (EventManager::DoFireIsLifePurchasedEvent() ? " bought" : ""));
-    }
-    bool ShowAd(AdEventData ad) {
-        if (ad.Placement != "free_life" || !videoRewards) return false;
-        ad.CallBack(true);
-        return true;
     }
 };
 
@@ -69,7 +64,6 @@ class LivesPlay : public ::testing::Test {
         ASSERT_TRUE(d.Relaunch(error)) << error;
         d.Wait(3);
         EventManager::OnLivesAnimate += Bind(&screens, &Screens::Animate);
-        EventManager::OnShowAd += Bind(&screens, &Screens::ShowAd);
     }
     void Tap(const char* name) {
         std::string error;
@@ -170,17 +164,21 @@ TEST_F(LivesPlay, AVideoGivesOneLifeAndOneThatFailsKeepsThePopup) {
     ASSERT_TRUE(IsOpen("GameLivesBuyView"));
     EXPECT_EQ(PopupCount(), "2");
     EXPECT_FALSE(Visible("BuyButton")) << "with lives left only the video is offered";
-    // No video to be had: the popup stays, and closing it announces no lives though one was asked for.
+    // The video left early: the popup stays, and closing it announces no lives though one was asked for.
     Tap("RvButton");
+    ASSERT_NE(Pellun::Platform::Local().Card(), nullptr);
+    Tap("LeaveButton");
     EXPECT_TRUE(IsOpen("GameLivesBuyView"));
     Tap("ExitButton");
     EXPECT_FALSE(IsOpen("GameLivesBuyView"));
     EXPECT_EQ(screens.animations, std::vector<std::string>{"0 bought"});
 
-    screens.videoRewards = true;
+    // Watched to the end: the life comes with the reward.
     EventManager::DoFireHandleCanRefillEvent();
     d.Wait(0.6);
     Tap("RvButton");
+    d.Wait(5);
+    Tap("CloseButton");
     EXPECT_EQ(Lives(), 3);
     EXPECT_FALSE(IsOpen("GameLivesBuyView"));
     EXPECT_EQ(screens.animations.back(), "1 bought");

@@ -15,6 +15,8 @@
 #include "kit/config/configs.h"
 #include "match/props/prop.h"
 #include "match/tray/tray_controller.h"
+#include "platform/ads/local_ads.h"
+#include "platform/platform_services.h"
 
 namespace quorrel::drive {
 
@@ -98,11 +100,21 @@ ZandrillController* Game() { return eng::SceneManager::FindObjectOfType<Zandrill
 // The way on from each screen that can stand between two levels, in the order a person would look for it: the
 // first that is on screen and not covered is tapped.
 constexpr std::array kWaysOn = {
-    "OutOfTime/Container/GiveUp/RetryButton",
-    "SpaceFull/Container/GiveUp/RetryButton",
+    "OutOfTime/Container/GiveUp/RetryButton", "SpaceFull/Container/GiveUp/RetryButton",
     "LevelFail/Container/RetryButton",
     "StartButton",  // the home screen's play button
 };
+
+// Closes a test ad as a person would, once its close button shows; false when there is none to close.
+bool CloseAd(Driver& driver) {
+    auto* card = Pellun::Platform::Local().Card();
+    eng::Node* close = card && card->CloseButton ? &card->CloseButton->GetNode() : nullptr;
+    if (!close || !close->ActiveInHierarchy()) return false;
+    auto point = driver.ScreenPointOf(*close);
+    if (!point) return false;
+    driver.TapAt(*point);
+    return true;
+}
 
 // Taps the way on from whatever screen is open; false when there is none to tap.
 bool StepScreens(Driver& driver) {
@@ -143,6 +155,7 @@ eng::Json RunBot(Driver& driver, int levels, std::ostream& out) {
     std::string stopped;
     while (played < levels) {
         driver.Wait(0.9);
+        if (CloseAd(driver)) continue;
         ZandrillController* game = Game();
         auto* flow = game ? game->Flow() : nullptr;
         if (flow && (flow->Wins() > winsSeen || flow->TimeOuts() + flow->FullTrays() > lossesSeen)) {

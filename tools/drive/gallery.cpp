@@ -15,6 +15,9 @@
 #include "match/core/match_interfaces.h"
 #include "match/feedback/appreciation_banner_view.h"
 #include "match/stars/stars_controller.h"
+#include "platform/ads/local_ads.h"
+#include "platform/consent/local_consent.h"
+#include "platform/platform_services.h"
 
 namespace quorrel::drive {
 
@@ -100,6 +103,40 @@ eng::Node* StageScreen(Views id, Driver& driver) {
     return piece;
 }
 
+// Pictures the screen as it is now under `name`; false when the picture failed.
+bool ShootAs(Driver& driver, const std::string& folder, const std::string& name, std::ostream& out, int& parts) {
+    const std::string file = folder + "/" + name + ".png";
+    if (!driver.Shot(file)) return false;
+    ++parts;
+    eng::Json o = eng::Json::MakeObject();
+    o.Set("shot", file);
+    out << o.Dump() << "\n";
+    return true;
+}
+
+// The local services' own screens: a rewarded test ad part-way through its countdown, and the privacy dialog.
+int ShootLocalServices(Driver& driver, const std::string& folder, std::ostream& out, int& parts) {
+    int failures = 0;
+    for (int i = 0; i < 20 && !EventManager::DoFireIsRvLoadedEvent(); ++i) driver.Wait(0.25);
+    EventManager::DoFireShowAdEvent(
+        PellunKit::Events::AdEventData(Pellun::Casual::Ads::AdType::RewardedVideo, "stars_multiplier", nullptr));
+    driver.Wait(1.3);
+    if (auto* card = Pellun::Platform::Local().Card()) {
+        if (!ShootAs(driver, folder, "TestAdCard", out, parts)) ++failures;
+        if (card->LeaveButton) card->LeaveButton->Click();
+    } else {
+        eng::log::Error("gallery: the test ad did not show");
+        ++failures;
+    }
+    driver.Wait(0.3);
+    Pellun::Platform::Consent().OpenPrivacyDialog();
+    driver.Wait(kOpenSeconds);
+    if (!ShootAs(driver, folder, "PrivacyDialog", out, parts)) ++failures;
+    Pellun::Platform::LocalConsentModule().Reset();
+    driver.Wait(0.3);
+    return failures;
+}
+
 // The panels that live inside the home screen, and their places in it.
 int HomePanelIndex(Views id) {
     if (id == Views::Leaderboard) return 1;
@@ -179,6 +216,11 @@ eng::Json RunGallery(Driver& driver, const std::string& folder, std::ostream& ou
             continue;
         }
         driver.Wait(kOpenSeconds);
+        // The banner lies under a level being played only; every other screen is met without it.
+        if (id == Views::GameplayHud || id == Views::AdLoading)
+            Pellun::Platform::Local().ShowBanner("Gameplay");
+        else
+            Pellun::Platform::Local().HideBanner("Gameplay");
         eng::Handle<eng::Node> staged(StageScreen(id, driver));
         std::string file = folder + "/" + name + ".png";
         if (driver.Shot(file)) {
@@ -193,6 +235,7 @@ eng::Json RunGallery(Driver& driver, const std::string& folder, std::ostream& ou
         EventManager::DoFireHideAllViewsEvent();
         driver.Wait(0.3f);
     }
+    Pellun::Platform::Local().HideBanner("Gameplay");  // the home screen has none
     for (Views id : panels) {
         const std::string file = folder + "/" + eng::EnumName(id) + ".png";
         if (!ShootHomePanel(driver, id, file)) {
@@ -206,6 +249,7 @@ eng::Json RunGallery(Driver& driver, const std::string& folder, std::ostream& ou
     }
     int parts = 0;
     failures += ShootParts(driver, folder, out, parts);
+    failures += ShootLocalServices(driver, folder, out, parts);
     eng::Json summary = eng::Json::MakeObject();
     summary.Set("command", "gallery");
     summary.Set("screens", shots);

@@ -1,0 +1,14 @@
+#include "platform/platform_types.h"
+
+#include "engine/scene/types.h"
+#include "platform/ads/test_ad_card.h"
+#include "platform/front_canvas.h"
+#include "platform/local_popup.h"
+
+void RegisterPlatformTypes() {
+    using namespace Pellun::Platform;
+    // One line per component type; each service adds its own here.
+    eng::Types::Register<TestAdCard>("TestAdCard");
+    eng::Types::Register<LocalPopup>("LocalPopup");
+    eng::Types::Register<FrontCanvas>("FrontCanvas");
+}
