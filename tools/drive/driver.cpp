@@ -4,6 +4,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <string_view>
 
 #include "app/boot.h"
 #include "engine/app/application.h"
@@ -24,9 +25,26 @@ namespace {
 constexpr float kFrame = 1.0f / 60;
 constexpr int kTapHoldFrames = 6;  // a tap lasts a tenth of a second, as a quick finger does
 
+// The active node at `path` below `node`: names of children, one per step.
+eng::Node* Below(eng::Node& node, std::string_view path) {
+    if (path.empty()) return &node;
+    const size_t slash = path.find('/');
+    const std::string_view step = path.substr(0, slash);
+    const std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    for (auto& c : node.Children())
+        if (c->ActiveInHierarchy() && c->Name() == step)
+            if (eng::Node* n = Below(*c, rest)) return n;
+    return nullptr;
+}
+
+// The first active node named `name`, or, for "A/B/C", the first active C under a B under a node named A.
 eng::Node* FindIn(eng::Node& node, const std::string& name) {
     if (!node.ActiveInHierarchy()) return nullptr;
-    if (node.Name() == name) return &node;
+    const size_t slash = name.find('/');
+    if (node.Name() == std::string_view(name).substr(0, slash)) {
+        if (slash == std::string::npos) return &node;
+        if (eng::Node* n = Below(node, std::string_view(name).substr(slash + 1))) return n;
+    }
     for (auto& c : node.Children())
         if (eng::Node* n = FindIn(*c, name)) return n;
     return nullptr;
