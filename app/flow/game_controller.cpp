@@ -201,6 +201,7 @@ void GameController::CompleteGame() {
 
 void GameController::ShowLevelCompleteScreen() {
     EventManager::DoFireHideAllViewsEvent();
+    EventManager::DoFireShowViewEvent(UIViewDataModel(Views::LevelComplete));
     _levelController->RemoveLastGame();
     if (WorldController) WorldController->ShowWorld();
     UnloadGame();

@@ -12,6 +12,7 @@
 #include "kit/ui/ui_view_controller.h"
 #include "match/feedback/appreciation_banner_view.h"
 #include "match/stars/stars_controller.h"
+#include "tools/drive/gallery_level_end.h"
 
 namespace quorrel::drive {
 
@@ -23,6 +24,7 @@ constexpr float kOpenSeconds = 0.6f;  // long enough for a popup's opening anima
 // Dresses a screen as a player meets it in play, where it shows more than it does fresh; answers what was
 // added to the scene for it, to be removed after the picture.
 eng::Node* StageScreen(Views id, Driver& driver) {
+    if (StageLevelEndScreen(id, driver)) return nullptr;
     if (id == Views::Lives) {
         // Two lives spent: the widget counts down to the next one.
         EventManager::DoFireConsumeGameLifeEvent();
@@ -116,7 +118,7 @@ eng::Json RunGallery(Driver& driver, const std::string& folder, std::ostream& ou
         std::string path = std::string(PellunKit::UIView::UIViewController::kTemplateFolder) + name + ".json";
         if (!eng::Assets::FileExists(eng::Assets::Root() + "/" + path)) continue;  // not built yet
         try {
-            EventManager::DoFireShowViewEvent(UIViewDataModel(id));
+            EventManager::DoFireShowViewEvent(UIViewDataModel(id, LevelEndModel(id)));
         } catch (const std::exception& e) {
             eng::log::Error("gallery: {} did not open: {}", name, e.what());
             ++failures;
@@ -137,12 +139,16 @@ eng::Json RunGallery(Driver& driver, const std::string& folder, std::ostream& ou
         EventManager::DoFireHideAllViewsEvent();
         driver.Wait(0.3f);
     }
+    // Second pictures of screens, in a state that their first one does not show.
+    int states = 0;
+    failures += ShootLevelCompletePackFull(driver, folder, out, states);
     int parts = 0;
     failures += ShootParts(driver, folder, out, parts);
     eng::Json summary = eng::Json::MakeObject();
     summary.Set("command", "gallery");
     summary.Set("screens", shots);
     summary.Set("parts", parts);
+    summary.Set("states", states);
     summary.Set("errors", driver.Errors() + failures);
     out << summary.Dump() << "\n";
     return summary;
