@@ -116,13 +116,13 @@ TEST_F(PackProgress, WithEveryPackUnlockedTheBoxStaysAwayAndTheButtonsCome) {
 TEST_F(PackProgress, OpeningAFullPackAndClaimingItAddsItsPropsToTheGame) {
     // The pack pool itself answers for the pack in progress here.
     EventManager::OnGetCurrentPropPack -= PellunKit::Events::Bind(&game, &Game::CurrentPack);
-    game.level = 11;
+    const auto& pack = Configs::ZandrillGameConfigs->PropsPacksData.at(1);
+    game.level = pack.LevelsToUnlock - 1;
     auto* packs = eng::Node::Create("Packs")->AddComponent<PropsPackController>();
     packs->Initialize();
-    const auto& pack = Configs::ZandrillGameConfigs->PropsPacksData.at(1);
-    // The twelfth win fills the second pack.
+    // The win that fills the second pack.
     packs->UpdatePackUnlockProgress();
-    game.level = 12;
+    game.level = pack.LevelsToUnlock;
     LevelCompleteTest::Open();
     Run(2);
     ASSERT_TRUE(Active(kOpen));
