@@ -92,6 +92,8 @@ void PropsPackProgressView::SetProgress(float value) {
     if (eng::Text* text = _viewRefs->ProgressPercentageText.Get()) text->SetText(FormatPercentage(value));
     if (eng::Node* anchor = _viewRefs->ProgressPercentageAnchor.Get())
         anchor->SetLocalEulerAngles({0, 0, -360 * value});
+    // The bubble rides the ring but its text stays upright.
+    if (eng::Node* bubble = _viewRefs->PercentageBubble.Get()) bubble->SetLocalEulerAngles({0, 0, 360 * value});
 }
 
 void PropsPackProgressView::UpdateProgress() {
