@@ -10,6 +10,7 @@
 #include "kit/events/event_manager.h"
 #include "kit/feedback/haptic_impact.h"
 #include "kit/feedback/sounds_controller.h"
+#include "level_features/stars_multiplier/owed_stars.h"
 
 namespace Pellun::Casual::Quorrel {
 
@@ -77,6 +78,7 @@ void StarsMultiplierView::Show(std::any model) {
     _fade.Kill();
     const int* stars = std::any_cast<int>(&model);
     _levelStars = stars ? static_cast<float>(*stars) : 0.0f;
+    OwedStars::Owe(stars ? *stars : 0);
     // The offer starts at the first cell, where the arrow starts, not at what an earlier show left behind.
     SetMultiplier(0);
     Setup();
@@ -250,6 +252,7 @@ void StarsMultiplierView::Claim(float multiplier) {
         }).SetTarget(this);
     }
     PellunKit::Currency::CurrencyManager::AddCurrency(PellunKit::Currency::Currency::Stars, total);
+    OwedStars::Claimed();
     EventManager::DoFireAddStarsWithMultiplierEvent(static_cast<int>(total));
 
     _starSequence.Kill();

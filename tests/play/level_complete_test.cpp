@@ -146,4 +146,20 @@ TEST_F(LevelCompletePlay, TheWinThatFillsTheSecondPackOpensItAndTheNextLevelDeal
         << "the new toys are dealt first";
 }
 
+TEST_F(LevelCompletePlay, StarsLeftUnclaimedWhenTheGameClosesAreBankedAtItsNextStartOnce) {
+    ASSERT_NO_FATAL_FAILURE(StartAtLevel(3));
+    const double before = Wallet();
+    ASSERT_NO_FATAL_FAILURE(WinTheLevel());
+    const int stars = EventManager::DoFireGetLevelStarsEvent();
+    ASSERT_GT(stars, 0);
+    d.Wait(1);
+    std::string error;
+    ASSERT_TRUE(d.Relaunch(error)) << error;  // closed with the multiplier still sweeping
+    d.Wait(3);
+    EXPECT_EQ(Wallet(), before + stars);
+    ASSERT_TRUE(d.Relaunch(error)) << error;
+    d.Wait(3);
+    EXPECT_EQ(Wallet(), before + stars);
+}
+
 }  // namespace
