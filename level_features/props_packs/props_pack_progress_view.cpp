@@ -153,11 +153,10 @@ void PropsPackProgressView::TapToOpenState() {
     }
     if (eng::Node* done = r.ProgressComplete.Get()) eng::tween::Scale(done, 0.0f, 0.25f).Ease(eng::Ease::OutBack);
     SoundsController::PlaySound(SoundType::Swipe);
+    // The sparkles fade in by themselves, each from nothing.
     if (eng::ParticleSystem* particles = r.BackgroundParticles.Get()) {
         particles->GetNode().SetActive(true);
-        particles->GetNode().SetLocalScale(0);
         particles->Play(true);
-        eng::tween::Scale(&particles->GetNode(), kBackgroundParticlesScale, 0.5f);
     }
 }
 
@@ -184,13 +183,12 @@ void PropsPackProgressView::ResetProgressState() {
     FadeRing(1, 0.15f);
     if (eng::Node* done = r.ProgressComplete.Get()) eng::tween::Scale(done, 1.0f, 0.25f).Ease(eng::Ease::OutBack);
     Trigger(r.GiftPackAnimator, kOpenStatic);
+    // The sparkles stop coming; those out fade, and the node goes once they have.
     if (eng::ParticleSystem* particles = r.BackgroundParticles.Get()) {
-        eng::Handle<eng::ParticleSystem> p(particles);
-        eng::tween::Scale(&particles->GetNode(), 0.0f, 0.75f).OnComplete([p] {
-            if (!p) return;
-            p->Stop();
-            p->GetNode().SetActive(false);
-        });
+        particles->Stop();
+        eng::tween::DelayedCall(1.5f, [p = eng::Handle<eng::ParticleSystem>(particles)] {
+            if (p && !p->IsPlaying()) p->GetNode().SetActive(false);
+        }).SetTarget(particles);
     }
 }
 

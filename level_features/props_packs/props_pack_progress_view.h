@@ -38,9 +38,6 @@ class PropsPackProgressViewRefs : public PellunKit::UIView::BaseUIViewRefs {
 
 class PropsPackProgressView : public PellunKit::UIView::BaseUISubViewController<PropsPackProgressViewRefs> {
   public:
-    // The size the background sparkles grow to behind a box ready to open.
-    static constexpr float kBackgroundParticlesScale = 900;
-
     void Initialize() override;
     // Reads the pack in progress and animates its share; deactivates itself when every pack is unlocked.
     void Show(std::any model) override;
