@@ -113,6 +113,24 @@ TEST_F(PackProgress, WithEveryPackUnlockedTheBoxStaysAwayAndTheButtonsCome) {
     EXPECT_FALSE(Open(Views::LevelComplete));
 }
 
+int NoLives() { return 0; }
+int g_outOfLives = 0;
+bool OutOfLives(bool) { return ++g_outOfLives > 0; }
+
+TEST_F(PackProgress, ContinueWithoutALifeOpensTheLivesPopupInsteadOfTheNextLevel) {
+    game.pack.unlocked = true;
+    EventManager::GetCurrentGameLives += PellunKit::Events::Bind(&NoLives);
+    EventManager::HandleOutOfLives += PellunKit::Events::Bind(&OutOfLives);
+    g_outOfLives = 0;
+    LevelCompleteTest::Open();
+    Run(1.5f);
+    Click("Final/NextButton");
+    EXPECT_EQ(g_outOfLives, 1);
+    EXPECT_EQ(game.nextLevels, 0);
+    EXPECT_TRUE(Open(Views::LevelComplete)) << "the screen waits under the popup";
+    EXPECT_TRUE(game.ads.empty());
+}
+
 TEST_F(PackProgress, OpeningAFullPackAndClaimingItAddsItsPropsToTheGame) {
     // The pack pool itself answers for the pack in progress here.
     EventManager::OnGetCurrentPropPack -= PellunKit::Events::Bind(&game, &Game::CurrentPack);
