@@ -42,6 +42,8 @@ void PropsPackProgressView::Initialize() {
 }
 
 void PropsPackProgressView::RegisterEvents() {
+    // A show that follows a close of the whole screen (which does not close this part) must not listen twice.
+    UnregisterEvents();
     EventManager::OnHidePropsGiftBox += Bind(this, &PropsPackProgressView::HideGiftBox);
     EventManager::OnUnlockGiftBox += Bind(this, &PropsPackProgressView::OpenPack);
     if (eng::Button* open = _viewRefs ? _viewRefs->OpenPackButton.Get() : nullptr)

@@ -58,6 +58,8 @@ void StarsMultiplierView::InitializeTexts() {
 
 void StarsMultiplierView::RegisterEvents() {
     if (!_viewRefs) return;
+    // A show that follows a close of the whole screen (which does not close this part) must not listen twice.
+    UnregisterEvents();
     if (eng::Button* b = _viewRefs->ClaimButton.Get())
         _claimListener = b->onClick.AddListener([this] { ClaimButtonClicked(); });
     if (eng::Button* b = _viewRefs->MultiplierClaimButton.Get())

@@ -154,6 +154,29 @@ TEST_F(StarsMultiplier, AFractionalTotalIsBankedAsItIsAndAnnouncedWhole) {
     EXPECT_EQ(TextAt("Production/Multiplier/Star/Count/Text"), "11");
 }
 
+TEST_F(StarsMultiplier, AScreenClosedMidSweepAndOpenedAgainAsksForOneVideoAndBanksOnce) {
+    game.stars = 5;
+    Open();
+    Run(0.5f);
+    const double before = Wallet();
+    EventManager::DoFireHideAllViewsEvent();  // the game leaves the screen without a claim
+    Frames(2);
+    Open();
+    Run(0.2f);
+    // What the first show left unclaimed is banked as it was when the second one began.
+    EXPECT_DOUBLE_EQ(Wallet() - before, 5);
+    game.ads.clear();
+    game.videoPays = false;
+    Click(kMultiplied);
+    EXPECT_EQ(game.ads.size(), 1u);
+    game.videoPays = true;
+    Click(kMultiplied);
+    EXPECT_EQ(game.ads.size(), 2u);
+    Run(2);
+    EXPECT_DOUBLE_EQ(Wallet() - before, 5 + 10);
+    EXPECT_EQ(game.starsEvents, std::vector<int>{10});
+}
+
 TEST_F(StarsMultiplier, EveryWinFromTheFirstOnIsPaidThroughTheMultiplier) {
     // The first win (the tutorial's) leaves the counter at 1; none falls below the unlock level.
     EXPECT_LE(PellunKit::Configurations::Configs::GameConfigs->StarsMultiplierUnlockLevel, 1);
