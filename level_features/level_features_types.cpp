@@ -3,7 +3,13 @@
 #include "engine/scene/types.h"
 #include "level_features/hud/gameplay_hud_view.h"
 #include "level_features/level_end/level_complete_view.h"
+#include "level_features/pause/level_pause_view.h"
 #include "level_features/props_packs/props_pack_unlock_view.h"
+#include "level_features/revive/hold_to_see_button.h"
+#include "level_features/revive/level_fail_flow_view.h"
+#include "level_features/revive/level_fail_view.h"
+#include "level_features/revive/out_of_time_view.h"
+#include "level_features/revive/space_full_view.h"
 #include "level_features/tutorial/gameplay_tutorial.h"
 
 void RegisterLevelFeaturesTypes() {
@@ -14,6 +20,16 @@ void RegisterLevelFeaturesTypes() {
     eng::Types::Register<TutorialProp>("TutorialProp");
     eng::Types::Register<GameplayTutorialRefs>("GameplayTutorialRefs");
     eng::Types::Register<TutorialRefs>("TutorialRefs");
+    eng::Types::Register<LevelPauseViewRefs>("LevelPauseViewRefs");
+    eng::Types::Register<LevelPauseView>("LevelPauseView");
+    eng::Types::Register<LevelFailFlowView>("LevelFailFlowView");
+    eng::Types::Register<HoldToSeeButton>("HoldToSeeButton");
+    eng::Types::Register<OutOfTimeViewRefs>("OutOfTimeViewRefs");
+    eng::Types::Register<OutOfTimeView>("OutOfTimeView");
+    eng::Types::Register<SpaceFullViewRefs>("SpaceFullViewRefs");
+    eng::Types::Register<SpaceFullView>("SpaceFullView");
+    eng::Types::Register<LevelFailViewRefs>("LevelFailViewRefs");
+    eng::Types::Register<LevelFailView>("LevelFailView");
     eng::Types::Register<LevelCompleteViewRefs>("LevelCompleteViewRefs");
     eng::Types::Register<LevelCompleteView>("LevelCompleteView");
     eng::Types::Register<LevelCompleteProductionViewRefs>("LevelCompleteProductionViewRefs");

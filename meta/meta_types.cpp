@@ -1,6 +1,11 @@
 #include "meta/meta_types.h"
 
 #include "engine/scene/types.h"
+#include "meta/home/game_menu_view.h"
+#include "meta/home/leaderboard_view.h"
+#include "meta/home/main_menu_view.h"
+#include "meta/home/paged_scroll_rect.h"
+#include "meta/home/team_view.h"
 #include "meta/lives/game_lives_buy_view.h"
 #include "meta/lives/game_lives_confirm_view.h"
 #include "meta/lives/game_lives_status_view.h"
@@ -19,4 +24,13 @@ void RegisterMetaTypes() {
     eng::Types::Register<LivesView>("LivesView");
     eng::Types::Register<LivesRewardViewRefs>("LivesRewardViewRefs");
     eng::Types::Register<LivesRewardView>("LivesRewardView");
+    eng::Types::Register<PagedScrollRect>("PagedScrollRect");
+    eng::Types::Register<GameMenuViewRefs>("GameMenuViewRefs");
+    eng::Types::Register<GameMenuView>("GameMenuView");
+    eng::Types::Register<MainMenuViewRefs>("MainMenuViewRefs");
+    eng::Types::Register<MainMenuView>("MainMenuView");
+    eng::Types::Register<TeamViewRefs>("TeamViewRefs");
+    eng::Types::Register<TeamView>("TeamView");
+    eng::Types::Register<LeaderboardViewRefs>("LeaderboardViewRefs");
+    eng::Types::Register<LeaderboardView>("LeaderboardView");
 }

@@ -56,7 +56,7 @@ void GameController::OnDestroy() {
 
 void GameController::InitializeEvents() {
     EventManager::OnIsHardLevel += Bind(this, &GameController::IsHardLevel);
-    EventManager::OnLoadHomeView += Bind(this, &GameController::LoadHomeView);
+    EventManager::OnLoadHomeView += Bind(this, &GameController::ReturnHome);
     EventManager::OnLoadGame += Bind(this, static_cast<void (GameController::*)(LevelType)>(&GameController::LoadGame));
     EventManager::OnStartGame += Bind(this, &GameController::StartGame);
     EventManager::OnPauseGame += Bind(this, &GameController::PauseGame);
@@ -74,7 +74,7 @@ void GameController::InitializeEvents() {
 
 void GameController::RemoveEvents() {
     EventManager::OnIsHardLevel -= Bind(this, &GameController::IsHardLevel);
-    EventManager::OnLoadHomeView -= Bind(this, &GameController::LoadHomeView);
+    EventManager::OnLoadHomeView -= Bind(this, &GameController::ReturnHome);
     EventManager::OnLoadGame -= Bind(this, static_cast<void (GameController::*)(LevelType)>(&GameController::LoadGame));
     EventManager::OnStartGame -= Bind(this, &GameController::StartGame);
     EventManager::OnPauseGame -= Bind(this, &GameController::PauseGame);
@@ -115,6 +115,15 @@ void GameController::LoadSimpleLevel() {
 void GameController::LoadHomeView() {
     LogSystem::Log(LogType::Log, "LoadHomeView");
     if (_levelType == LevelType::Normal) LoadSimpleLevel();
+    EventManager::DoFireShowViewEvent(UIViewDataModel(Views::GameMenu, _levelType));
+}
+
+void GameController::ReturnHome() {
+    // Whoever sends the player home (a failed level, a level-end screen), the level is left as the pause
+    // screen's home leaves it: unloaded, with the world behind the menus shown again.
+    if (WorldController) WorldController->ShowWorld();
+    UnloadGame();
+    LoadHomeView();
 }
 
 void GameController::LoadGame(LevelType type) {
@@ -153,6 +162,7 @@ void GameController::StartGame() {
 }
 
 void GameController::PauseGame() {
+    EventManager::DoFireShowViewEvent(UIViewDataModel(Views::LevelPause));
     LogSystem::Log(LogType::Log, "PauseGame");
     if (GamePlayController) GamePlayController->PauseGame();
 }

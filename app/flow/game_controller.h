@@ -56,6 +56,8 @@ class GameController : public eng::Component {
     void RemoveEvents();
     void LoadSimpleLevel();
     void LoadHomeView();
+    // The hub's way home: unloads the level and shows the world first.
+    void ReturnHome();
     void LoadGame(LevelType type);
     void LoadNextLevel() { LoadGame(LevelType::Normal); }
     void GameplaySceneLoaded() { LoadGame(); }

@@ -84,6 +84,7 @@ void ZandrillFlowController::ClockTimeOut() {
     ++_timeOuts;
     _isLevelFailed = true;
     EventManager::DoFireMoveGameplayBoostsEvent(false);
+    EventManager::DoFireShowViewEvent(UIViewDataModel(Views::OutOfTime, static_cast<IClockExtraTimeHandler*>(this)));
     _flowHandler->GetStars()->PauseStars();
     _flowHandler->GetHeartBeat()->ForceStopHeartBeat();
     _flowHandler->GetDynamicDifficulty()->LevelLost(RemainingPropsPercentage());
@@ -101,6 +102,7 @@ void ZandrillFlowController::TrayOutOfSlots() {
     _flowHandler->GetStars()->PauseStars();
     _flowHandler->GetHeartBeat()->ForceStopHeartBeat();
     SoundsController::PlaySound(SoundType::LevelFail);
+    EventManager::DoFireShowViewEvent(UIViewDataModel(Views::SpaceFull, static_cast<ITrayClearHandler*>(this)));
     _flowHandler->HideBanner();
 }
 

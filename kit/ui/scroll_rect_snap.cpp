@@ -80,6 +80,9 @@ void ScrollRectSnap::SnapScroll() {
 }
 
 void ScrollRectSnap::StartDrag() {
+    // The last gesture's duration is no guide while this one runs: left standing, a long wait before a quick
+    // swipe would let the drag pick the nearest page, and the swipe would then turn one page further.
+    _deltaTime = 0;
     _dragging = true;
     _targetNearestButton = true;
     _isIndexUpdate = false;

@@ -1,13 +1,10 @@
 #pragma once
-// The shared base of the screens that end a level (won or given up): a header, a button that goes on and a
-// button that goes home. Going on closes the screen; going home closes it and asks for the home screen. A
-// screen that needs more (a lives check, an interstitial) overrides the two clicks and calls these first.
+// The small base of the screens that end a level: a header, a next button and a home button. The next button
+// hides the screen; the home button hides it and goes home. Screens built on it add what happens after.
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "kit/events/event_manager.h"
 #include "kit/ui/base_ui_view_controller.h"
-
-namespace Pellun::Casual::Quorrel {
 
 class LevelEndViewRefs : public PellunKit::UIView::BaseUIViewRefs {
   public:
@@ -24,24 +21,22 @@ class LevelEndView : public PellunKit::UIView::BaseUISubViewController<T> {
   public:
     void RegisterEvents() override {}
     void UnregisterEvents() override {}
-    // Binds the two buttons to the two clicks, once.
+    // Binds the next and home buttons to their handlers.
     void InitializeButtons() override {
         T* refs = this->_viewRefs.Get();
         if (!refs) return;
-        if (eng::Button* next = refs->NextButton.Get()) next->onClick.AddListener([this] { NextButtonClicked(); });
-        if (eng::Button* home = refs->HomeButton.Get()) home->onClick.AddListener([this] { HomeButtonClicked(); });
+        if (refs->NextButton) refs->NextButton->onClick.AddListener([this] { NextButtonClicked(); });
+        if (refs->HomeButton) refs->HomeButton->onClick.AddListener([this] { HomeButtonClicked(); });
     }
-    // Click feedback, then closes the most recent screen (this one).
+    // Click feedback, then hides the most recently opened screen.
     virtual void NextButtonClicked() {
         this->PlayButtonImpact();
         EventManager::DoFireHideViewEvent();
     }
-    // Click feedback, closes this screen and asks for the home screen.
+    // Click feedback, hides the most recently opened screen, then goes home.
     virtual void HomeButtonClicked() {
         this->PlayButtonImpact();
         EventManager::DoFireHideViewEvent();
         EventManager::DoFireLoadHomeViewEvent();
     }
 };
-
-}  // namespace Pellun::Casual::Quorrel

@@ -69,6 +69,26 @@ TEST_F(ScrollSnapTest, QuickSwipesTurnOnePageAndShortOnesNone) {
     EXPECT_EQ(_snap->TargetIndex(), 3);
 }
 
+TEST_F(ScrollSnapTest, AQuickSwipeThatCarriesTheStripPastHalfAPageStillTurnsOne) {
+    Swipe(10, 1.0f);  // a slow nudge before: no page turn, and a long gesture
+    eng::Vector2 from{100, 480};
+    eng::Input::MouseButton(0, true, from);
+    _snap->SnapScroll();
+    _snap->StartDrag();
+    // The scroll view carries the strip with the finger, more than half a page.
+    for (int i = 0; i < 9; ++i) {
+        _panel->Rect().anchoredPosition.x += 70;
+        Frames(1);
+        _snap->SnapScroll();
+    }
+    eng::Input::MouseButton(0, false, from + eng::Vector2(300, 0));
+    _snap->EndDrag();
+    _snap->SnapScroll();
+    Settle();
+    EXPECT_EQ(_snap->TargetIndex(), 1);
+    EXPECT_EQ(PanelX(), -1125);
+}
+
 TEST_F(ScrollSnapTest, GoToRectGlidesAndReportsOnce) {
     _snap->GoToRect(0);
     Settle();

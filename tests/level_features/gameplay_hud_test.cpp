@@ -72,6 +72,8 @@ TEST_F(GameplayHud, PauseAsksTheGameToPauseUnlessGameplayBlocksInput) {
     ASSERT_TRUE(d.Tap("PauseButton", error)) << error;
     d.Wait(0.2);
     EXPECT_EQ(g_pauses, 1);
+    EventManager::DoFireResumeGameEvent();  // the pause screen that opened closes again
+    d.Wait(0.2);
 
     EventManager::DoFireSetGameplayInputBlockerEvent(true);
     d.Tap("PauseButton", error);  // the blocker lies on top and takes the tap

@@ -4,6 +4,7 @@
 #include <array>
 #include <map>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "app/zandrill/zandrill_controller.h"
@@ -94,6 +95,23 @@ void TurnBall(Driver& driver) {
 
 ZandrillController* Game() { return eng::SceneManager::FindObjectOfType<ZandrillController>(); }
 
+// The way on from each screen that can stand between two levels, in the order a person would look for it: the
+// first that is on screen and not covered is tapped.
+constexpr std::array kWaysOn = {
+    "OutOfTime/Container/GiveUp/RetryButton",
+    "SpaceFull/Container/GiveUp/RetryButton",
+    "LevelFail/Container/RetryButton",
+    "StartButton",  // the home screen's play button
+};
+
+// Taps the way on from whatever screen is open; false when there is none to tap.
+bool StepScreens(Driver& driver) {
+    std::string error;
+    for (const char* button : kWaysOn)
+        if (Driver::FindActive(button) && driver.Tap(button, error)) return true;
+    return false;
+}
+
 bool Playing(ZandrillController* game) {
     return game && game->GetNode().ActiveInHierarchy() && game->IsAlreadyLoaded() && game->Flow() &&
            !game->Flow()->IsLevelEnding();
@@ -147,6 +165,10 @@ eng::Json RunBot(Driver& driver, int levels, std::ostream& out) {
         if (!playing) {
             if (wasPlaying) notPlayingSince = driver.Seconds();
             wasPlaying = false;
+            if (StepScreens(driver)) {
+                notPlayingSince = driver.Seconds();
+                continue;
+            }
             if (driver.Seconds() - notPlayingSince > kStartLimitSeconds) {
                 stopped = "no level to play";
                 break;

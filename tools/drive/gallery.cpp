@@ -1,6 +1,7 @@
 #include "tools/drive/gallery.h"
 
 #include <filesystem>
+#include <vector>
 
 #include "economy/cash/cash_view.h"
 #include "engine/app/application.h"
@@ -8,8 +9,10 @@
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
+#include "kit/data/currency_manager.h"
 #include "kit/events/event_manager.h"
 #include "kit/ui/ui_view_controller.h"
+#include "match/core/match_interfaces.h"
 #include "match/feedback/appreciation_banner_view.h"
 #include "match/stars/stars_controller.h"
 #include "tools/drive/gallery_level_end.h"
@@ -20,6 +23,21 @@ namespace {
 using PellunKit::UIView::Views;
 
 constexpr float kOpenSeconds = 0.6f;  // long enough for a popup's opening animation to settle
+
+// Stands in for the level-end flow, which the revive screens are opened with; the pictures tap nothing.
+struct PicturedLoss : Pellun::Casual::Quorrel::IClockExtraTimeHandler, Pellun::Casual::Quorrel::ITrayClearHandler {
+    void GiveExtraTime(bool, bool) override {}
+    void ClearTray(bool, bool) override {}
+};
+
+// The model a screen is opened with in play, where it needs one.
+std::any ModelFor(Views id) {
+    if (std::any model = LevelEndModel(id); model.has_value()) return model;
+    static PicturedLoss loss;
+    if (id == Views::OutOfTime) return static_cast<Pellun::Casual::Quorrel::IClockExtraTimeHandler*>(&loss);
+    if (id == Views::SpaceFull) return static_cast<Pellun::Casual::Quorrel::ITrayClearHandler*>(&loss);
+    return {};
+}
 
 // Dresses a screen as a player meets it in play, where it shows more than it does fresh; answers what was
 // added to the scene for it, to be removed after the picture.
@@ -38,6 +56,19 @@ eng::Node* StageScreen(Views id, Driver& driver) {
         EventManager::DoFireHideViewEvent(Views::GameLivesBuyView);
         EventManager::DoFireShowViewEvent(UIViewDataModel(Views::GameLivesBuyView, false));
         driver.Wait(kOpenSeconds);
+        return nullptr;
+    }
+    if (id == Views::GameMenu) {
+        // Met after leaving a level: the level is put away, the home world shows and the home screen opens.
+        EventManager::DoFireHideAllViewsEvent();
+        EventManager::DoFireStopGameEvent();
+        driver.Wait(kOpenSeconds);
+        return nullptr;
+    }
+    if (id == Views::OutOfTime || id == Views::SpaceFull) {
+        // Met with coins to spare, the video's countdown half drained.
+        PellunKit::Currency::CurrencyManager::AddCurrency(PellunKit::Currency::Currency::Cash, 450);
+        driver.Wait(2.2f);
         return nullptr;
     }
     if (id != Views::GameplayHud) return nullptr;
@@ -70,6 +101,27 @@ eng::Node* StageScreen(Views id, Driver& driver) {
     }
     driver.Wait(0.45f);  // the praise has burst in and the stars are in flight
     return piece;
+}
+
+// The panels that live inside the home screen, and their places in it.
+int HomePanelIndex(Views id) {
+    if (id == Views::Leaderboard) return 1;
+    if (id == Views::MainMenu) return 2;
+    if (id == Views::Team) return 4;
+    return -1;
+}
+
+// A panel pictured as a player meets it: the home screen open on it. False when the picture failed.
+bool ShootHomePanel(Driver& driver, Views id, const std::string& file) {
+    EventManager::DoFireHideAllViewsEvent();
+    EventManager::DoFireLoadHomeViewEvent();
+    driver.Wait(kOpenSeconds);
+    EventManager::DoFireShowGameMenuViewEvent(HomePanelIndex(id));
+    driver.Wait(1.2);
+    const bool shot = driver.Shot(file);
+    EventManager::DoFireHideAllViewsEvent();
+    driver.Wait(0.3f);
+    return shot;
 }
 
 // The parts that screens carry, each pictured on the screens' canvas in the state a player meets it; answers
@@ -107,6 +159,7 @@ eng::Json RunGallery(Driver& driver, const std::string& folder, std::ostream& ou
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     int shots = 0, failures = 0;
+    std::vector<Views> panels;
     // Screens live in the main scene, which comes after the loading scene (a few seconds on a first launch).
     for (int i = 0; i < 120 && !eng::SceneManager::FindObjectOfType<PellunKit::UIView::UIViewController>(); ++i)
         driver.Wait(0.25);
@@ -117,8 +170,12 @@ eng::Json RunGallery(Driver& driver, const std::string& folder, std::ostream& ou
         std::string name = screenName;
         std::string path = std::string(PellunKit::UIView::UIViewController::kTemplateFolder) + name + ".json";
         if (!eng::Assets::FileExists(eng::Assets::Root() + "/" + path)) continue;  // not built yet
+        if (HomePanelIndex(id) >= 0) {  // pictured inside the home screen, once it has been met
+            panels.push_back(id);
+            continue;
+        }
         try {
-            EventManager::DoFireShowViewEvent(UIViewDataModel(id, LevelEndModel(id)));
+            EventManager::DoFireShowViewEvent(UIViewDataModel(id, ModelFor(id)));
         } catch (const std::exception& e) {
             eng::log::Error("gallery: {} did not open: {}", name, e.what());
             ++failures;
@@ -138,6 +195,17 @@ eng::Json RunGallery(Driver& driver, const std::string& folder, std::ostream& ou
         if (eng::Node* piece = staged.Get()) eng::Node::Destroy(piece);
         EventManager::DoFireHideAllViewsEvent();
         driver.Wait(0.3f);
+    }
+    for (Views id : panels) {
+        const std::string file = folder + "/" + eng::EnumName(id) + ".png";
+        if (!ShootHomePanel(driver, id, file)) {
+            ++failures;
+            continue;
+        }
+        ++shots;
+        eng::Json o = eng::Json::MakeObject();
+        o.Set("shot", file);
+        out << o.Dump() << "\n";
     }
     // Second pictures of screens, in a state that their first one does not show.
     int states = 0;

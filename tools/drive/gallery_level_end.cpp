@@ -31,7 +31,7 @@ class FullPack : public IPropsPack {
     std::vector<Pellun::Casual::Quorrel::PropTemplate> _props;
 };
 
-PropsPackController* Packs() { return eng::SceneManager::FindObjectOfType<PropsPackController>(); }
+PropsPackController* Packs() { return eng::SceneManager::FindObjectOfType<PropsPackController>(true); }
 }  // namespace
 
 std::any LevelEndModel(Views id) {

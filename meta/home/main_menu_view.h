@@ -1,0 +1,73 @@
+#pragma once
+// The main panel of the home screen: the play button, which starts the next level (or resumes the one left in
+// progress), with the level number and the progress towards the next hundred, the hard-level tag, the coin
+// counter, the settings button and the lives widget with its lives-gained animation. While the home screen is
+// shown it is the home screen's coin counter for gains given there, and it punches the play button on request.
+#include "economy/cash/cash_view.h"
+#include "engine/fx/particle_system.h"
+#include "engine/tweens/tween.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "kit/game/meta_records.h"
+#include "kit/ui/base_ui_view_controller.h"
+#include "kit/ui/button_style.h"
+#include "meta/lives/lives_reward_view.h"
+
+class MainMenuViewRefs : public PellunKit::UIView::BaseUIViewRefs {
+  public:
+    eng::Handle<eng::Text> TapToStartText;  // the play button's label
+    eng::Handle<eng::Text> LevelText;
+    eng::Handle<eng::ParticleSystem> SplashParticles;  // played with the play button's punch
+    eng::Handle<Pellun::Casual::UI::Utilities::ButtonStyle> StartButtonStyle;
+    eng::Handle<eng::Node> HardTagObj;
+    eng::Handle<Pellun::Casual::Cash::CashView> CashView;
+    eng::Handle<eng::Image> Progress;  // a filled image
+    eng::Handle<eng::Button> SettingsButton;
+    eng::Handle<eng::Button> StartButton;
+    eng::Handle<eng::Button> AddCoinButton;  // the coin counter's plus: goes to the shop panel
+    eng::Handle<Pellun::Casual::GameLives::LivesRewardView> LivesRewardView;
+    ENG_FIELDS(TapToStartText, LevelText, SplashParticles, StartButtonStyle, HardTagObj, CashView, Progress,
+               SettingsButton, StartButton, AddCoinButton, LivesRewardView)
+};
+
+class MainMenuView : public PellunKit::UIView::BaseUIViewController<MainMenuViewRefs> {
+  public:
+    // The play button's punch: 20 % over 0.15 s.
+    static constexpr float kPunchScale = 0.2f;
+    static constexpr float kPunchTime = 0.15f;
+    // What the panel refreshes a moment after it shows, in seconds of real time.
+    static constexpr float kLateRefreshDelay = 0.1f;
+
+    void Show(std::any model) override;
+    void Hide() override;
+    void RegisterEvents() override;
+    void UnregisterEvents() override;
+    void InitializeTexts() override;
+    void InitializeButtons() override;
+    void Initialize() override;
+
+    // Starts the next level, or the one in progress; with no level in progress and no life to play, the lives
+    // popup opens instead (unless lives are switched off or unlimited: then the level starts).
+    void PlayButtonClicked();
+    void SettingsButtonClicked();
+    // Goes to the shop panel.
+    void AddCoinButtonClicked();
+    void StoreButtonClicked();
+    void ShowMarket();
+    // Hands a coin gain to the panel's own counter; answers true.
+    bool AnimateCoinsInMainMenu(AnimateCashModel model);
+    // Punches the play button and splashes.
+    void TweenStartButton();
+    void SetPlayButtonAnimation();
+    // Flies the bought lives into the lives widget.
+    void PlayLivesAnimation(int count);
+
+    // The level number as the panel shows it: two digits at least, 1-based.
+    static std::string LevelLabel(int levelIndex);
+    // The progress bar's fill for a 0-based level index.
+    static float ProgressFill(int levelIndex, float minFill);
+
+  private:
+    eng::Tween _lateRefresh;
+};

@@ -1,0 +1,14 @@
+#pragma once
+// The team panel of the home screen: a page that belongs to the game but has no behaviour yet. It only shows
+// and hides with the home screen.
+#include "kit/ui/base_ui_view_controller.h"
+
+class TeamViewRefs : public PellunKit::UIView::BaseUIViewRefs {};
+
+class TeamView : public PellunKit::UIView::BaseUIViewController<TeamViewRefs> {
+  public:
+    void RegisterEvents() override {}
+    void UnregisterEvents() override {}
+    void InitializeTexts() override {}
+    void InitializeButtons() override {}
+};
