@@ -1,8 +1,8 @@
 #pragma once
 // The screen after a won level. It runs the win's sequence in order: what the win pays (the production part with
 // the stars multiplier), then the props pack's progress (and, when the pack fills on this level, waits until its
-// unlock screen has closed), then a notice when something waits at home, and last the continue and home buttons,
-// each followed by an interstitial.
+// unlock screen has closed), and last the continue and home buttons, each followed by an interstitial. The notice
+// line is where what waits at home will be announced; nothing can wait there yet.
 #include "engine/fx/animator.h"
 #include "level_features/level_end/level_complete_production_view.h"
 #include "level_features/level_end/level_end_view.h"
