@@ -2,7 +2,9 @@
 
 #include "engine/scene/types.h"
 #include "level_features/hud/gameplay_hud_view.h"
+#include "level_features/level_end/level_complete_view.h"
 #include "level_features/pause/level_pause_view.h"
+#include "level_features/props_packs/props_pack_unlock_view.h"
 #include "level_features/revive/hold_to_see_button.h"
 #include "level_features/revive/level_fail_flow_view.h"
 #include "level_features/revive/level_fail_view.h"
@@ -28,4 +30,15 @@ void RegisterLevelFeaturesTypes() {
     eng::Types::Register<SpaceFullView>("SpaceFullView");
     eng::Types::Register<LevelFailViewRefs>("LevelFailViewRefs");
     eng::Types::Register<LevelFailView>("LevelFailView");
+    eng::Types::Register<LevelCompleteViewRefs>("LevelCompleteViewRefs");
+    eng::Types::Register<LevelCompleteView>("LevelCompleteView");
+    eng::Types::Register<LevelCompleteProductionViewRefs>("LevelCompleteProductionViewRefs");
+    eng::Types::Register<LevelCompleteProductionView>("LevelCompleteProductionView");
+    eng::Types::Register<StarsMultiplierViewRefs>("StarsMultiplierViewRefs");
+    eng::Types::Register<StarsMultiplierView>("StarsMultiplierView");
+    eng::Types::Register<PropsPackProgressViewRefs>("PropsPackProgressViewRefs");
+    eng::Types::Register<PropsPackProgressView>("PropsPackProgressView");
+    eng::Types::Register<PropsPackUnlockViewRefs>("PropsPackUnlockViewRefs");
+    eng::Types::Register<PropsPackUnlockView>("PropsPackUnlockView");
+    eng::Types::Register<UnlockedPropView>("UnlockedPropView");
 }

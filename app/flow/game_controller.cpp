@@ -7,6 +7,7 @@
 #include "kit/data/meta_loader.h"
 #include "kit/events/event_manager.h"
 #include "kit/util/utility.h"
+#include "level_features/stars_multiplier/owed_stars.h"
 
 namespace PellunKit::Game {
 
@@ -26,6 +27,8 @@ void GameController::Initialize() {
     Utility::Initialize();
     // Coins given in an earlier run whose count-up never ended are paid now, before any counter shows them.
     Pellun::Casual::Cash::OwedCash::SettleAll();
+    // So are the stars of a level won in an earlier run whose level-complete screen was left unclaimed.
+    Pellun::Casual::Quorrel::OwedStars::SettleAll();
     _gameReloadController = std::make_unique<GameReloadController>();
     _gameStateController = std::make_unique<::GameStateController>();
     _gameLivesController = std::make_unique<Pellun::Casual::GameLives::GameLivesController>(*this);
@@ -211,6 +214,7 @@ void GameController::CompleteGame() {
 
 void GameController::ShowLevelCompleteScreen() {
     EventManager::DoFireHideAllViewsEvent();
+    EventManager::DoFireShowViewEvent(UIViewDataModel(Views::LevelComplete));
     _levelController->RemoveLastGame();
     if (WorldController) WorldController->ShowWorld();
     UnloadGame();

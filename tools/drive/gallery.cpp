@@ -18,6 +18,7 @@
 #include "platform/ads/local_ads.h"
 #include "platform/consent/local_consent.h"
 #include "platform/platform_services.h"
+#include "tools/drive/gallery_level_end.h"
 
 namespace quorrel::drive {
 
@@ -34,6 +35,7 @@ struct PicturedLoss : Pellun::Casual::Quorrel::IClockExtraTimeHandler, Pellun::C
 
 // The model a screen is opened with in play, where it needs one.
 std::any ModelFor(Views id) {
+    if (std::any model = LevelEndModel(id); model.has_value()) return model;
     static PicturedLoss loss;
     if (id == Views::OutOfTime) return static_cast<Pellun::Casual::Quorrel::IClockExtraTimeHandler*>(&loss);
     if (id == Views::SpaceFull) return static_cast<Pellun::Casual::Quorrel::ITrayClearHandler*>(&loss);
@@ -43,6 +45,7 @@ std::any ModelFor(Views id) {
 // Dresses a screen as a player meets it in play, where it shows more than it does fresh; answers what was
 // added to the scene for it, to be removed after the picture.
 eng::Node* StageScreen(Views id, Driver& driver) {
+    if (StageLevelEndScreen(id, driver)) return nullptr;
     if (id == Views::Lives) {
         // Two lives spent: the widget counts down to the next one.
         EventManager::DoFireConsumeGameLifeEvent();
@@ -247,6 +250,9 @@ eng::Json RunGallery(Driver& driver, const std::string& folder, std::ostream& ou
         o.Set("shot", file);
         out << o.Dump() << "\n";
     }
+    // Second pictures of screens, in a state that their first one does not show.
+    int states = 0;
+    failures += ShootLevelCompletePackFull(driver, folder, out, states);
     int parts = 0;
     failures += ShootParts(driver, folder, out, parts);
     failures += ShootLocalServices(driver, folder, out, parts);
@@ -254,6 +260,7 @@ eng::Json RunGallery(Driver& driver, const std::string& folder, std::ostream& ou
     summary.Set("command", "gallery");
     summary.Set("screens", shots);
     summary.Set("parts", parts);
+    summary.Set("states", states);
     summary.Set("errors", driver.Errors() + failures);
     out << summary.Dump() << "\n";
     return summary;

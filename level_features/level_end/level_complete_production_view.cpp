@@ -1,0 +1,69 @@
+#include "level_features/level_end/level_complete_production_view.h"
+
+#include "engine/tweens/tweens.h"
+#include "kit/config/configs.h"
+#include "kit/config/text_constants.h"
+#include "kit/events/event_manager.h"
+
+namespace Pellun::Casual::Quorrel {
+
+namespace {
+const ::GameConfig* Game() { return PellunKit::Configurations::Configs::GameConfigs.get(); }
+}  // namespace
+
+void LevelCompleteProductionView::InitializeTexts() {
+    if (_viewRefs && _viewRefs->HeaderText) _viewRefs->HeaderText->SetText(TextConstants::LevelComplete);
+}
+
+void LevelCompleteProductionView::RegisterEvents() {
+    StarsMultiplierView* multiplier = _viewRefs ? _viewRefs->StarsMultiplierView.Get() : nullptr;
+    if (!multiplier || _listening) return;
+    _listening = true;
+    _multiplierListener = multiplier->OnCloseView.AddListener([this] { StarsMultiplierClosed(); });
+}
+
+void LevelCompleteProductionView::UnregisterEvents() {
+    if (!_listening) return;
+    _listening = false;
+    if (StarsMultiplierView* multiplier = _viewRefs ? _viewRefs->StarsMultiplierView.Get() : nullptr)
+        multiplier->OnCloseView.RemoveListener(_multiplierListener);
+}
+
+void LevelCompleteProductionView::Show(std::any model) {
+    viewModel = model;
+    BaseUISubViewController::Show(std::move(model));
+    InitializeTexts();
+    currentLevel = EventManager::DoFireGetCurrentLevelEvent();
+    const int multiplierLevel = Game() ? Game()->StarsMultiplierUnlockLevel : 0;
+    StarsMultiplierView* multiplier = _viewRefs ? _viewRefs->StarsMultiplierView.Get() : nullptr;
+    if (currentLevel >= multiplierLevel && multiplier) {
+        multiplier->Show(EventManager::DoFireGetLevelStarsEvent());
+        return;
+    }
+    // Below the unlock level nothing is paid here; the piggy-bank payout has no part yet, so the bank step
+    // closes too.
+    Hide();
+}
+
+void LevelCompleteProductionView::StarsMultiplierClosed() {
+    // The premium-prop offer would be asked here; with none, the bank step runs on the next update.
+    eng::tween::DelayedCall(
+        0,
+        [self = eng::Handle<LevelCompleteProductionView>(this)] {
+            if (self) self->BankStep();
+        },
+        true)
+        .SetTarget(this);
+}
+
+void LevelCompleteProductionView::BankStep() {
+    if (!GetNode().ActiveSelf()) return;
+    Hide();
+}
+
+void LevelCompleteProductionView::Hide() {
+    if (!GetNode().ActiveSelf()) return;
+    BaseUISubViewController::Hide();
+}
+
+}  // namespace Pellun::Casual::Quorrel

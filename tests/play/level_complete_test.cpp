@@ -1,0 +1,165 @@
+// The level-complete screen in the real game, tapped as a player taps it: a won level's stars reach the wallet
+// once and CONTINUE starts the next level; the win that fills the second pack lets the player open it, claim its new
+// toys and meet them in the next level.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/zandrill/zandrill_controller.h"
+#include "engine/scene/scene.h"
+#include "kit/config/configs.h"
+#include "kit/data/currency_manager.h"
+#include "kit/events/event_manager.h"
+#include "tools/drive/driver.h"
+
+namespace {
+
+using Pellun::Casual::Quorrel::ZandrillController;
+using PellunKit::Events::AdEventData;
+using PellunKit::Events::Bind;
+using quorrel::drive::Driver;
+
+ZandrillController* Game() { return eng::SceneManager::FindObjectOfType<ZandrillController>(); }
+double Wallet() { return PellunKit::Currency::CurrencyManager::GetCurrency(PellunKit::Currency::Currency::Stars); }
+bool IsOpen(const std::string& screen) {
+    auto open = Driver::OpenScreens();
+    return std::find(open.begin(), open.end(), screen) != open.end();
+}
+
+// Answers every ad request as shown, a rewarded video as watched to its reward; nothing else answers yet.
+struct Ads {
+    std::vector<std::string> placements;
+    bool Show(AdEventData ad) {
+        placements.push_back(ad.Placement);
+        if (ad.CallBack) ad.CallBack(true);
+        return true;
+    }
+};
+
+class LevelCompletePlay : public ::testing::Test {
+  protected:
+    void SetUp() override { EventManager::OnShowAd += Bind(&ads, &Ads::Show); }
+    void TearDown() override {
+        EventManager::OnShowAd -= Bind(&ads, &Ads::Show);
+        EXPECT_EQ(d.Errors(), 0);
+    }
+    // A player past the tutorial at level `level` (0-based), the level under way.
+    void StartAtLevel(int level) {
+        std::string error;
+        ASSERT_TRUE(d.Launch(error)) << error;
+        d.Wait(0.2);
+        const std::string n = std::to_string(level);
+        for (const auto& [key, value] : std::map<std::string, std::string>{{"CurrentLevel", n},
+                                                                           {"TotalLevelsPassed", n},
+                                                                           {"Zandrill", n},
+                                                                           {"GameFirstLaunch", "0"},
+                                                                           {"WaitForRemoteConfigs", "0"},
+                                                                           {"isAlreadyLoaded", "1"}})
+            ASSERT_TRUE(Driver::SetSavedValue(key, value)) << key;
+        ASSERT_TRUE(d.Relaunch(error)) << error;
+        EventManager::OnShowAd += Bind(&ads, &Ads::Show);  // the hub starts afresh with the new run
+        ASSERT_TRUE(WaitForLevel());
+    }
+    bool WaitForLevel() {
+        for (double end = d.Seconds() + 60; d.Seconds() < end; d.Wait(0.25)) {
+            ZandrillController* g = Game();
+            if (g && g->GetNode().ActiveInHierarchy() && g->IsAlreadyLoaded() && g->GetProps()->RemainingProps() > 0 &&
+                !g->GetProps()->IsSpawning()) {
+                d.Wait(1);
+                return true;
+            }
+        }
+        return false;
+    }
+    // Picks every toy, kind by kind, until the win; then waits for the level-complete screen.
+    void WinTheLevel() {
+        ZandrillController* g = Game();
+        ASSERT_NE(g, nullptr);
+        const int wins = g->Flow()->Wins();
+        while (g->Flow()->Wins() == wins && g->GetProps()->RemainingProps() > 0) {
+            const int kind = g->GetProps()->RemainingPropsIds().front();
+            for (auto* p : g->GetProps()->PropsOf(kind)) {
+                g->GetProps()->PropSelected(p);
+                if (g->Flow()->Wins() > wins) break;
+                d.Wait(0.3);
+            }
+            d.Wait(1);
+        }
+        for (double end = d.Seconds() + 20; d.Seconds() < end && !IsOpen("LevelComplete");) d.Wait(0.1);
+        ASSERT_TRUE(IsOpen("LevelComplete"));
+    }
+    void Tap(const char* name) {
+        std::string error;
+        ASSERT_TRUE(d.Tap(name, error)) << error;
+    }
+    Driver d{{}};
+    Ads ads;
+};
+
+TEST_F(LevelCompletePlay, AWinIsBankedOnceAndContinueStartsTheNextLevel) {
+    ASSERT_NO_FATAL_FAILURE(StartAtLevel(3));
+    const double before = Wallet();
+    ASSERT_NO_FATAL_FAILURE(WinTheLevel());
+    const int stars = EventManager::DoFireGetLevelStarsEvent();
+    EXPECT_GT(stars, 0);
+    EXPECT_EQ(Wallet(), before) << "banked only by the screen";
+    EXPECT_EQ(EventManager::DoFireGetCurrentLevelEvent(), 4);
+
+    d.Wait(1.6);  // the star has burst in and the buttons have grown
+    Tap("ClaimButton");
+    d.Wait(2);
+    EXPECT_EQ(Wallet(), before + stars);
+    d.Wait(1.5);  // the gift box fills and the buttons come
+    Tap("NextButton");
+    EXPECT_FALSE(IsOpen("LevelComplete"));
+    EXPECT_EQ(ads.placements.back(), "inter_level_complete_continue");
+    ASSERT_TRUE(WaitForLevel());
+    EXPECT_EQ(Driver::SavedValue("CurrentLevel"), "4");
+    EXPECT_EQ(Wallet(), before + stars);
+}
+
+TEST_F(LevelCompletePlay, TheWinThatFillsTheSecondPackOpensItAndTheNextLevelDealsItsToys) {
+    // The pack counts won levels from the start of the game; this win is the one that fills it.
+    ASSERT_NO_FATAL_FAILURE(StartAtLevel(10));
+    ASSERT_EQ(PellunKit::Configurations::Configs::ZandrillGameConfigs->PropsPacksData.at(1).LevelsToUnlock, 11);
+    ASSERT_NO_FATAL_FAILURE(WinTheLevel());
+    d.Wait(1.6);
+    Tap("MultiplierClaimButton");
+    EXPECT_EQ(ads.placements.back(), "stars_multiplier");
+    for (double end = d.Seconds() + 10; d.Seconds() < end && !Driver::FindActive("OpenPackButton");) d.Wait(0.1);
+    EXPECT_EQ(Driver::FindActive("NextButton"), nullptr) << "the way on waits for the pack";
+    Tap("OpenPackButton");
+    d.Wait(1.2);
+    ASSERT_TRUE(IsOpen("PropsPackUnlocked"));
+    d.Wait(1.6);  // the toys fly in and CLAIM rises
+    Tap("ContinueButton");
+    d.Wait(0.2);
+    EXPECT_FALSE(IsOpen("PropsPackUnlocked"));
+    d.Wait(1.5);
+    Tap("NextButton");
+    ASSERT_TRUE(WaitForLevel());
+    std::vector<int> kinds = Game()->GetProps()->RemainingPropsIds();
+    EXPECT_TRUE(std::any_of(kinds.begin(), kinds.end(), [](int kind) { return kind >= 24; }))
+        << "the new toys are dealt first";
+}
+
+TEST_F(LevelCompletePlay, StarsLeftUnclaimedWhenTheGameClosesAreBankedAtItsNextStartOnce) {
+    ASSERT_NO_FATAL_FAILURE(StartAtLevel(3));
+    const double before = Wallet();
+    ASSERT_NO_FATAL_FAILURE(WinTheLevel());
+    const int stars = EventManager::DoFireGetLevelStarsEvent();
+    ASSERT_GT(stars, 0);
+    d.Wait(1);
+    std::string error;
+    ASSERT_TRUE(d.Relaunch(error)) << error;  // closed with the multiplier still sweeping
+    d.Wait(3);
+    EXPECT_EQ(Wallet(), before + stars);
+    ASSERT_TRUE(d.Relaunch(error)) << error;
+    d.Wait(3);
+    EXPECT_EQ(Wallet(), before + stars);
+}
+
+}  // namespace
