@@ -5,6 +5,7 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/zandrill/zandrill_controller.h"
@@ -100,10 +101,16 @@ ZandrillController* Game() { return eng::SceneManager::FindObjectOfType<Zandrill
 // The way on from each screen that can stand between two levels, in the order a person would look for it: the
 // first that is on screen and not covered is tapped.
 constexpr std::array kWaysOn = {
-    "OutOfTime/Container/GiveUp/RetryButton", "SpaceFull/Container/GiveUp/RetryButton",
+    "OutOfTime/Container/GiveUp/RetryButton",
+    "SpaceFull/Container/GiveUp/RetryButton",
     "LevelFail/Container/RetryButton",
+    "PropsPackUnlocked/ContinueButton",  // take the new pack's toys
+    "LevelComplete/OpenPackButton",      // a full gift box
+    "LevelComplete/ClaimButton",         // bank the level's stars
+    "LevelComplete/NextButton",
     "StartButton",  // the home screen's play button
 };
+constexpr const char* kOpenPack = "LevelComplete/OpenPackButton";
 
 // Closes a test ad as a person would, once its close button shows; false when there is none to close.
 bool CloseAd(Driver& driver) {
@@ -116,12 +123,12 @@ bool CloseAd(Driver& driver) {
     return true;
 }
 
-// Taps the way on from whatever screen is open; false when there is none to tap.
-bool StepScreens(Driver& driver) {
+// Taps the way on from whatever screen is open; answers the button tapped, or null when there is none to tap.
+const char* StepScreens(Driver& driver) {
     std::string error;
     for (const char* button : kWaysOn)
-        if (Driver::FindActive(button) && driver.Tap(button, error)) return true;
-    return false;
+        if (Driver::FindActive(button) && driver.Tap(button, error)) return button;
+    return nullptr;
 }
 
 bool Playing(ZandrillController* game) {
@@ -149,7 +156,7 @@ bool BotMove(Driver& driver) {
 }
 
 eng::Json RunBot(Driver& driver, int levels, std::ostream& out) {
-    int won = 0, lost = 0, played = 0, winsSeen = 0, lossesSeen = 0;
+    int won = 0, lost = 0, played = 0, winsSeen = 0, lossesSeen = 0, packs = 0;
     bool wasPlaying = false;
     double levelStart = driver.Seconds(), notPlayingSince = driver.Seconds();
     std::string stopped;
@@ -178,7 +185,8 @@ eng::Json RunBot(Driver& driver, int levels, std::ostream& out) {
         if (!playing) {
             if (wasPlaying) notPlayingSince = driver.Seconds();
             wasPlaying = false;
-            if (StepScreens(driver)) {
+            if (const char* tapped = StepScreens(driver)) {
+                if (std::string_view(tapped) == kOpenPack) ++packs;
                 notPlayingSince = driver.Seconds();
                 continue;
             }
@@ -196,10 +204,19 @@ eng::Json RunBot(Driver& driver, int levels, std::ostream& out) {
         }
         BotMove(driver);
     }
+    // The last level's screens are part of it: go through them to the next level or the home screen.
+    for (double since = driver.Seconds(); stopped.empty() && driver.Seconds() - since < kStartLimitSeconds;) {
+        driver.Wait(0.9);
+        if (CloseAd(driver)) continue;
+        if (Playing(Game()) || Driver::FindActive("StartButton")) break;
+        if (const char* tapped = StepScreens(driver))
+            if (std::string_view(tapped) == kOpenPack) ++packs;
+    }
     eng::Json summary = eng::Json::MakeObject();
     summary.Set("levels", played);
     summary.Set("won", won);
     summary.Set("lost", lost);
+    summary.Set("packs", packs);
     if (!stopped.empty()) summary.Set("stopped", stopped);
     summary.Set("errors", driver.Errors());
     out << summary.Dump() << std::endl;

@@ -25,19 +25,22 @@ namespace {
 constexpr float kFrame = 1.0f / 60;
 constexpr int kTapHoldFrames = 6;  // a tap lasts a tenth of a second, as a quick finger does
 
-// The active node at `path` below `node`: names of children, one per step.
+// The first active node at `path` below `node`: each name in it is of a node somewhere below the one before.
 eng::Node* Below(eng::Node& node, std::string_view path) {
     if (path.empty()) return &node;
     const size_t slash = path.find('/');
     const std::string_view step = path.substr(0, slash);
     const std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
-    for (auto& c : node.Children())
-        if (c->ActiveInHierarchy() && c->Name() == step)
+    for (auto& c : node.Children()) {
+        if (!c->ActiveInHierarchy()) continue;
+        if (c->Name() == step)
             if (eng::Node* n = Below(*c, rest)) return n;
+        if (eng::Node* n = Below(*c, path)) return n;
+    }
     return nullptr;
 }
 
-// The first active node named `name`, or, for "A/B/C", the first active C under a B under a node named A.
+// The first active node named `name`, or, for "A/B/C", the first active C somewhere under a B under an A.
 eng::Node* FindIn(eng::Node& node, const std::string& name) {
     if (!node.ActiveInHierarchy()) return nullptr;
     const size_t slash = name.find('/');

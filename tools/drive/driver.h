@@ -59,7 +59,7 @@ class Driver {
     static bool SetSavedValue(const std::string& key, const std::string& value);
     // Every text shown now (interface texts and texts on objects), in drawing order.
     static std::vector<std::string> Texts();
-    // The first active node with this name in the loaded scenes; "A/B/C" names a node by the path to it.
+    // The first active node with this name in the loaded scenes; "A/B/C" is a C below a B below an A.
     static eng::Node* FindActive(const std::string& name);
 
     int Errors() const;
