@@ -8,6 +8,7 @@
 
 #include "app/zandrill/zandrill_controller.h"
 #include "engine/scene/scene.h"
+#include "kit/data/currency_manager.h"
 #include "kit/events/event_manager.h"
 #include "tools/drive/bot.h"
 #include "tools/drive/driver.h"
@@ -184,6 +185,20 @@ TEST(Match, AGameClosedAtAnyMomentResumesTheSameLevelAndCanStillBeWon) {
     eng::Json summary = quorrel::drive::RunBot(d, 1, out);
     EXPECT_EQ(summary["won"].AsInt(), 1) << out.str();
     EXPECT_EQ(d.Errors(), 0);
+}
+
+TEST(Match, FromAFreshInstallTheBotPlaysOnThroughTheScreensBetweenLevels) {
+    Driver d({});
+    std::string error;
+    ASSERT_TRUE(d.Launch(error)) << error;
+    std::ostringstream out;
+    eng::Json summary = quorrel::drive::RunBot(d, 3, out);
+    EXPECT_EQ(summary["won"].AsInt(), 3) << out.str();
+    EXPECT_FALSE(summary.Contains("stopped")) << out.str();
+    EXPECT_EQ(d.Errors(), 0);
+    // Each win's stars were banked on its level-complete screen, and the counter moved on.
+    EXPECT_GT(PellunKit::Currency::CurrencyManager::GetCurrency(PellunKit::Currency::Currency::Stars), 0);
+    EXPECT_EQ(EventManager::DoFireGetCurrentLevelEvent(), 3);
 }
 
 TEST(Match, TheLevelTimeIsAdjustedOnACopyOfTheLevelsRow) {
