@@ -99,9 +99,9 @@ TEST(Match, TheFirstLaunchGoesThroughLoadingIntoTheTutorialAndTheBotWinsIt) {
     EXPECT_EQ(Game()->Flow()->Wins(), 1);
     // The bot turned the ball when the tutorial asked, which ended that step.
     EXPECT_GE(Game()->GetTutorial()->Gameplay().CurrentStep(), 2);
-    d.Wait(5);  // the win plays out: the ball bursts, then the level is completed
+    // The bot went on through the level-complete screen into the second level.
     EXPECT_EQ(Driver::SavedValue("CurrentLevel"), "1");
-    EXPECT_EQ(Driver::SavedValue("isAlreadyLoaded"), "0");
+    EXPECT_EQ(Driver::SavedValue("isAlreadyLoaded"), "1");
 }
 
 TEST(Match, AFullTrayEndsTheLevelOnceAndTheClockThenStandsStill) {
