@@ -146,7 +146,7 @@ TEST_F(LivesPlay, FromThePauseScreenOneLifeShowsAsNoneAndAPaidRefillNeedsTheCoin
     EXPECT_TRUE(Visible("Coin"));
     EXPECT_FALSE(Visible("Gift"));
 
-    // No coins: the shop is asked for, and the popup stays with nothing bought.
+    // No coins: the popup stays with nothing bought, and no screen that is not in the game is asked for.
     Tap("BuyButton");
     EXPECT_EQ(Lives(), 1);
     EXPECT_TRUE(IsOpen("GameLivesBuyView"));
@@ -155,6 +155,7 @@ TEST_F(LivesPlay, FromThePauseScreenOneLifeShowsAsNoneAndAPaidRefillNeedsTheCoin
     EXPECT_EQ(Lives(), 5);
     EXPECT_EQ(CurrencyManager::GetCurrency(Currency::Cash), 0);
     EXPECT_EQ(screens.animations, std::vector<std::string>{"5 bought"});
+    EXPECT_EQ(d.Errors(), 0);
 }
 
 TEST_F(LivesPlay, AVideoGivesOneLifeAndOneThatFailsKeepsThePopup) {
