@@ -140,6 +140,7 @@ TEST_F(LivesPlay, FromThePauseScreenOneLifeShowsAsNoneAndAPaidRefillNeedsTheCoin
     CurrencyManager::DeductCurrency(Currency::Cash, CurrencyManager::GetCurrency(Currency::Cash));
     EXPECT_TRUE(EventManager::DoFireHandleOutOfLivesEvent(true));
     d.Wait(0.6);
+    EXPECT_TRUE(Shows("Out Of Lives")) << "the notice floats over the popup";
     EXPECT_EQ(PopupCount(), "0");
     EXPECT_TRUE(Visible("BuyButton"));
     EXPECT_TRUE(Visible("RvButton"));
@@ -150,6 +151,8 @@ TEST_F(LivesPlay, FromThePauseScreenOneLifeShowsAsNoneAndAPaidRefillNeedsTheCoin
     Tap("BuyButton");
     EXPECT_EQ(Lives(), 1);
     EXPECT_TRUE(IsOpen("GameLivesBuyView"));
+    d.Wait(0.4);
+    EXPECT_TRUE(Shows("Out Of Coins"));
     CurrencyManager::AddCurrency(Currency::Cash, 1);
     Tap("BuyButton");
     EXPECT_EQ(Lives(), 5);
