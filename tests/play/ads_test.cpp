@@ -1,5 +1,6 @@
 // Ads in the real game: the test banner under a level and gone on pause, an interstitial card and rewarded cards
-// closed by taps, the privacy dialog from the settings popup and the hidden debugger on the loading screen.
+// closed by taps, a revive bought with a test video, the privacy dialog from the settings popup and the hidden debugger
+// on the loading screen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -247,6 +248,33 @@ TEST_F(AdsPlay, TheDebuggerHidesBehindTheTitleAndThePrivacyDialogBehindTheSettin
     close(consent.Dialog());
     EXPECT_EQ(consent.Dialog(), nullptr);
     EXPECT_NE(Driver::FindActive("Settings"), nullptr) << "the settings popup stays under it";
+    EXPECT_EQ(d.Errors(), 0);
+}
+
+TEST_F(AdsPlay, ARevivesVideoIsATestCardThatRevivesOnlyWhenWatchedToTheEnd) {
+    StartAtLevel(3);
+    ZandrillController* g = Game();
+    d.Wait(g->GetClock()->RemainingTime() + 2);
+    ASSERT_NE(Driver::FindActive("OutOfTime"), nullptr);
+    // Left early: nothing is given, and the screen still offers its ways on.
+    ASSERT_TRUE(Tap("OutOfTime/AdButton"));
+    ASSERT_NE(Ads().Card(), nullptr);
+    EXPECT_TRUE(Shows("out_of_time"));
+    ASSERT_TRUE(Tap("LeaveButton"));
+    EXPECT_EQ(Ads().Card(), nullptr);
+    EXPECT_TRUE(g->Flow()->IsLevelFailed());
+    EXPECT_NE(Driver::FindActive("OutOfTime"), nullptr);
+    // Watched to the end: the clock gets its extra time and the level plays on.
+    d.Wait(Ads().Settings.LoadSeconds + 0.2f);
+    ASSERT_TRUE(Tap("OutOfTime/AdButton"));
+    ASSERT_NE(Ads().Card(), nullptr);
+    d.Wait(Ads().Settings.RewardedSeconds + 0.2f);
+    ASSERT_TRUE(Tap("CloseButton"));
+    d.Wait(1);
+    EXPECT_EQ(Driver::FindActive("OutOfTime"), nullptr);
+    EXPECT_FALSE(g->Flow()->IsLevelFailed());
+    EXPECT_GT(g->GetClock()->RemainingTime(), 0);
+    EXPECT_EQ(reports.heard.back(), "video out_of_time");
     EXPECT_EQ(d.Errors(), 0);
 }
 
