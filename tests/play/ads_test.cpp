@@ -16,6 +16,7 @@
 #include "platform/consent/local_consent.h"
 #include "platform/platform_services.h"
 #include "services/ads/ads_manager.h"
+#include "tests/play/play_fixture.h"
 #include "tools/drive/driver.h"
 
 namespace {
@@ -27,12 +28,9 @@ using PellunKit::Events::AdEventData;
 using PellunKit::Events::Bind;
 using quorrel::drive::Driver;
 
-ZandrillController* Game() { return eng::SceneManager::FindObjectOfType<ZandrillController>(); }
+using play_test::Game;
 Pellun::Platform::LocalAds& Ads() { return Pellun::Platform::Local(); }
-bool Shows(const std::string& text) {
-    auto texts = Driver::Texts();
-    return std::find(texts.begin(), texts.end(), text) != texts.end();
-}
+using play_test::Shows;
 
 // Hears what the ads tell the game.
 struct Reports {
@@ -46,27 +44,12 @@ class AdsPlay : public ::testing::Test {
   protected:
     // A player past the tutorial, on level `level` (0-based), with the level under way.
     void StartAtLevel(int level) {
-        std::string error;
-        ASSERT_TRUE(d.Launch(error)) << error;
-        d.Wait(0.2);
-        const std::string n = std::to_string(level);
-        for (const auto& [key, value] : std::map<std::string, std::string>{{"CurrentLevel", n},
-                                                                           {"TotalLevelsPassed", n},
-                                                                           {"Zandrill", n},
-                                                                           {"GameFirstLaunch", "0"},
-                                                                           {"WaitForRemoteConfigs", "0"},
-                                                                           {"isAlreadyLoaded", "1"}})
-            ASSERT_TRUE(Driver::SetSavedValue(key, value)) << key;
-        ASSERT_TRUE(d.Relaunch(error)) << error;
+        play_test::LaunchPlayer(d, level);
+        if (HasFatalFailure()) return;
         EventManager::OnInterstitialClosed += Bind(&reports, &Reports::Closed);
         EventManager::OnBannerAdStateUpdated += Bind(&reports, &Reports::BannerState);
         EventManager::OnRewardedVideoAdShown += Bind(&reports, &Reports::Video);
-        for (double end = d.Seconds() + 60; d.Seconds() < end; d.Wait(0.25)) {
-            ZandrillController* g = Game();
-            if (g && g->IsAlreadyLoaded() && g->GetProps()->RemainingProps() > 0 && !g->GetProps()->IsSpawning()) break;
-        }
-        d.Wait(1);
-        ASSERT_TRUE(Game() && Game()->IsAlreadyLoaded());
+        ASSERT_TRUE(play_test::WaitForLevel(d));
     }
     // Taps a node by name; the reason when it could not.
     ::testing::AssertionResult Tap(const std::string& name) {
