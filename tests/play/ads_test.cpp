@@ -1,6 +1,6 @@
 // Ads in the real game: the test banner under a level and gone on pause, an interstitial card and rewarded cards
-// closed by taps, a revive bought with a test video, the privacy dialog from the settings popup and the hidden debugger
-// on the loading screen.
+// closed by taps with the game standing still under them, a revive bought with a test video, the privacy dialog
+// from the settings popup and the hidden debugger on the loading screen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -138,6 +138,25 @@ TEST_F(AdsPlay, AnInLevelInterstitialComesAfterAMergeBehindTheLoadingScreen) {
     d.Wait(3);
     ASSERT_TRUE(Tap("CloseButton"));
     EXPECT_EQ(Ads().Card(), nullptr);
+    EXPECT_EQ(d.Errors(), 0);
+}
+
+TEST_F(AdsPlay, TheGameStandsStillUnderATestAdAndGoesOnWhenItCloses) {
+    StartAtLevel(3);
+    // Lost by time and retried: the interstitial that follows covers the level played again.
+    d.Wait(Game()->GetClock()->RemainingTime() + 2);
+    d.Wait(PellunKit::Configurations::Configs::ViewConfigs->AdButtonDuration + 1);
+    ASSERT_TRUE(Tap("RetryButton"));
+    d.Wait(2);
+    ASSERT_NE(Ads().Card(), nullptr);
+    EXPECT_TRUE(Shows("inter_level_fail_retry"));
+    const int clock = Game()->GetClock()->RemainingTime();
+    d.Wait(6);
+    EXPECT_EQ(Game()->GetClock()->RemainingTime(), clock) << "the clock ran on under the ad";
+    ASSERT_TRUE(Tap("CloseButton"));
+    EXPECT_EQ(Ads().Card(), nullptr);
+    d.Wait(3);
+    EXPECT_LT(Game()->GetClock()->RemainingTime(), clock);
     EXPECT_EQ(d.Errors(), 0);
 }
 
