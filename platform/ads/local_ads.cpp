@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
 #include "engine/scene/template.h"
+#include "engine/time/time.h"
 #include "engine/tweens/tweens.h"
 #include "platform/ads/test_ad_card.h"
 #include "platform/local_popup.h"
@@ -90,6 +91,7 @@ void LocalAds::OpenCard(const std::string& placement, bool rewarded) {
     }
     eng::Node::DontDestroyOnLoad(node);
     _card = eng::Handle<TestAdCard>(card);
+    HoldGameTime();
     const int generation = _generation;
     auto onEnd = [this, generation, rewarded] {
         if (rewarded && generation == _generation) OnRewardReceived.Invoke();
@@ -107,6 +109,7 @@ void LocalAds::CloseCard(bool rewarded) {
         eng::Node::Destroy(&card->GetNode());
     }
     _card = {};
+    ReleaseGameTime();
     if (rewarded) {
         OnRewardedHidden.Invoke();
         LoadRewarded();
@@ -167,12 +170,25 @@ void LocalAds::Later(float seconds, std::function<void()> step) {
         true);
 }
 
+void LocalAds::HoldGameTime() {
+    if (_heldTimeScale >= 0) return;
+    _heldTimeScale = eng::Time::TimeScale();
+    eng::Time::SetTimeScale(0);
+}
+
+void LocalAds::ReleaseGameTime() {
+    if (_heldTimeScale < 0) return;
+    eng::Time::SetTimeScale(_heldTimeScale);
+    _heldTimeScale = -1;
+}
+
 void LocalAds::Reset() {
     ++_generation;
     if (TestAdCard* card = _card.Get()) eng::Node::Destroy(&card->GetNode());
     if (eng::Node* banner = _banner.Get()) eng::Node::Destroy(banner);
     if (LocalPopup* debugger = _debugger.Get()) debugger->Close();
     _card = {};
+    ReleaseGameTime();
     _banner = {};
     _debugger = {};
     _units = {};

@@ -1,8 +1,9 @@
 #pragma once
 // The ad-mediation service and the ads facade of a build that reaches no ad network. It behaves as a real one
 // does: it starts after a moment, loads each format a moment after it is asked, covers the game with a card
-// plainly marked as a test ad, shows a slim test banner at the bottom centre, and sends every notification in
-// a later frame. Its settings let tests make it slow, empty or failing; by default it suits play.
+// plainly marked as a test ad (the game's time stands still under it, as a phone holds a game behind an ad),
+// shows a slim test banner at the bottom centre, and sends every notification in a later frame. Its settings
+// let tests make it slow, empty or failing; by default it suits play.
 #include <functional>
 #include <string>
 
@@ -70,6 +71,9 @@ class LocalAds final : public IAdMediation, public IAdsFacade {
     void Later(float seconds, std::function<void()> step);
     void OpenCard(const std::string& placement, bool rewarded);
     void CloseCard(bool rewarded);
+    // The game's time stands still while a card covers it, and goes on as it was when the card goes.
+    void HoldGameTime();
+    void ReleaseGameTime();
     std::string DebuggerText() const;
 
     AdUnits _units;
@@ -82,6 +86,7 @@ class LocalAds final : public IAdMediation, public IAdsFacade {
     eng::Handle<LocalPopup> _debugger;
     std::string _bannerPlacement;
     int _generation = 0;
+    float _heldTimeScale = -1;  // the time scale a card stopped, or -1
 };
 
 }  // namespace Pellun::Platform

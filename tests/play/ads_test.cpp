@@ -1,5 +1,6 @@
 // Ads in the real game: the test banner under a level and gone on pause, an interstitial card and rewarded cards
-// closed by taps, the privacy dialog from the settings popup and the hidden debugger on the loading screen.
+// closed by taps with the game standing still under them, a revive bought with a test video, the privacy dialog
+// from the settings popup and the hidden debugger on the loading screen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include "platform/consent/local_consent.h"
 #include "platform/platform_services.h"
 #include "services/ads/ads_manager.h"
+#include "tests/play/play_fixture.h"
 #include "tools/drive/driver.h"
 
 namespace {
@@ -26,12 +28,9 @@ using PellunKit::Events::AdEventData;
 using PellunKit::Events::Bind;
 using quorrel::drive::Driver;
 
-ZandrillController* Game() { return eng::SceneManager::FindObjectOfType<ZandrillController>(); }
+using play_test::Game;
 Pellun::Platform::LocalAds& Ads() { return Pellun::Platform::Local(); }
-bool Shows(const std::string& text) {
-    auto texts = Driver::Texts();
-    return std::find(texts.begin(), texts.end(), text) != texts.end();
-}
+using play_test::Shows;
 
 // Hears what the ads tell the game.
 struct Reports {
@@ -45,27 +44,12 @@ class AdsPlay : public ::testing::Test {
   protected:
     // A player past the tutorial, on level `level` (0-based), with the level under way.
     void StartAtLevel(int level) {
-        std::string error;
-        ASSERT_TRUE(d.Launch(error)) << error;
-        d.Wait(0.2);
-        const std::string n = std::to_string(level);
-        for (const auto& [key, value] : std::map<std::string, std::string>{{"CurrentLevel", n},
-                                                                           {"TotalLevelsPassed", n},
-                                                                           {"Zandrill", n},
-                                                                           {"GameFirstLaunch", "0"},
-                                                                           {"WaitForRemoteConfigs", "0"},
-                                                                           {"isAlreadyLoaded", "1"}})
-            ASSERT_TRUE(Driver::SetSavedValue(key, value)) << key;
-        ASSERT_TRUE(d.Relaunch(error)) << error;
+        play_test::LaunchPlayer(d, level);
+        if (HasFatalFailure()) return;
         EventManager::OnInterstitialClosed += Bind(&reports, &Reports::Closed);
         EventManager::OnBannerAdStateUpdated += Bind(&reports, &Reports::BannerState);
         EventManager::OnRewardedVideoAdShown += Bind(&reports, &Reports::Video);
-        for (double end = d.Seconds() + 60; d.Seconds() < end; d.Wait(0.25)) {
-            ZandrillController* g = Game();
-            if (g && g->IsAlreadyLoaded() && g->GetProps()->RemainingProps() > 0 && !g->GetProps()->IsSpawning()) break;
-        }
-        d.Wait(1);
-        ASSERT_TRUE(Game() && Game()->IsAlreadyLoaded());
+        ASSERT_TRUE(play_test::WaitForLevel(d));
     }
     // Taps a node by name; the reason when it could not.
     ::testing::AssertionResult Tap(const std::string& name) {
@@ -154,6 +138,25 @@ TEST_F(AdsPlay, AnInLevelInterstitialComesAfterAMergeBehindTheLoadingScreen) {
     d.Wait(3);
     ASSERT_TRUE(Tap("CloseButton"));
     EXPECT_EQ(Ads().Card(), nullptr);
+    EXPECT_EQ(d.Errors(), 0);
+}
+
+TEST_F(AdsPlay, TheGameStandsStillUnderATestAdAndGoesOnWhenItCloses) {
+    StartAtLevel(3);
+    // Lost by time and retried: the interstitial that follows covers the level played again.
+    d.Wait(Game()->GetClock()->RemainingTime() + 2);
+    d.Wait(PellunKit::Configurations::Configs::ViewConfigs->AdButtonDuration + 1);
+    ASSERT_TRUE(Tap("RetryButton"));
+    d.Wait(2);
+    ASSERT_NE(Ads().Card(), nullptr);
+    EXPECT_TRUE(Shows("inter_level_fail_retry"));
+    const int clock = Game()->GetClock()->RemainingTime();
+    d.Wait(6);
+    EXPECT_EQ(Game()->GetClock()->RemainingTime(), clock) << "the clock ran on under the ad";
+    ASSERT_TRUE(Tap("CloseButton"));
+    EXPECT_EQ(Ads().Card(), nullptr);
+    d.Wait(3);
+    EXPECT_LT(Game()->GetClock()->RemainingTime(), clock);
     EXPECT_EQ(d.Errors(), 0);
 }
 
@@ -247,6 +250,33 @@ TEST_F(AdsPlay, TheDebuggerHidesBehindTheTitleAndThePrivacyDialogBehindTheSettin
     close(consent.Dialog());
     EXPECT_EQ(consent.Dialog(), nullptr);
     EXPECT_NE(Driver::FindActive("Settings"), nullptr) << "the settings popup stays under it";
+    EXPECT_EQ(d.Errors(), 0);
+}
+
+TEST_F(AdsPlay, ARevivesVideoIsATestCardThatRevivesOnlyWhenWatchedToTheEnd) {
+    StartAtLevel(3);
+    ZandrillController* g = Game();
+    d.Wait(g->GetClock()->RemainingTime() + 2);
+    ASSERT_NE(Driver::FindActive("OutOfTime"), nullptr);
+    // Left early: nothing is given, and the screen still offers its ways on.
+    ASSERT_TRUE(Tap("OutOfTime/AdButton"));
+    ASSERT_NE(Ads().Card(), nullptr);
+    EXPECT_TRUE(Shows("out_of_time"));
+    ASSERT_TRUE(Tap("LeaveButton"));
+    EXPECT_EQ(Ads().Card(), nullptr);
+    EXPECT_TRUE(g->Flow()->IsLevelFailed());
+    EXPECT_NE(Driver::FindActive("OutOfTime"), nullptr);
+    // Watched to the end: the clock gets its extra time and the level plays on.
+    d.Wait(Ads().Settings.LoadSeconds + 0.2f);
+    ASSERT_TRUE(Tap("OutOfTime/AdButton"));
+    ASSERT_NE(Ads().Card(), nullptr);
+    d.Wait(Ads().Settings.RewardedSeconds + 0.2f);
+    ASSERT_TRUE(Tap("CloseButton"));
+    d.Wait(1);
+    EXPECT_EQ(Driver::FindActive("OutOfTime"), nullptr);
+    EXPECT_FALSE(g->Flow()->IsLevelFailed());
+    EXPECT_GT(g->GetClock()->RemainingTime(), 0);
+    EXPECT_EQ(reports.heard.back(), "video out_of_time");
     EXPECT_EQ(d.Errors(), 0);
 }
 

@@ -16,6 +16,7 @@
 #include "kit/data/currency_manager.h"
 #include "kit/events/event_manager.h"
 #include "meta/home/game_menu_view.h"
+#include "tests/play/play_fixture.h"
 #include "tools/drive/driver.h"
 
 namespace {
@@ -23,17 +24,11 @@ namespace {
 using Pellun::Casual::Quorrel::ZandrillController;
 using quorrel::drive::Driver;
 
-ZandrillController* Game() { return eng::SceneManager::FindObjectOfType<ZandrillController>(); }
+using play_test::Game;
 GameMenuView* Home() { return eng::SceneManager::FindObjectOfType<GameMenuView>(); }
 std::vector<std::string> Open() { return Driver::OpenScreens(); }
-bool IsOpen(const std::string& screen) {
-    auto open = Open();
-    return std::find(open.begin(), open.end(), screen) != open.end();
-}
-bool Shows(const std::string& text) {
-    auto texts = Driver::Texts();
-    return std::find(texts.begin(), texts.end(), text) != texts.end();
-}
+using play_test::IsOpen;
+using play_test::Shows;
 // Whether the node's centre is on the screen now.
 bool OnScreen(Driver& d, const char* name) {
     eng::Node* node = Driver::FindActive(name);
@@ -56,19 +51,8 @@ class HomePlay : public ::testing::Test {
   protected:
     // A player past the tutorial on level `level` (0-based) with no level in progress, `lives` lives left.
     void LaunchHome(int level, int lives) {
-        std::string error;
-        ASSERT_TRUE(d.Launch(error)) << error;
-        d.Wait(0.2);
-        const std::string n = std::to_string(level);
-        for (const auto& [key, value] : std::map<std::string, std::string>{{"CurrentLevel", n},
-                                                                           {"TotalLevelsPassed", n},
-                                                                           {"Zandrill", n},
-                                                                           {"GameFirstLaunch", "0"},
-                                                                           {"WaitForRemoteConfigs", "0"},
-                                                                           {"isAlreadyLoaded", "0"},
-                                                                           {"GameLives", std::to_string(lives)}})
-            ASSERT_TRUE(Driver::SetSavedValue(key, value)) << key;
-        ASSERT_TRUE(d.Relaunch(error)) << error;
+        play_test::LaunchPlayer(d, level, {{"isAlreadyLoaded", "0"}, {"GameLives", std::to_string(lives)}});
+        if (HasFatalFailure()) return;
         d.Wait(3);
         ASSERT_EQ(Open(), std::vector<std::string>{"GameMenu"});
     }

@@ -13,6 +13,7 @@
 #include "kit/config/configs.h"
 #include "kit/data/currency_manager.h"
 #include "kit/events/event_manager.h"
+#include "tests/play/play_fixture.h"
 #include "tools/drive/driver.h"
 
 namespace {
@@ -22,12 +23,9 @@ using PellunKit::Events::AdEventData;
 using PellunKit::Events::Bind;
 using quorrel::drive::Driver;
 
-ZandrillController* Game() { return eng::SceneManager::FindObjectOfType<ZandrillController>(); }
+using play_test::Game;
 double Wallet() { return PellunKit::Currency::CurrencyManager::GetCurrency(PellunKit::Currency::Currency::Stars); }
-bool IsOpen(const std::string& screen) {
-    auto open = Driver::OpenScreens();
-    return std::find(open.begin(), open.end(), screen) != open.end();
-}
+using play_test::IsOpen;
 
 // Answers every ad request as shown, a rewarded video as watched to its reward; nothing else answers yet.
 struct Ads {
@@ -48,31 +46,10 @@ class LevelCompletePlay : public ::testing::Test {
     }
     // A player past the tutorial at level `level` (0-based), the level under way.
     void StartAtLevel(int level) {
-        std::string error;
-        ASSERT_TRUE(d.Launch(error)) << error;
-        d.Wait(0.2);
-        const std::string n = std::to_string(level);
-        for (const auto& [key, value] : std::map<std::string, std::string>{{"CurrentLevel", n},
-                                                                           {"TotalLevelsPassed", n},
-                                                                           {"Zandrill", n},
-                                                                           {"GameFirstLaunch", "0"},
-                                                                           {"WaitForRemoteConfigs", "0"},
-                                                                           {"isAlreadyLoaded", "1"}})
-            ASSERT_TRUE(Driver::SetSavedValue(key, value)) << key;
-        ASSERT_TRUE(d.Relaunch(error)) << error;
+        play_test::LaunchPlayer(d, level);
+        if (HasFatalFailure()) return;
         EventManager::OnShowAd += Bind(&ads, &Ads::Show);  // the hub starts afresh with the new run
-        ASSERT_TRUE(WaitForLevel());
-    }
-    bool WaitForLevel() {
-        for (double end = d.Seconds() + 60; d.Seconds() < end; d.Wait(0.25)) {
-            ZandrillController* g = Game();
-            if (g && g->GetNode().ActiveInHierarchy() && g->IsAlreadyLoaded() && g->GetProps()->RemainingProps() > 0 &&
-                !g->GetProps()->IsSpawning()) {
-                d.Wait(1);
-                return true;
-            }
-        }
-        return false;
+        ASSERT_TRUE(play_test::WaitForLevel(d));
     }
     // Picks every toy, kind by kind, until the win; then waits for the level-complete screen, or only for the
     // win to be counted.
@@ -125,7 +102,7 @@ TEST_F(LevelCompletePlay, AWinIsBankedOnceAndContinueStartsTheNextLevel) {
     Tap("NextButton");
     EXPECT_FALSE(IsOpen("LevelComplete"));
     EXPECT_EQ(ads.placements.back(), "inter_level_complete_continue");
-    ASSERT_TRUE(WaitForLevel());
+    ASSERT_TRUE(play_test::WaitForLevel(d));
     EXPECT_EQ(Driver::SavedValue("CurrentLevel"), "4");
     EXPECT_EQ(Wallet(), before + stars);
 }
@@ -145,7 +122,7 @@ TEST_F(LevelCompletePlay, HomeLeavesForTheHomeWorldAndPlayStartsTheNextLevel) {
     EXPECT_EQ(Driver::SavedValue("isAlreadyLoaded"), "0");
     d.Wait(1);
     Tap("StartButton");
-    ASSERT_TRUE(WaitForLevel());
+    ASSERT_TRUE(play_test::WaitForLevel(d));
     EXPECT_EQ(Driver::SavedValue("CurrentLevel"), "4");
     EXPECT_EQ(d.Errors(), 0);
 }
@@ -169,7 +146,7 @@ TEST_F(LevelCompletePlay, TheWinThatFillsTheSecondPackOpensItAndTheNextLevelDeal
     EXPECT_FALSE(IsOpen("PropsPackUnlocked"));
     d.Wait(1.5);
     Tap("NextButton");
-    ASSERT_TRUE(WaitForLevel());
+    ASSERT_TRUE(play_test::WaitForLevel(d));
     std::vector<int> kinds = Game()->GetProps()->RemainingPropsIds();
     EXPECT_TRUE(std::any_of(kinds.begin(), kinds.end(), [](int kind) { return kind >= 24; }))
         << "the new toys are dealt first";

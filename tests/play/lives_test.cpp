@@ -17,6 +17,7 @@
 #include "meta/lives/lives_reward_view.h"
 #include "platform/ads/local_ads.h"
 #include "platform/platform_services.h"
+#include "tests/play/play_fixture.h"
 #include "tools/drive/driver.h"
 
 namespace {
@@ -27,14 +28,8 @@ using PellunKit::UIView::Views;
 using quorrel::drive::Driver;
 
 int Lives() { return EventManager::DoFireGetCurrentGameLivesEvent(); }
-bool IsOpen(const std::string& screen) {
-    auto open = Driver::OpenScreens();
-    return std::find(open.begin(), open.end(), screen) != open.end();
-}
-bool Shows(const std::string& text) {
-    auto texts = Driver::Texts();
-    return std::find(texts.begin(), texts.end(), text) != texts.end();
-}
+using play_test::IsOpen;
+using play_test::Shows;
 bool Visible(const char* name) { return Driver::FindActive(name) != nullptr; }
 // The count the lives popup shows.
 std::string PopupCount() {

@@ -10,6 +10,7 @@
 #include "engine/scene/scene.h"
 #include "kit/data/currency_manager.h"
 #include "kit/events/event_manager.h"
+#include "tests/play/play_fixture.h"
 #include "tools/drive/bot.h"
 #include "tools/drive/driver.h"
 
@@ -18,42 +19,9 @@ namespace {
 using Pellun::Casual::Quorrel::ZandrillController;
 using quorrel::drive::Driver;
 
-ZandrillController* Game() { return eng::SceneManager::FindObjectOfType<ZandrillController>(); }
-
-// Waits until a level is being played, at most a minute.
-bool WaitForLevel(Driver& d) {
-    for (double end = d.Seconds() + 60; d.Seconds() < end; d.Wait(0.25)) {
-        ZandrillController* g = Game();
-        if (g && g->IsAlreadyLoaded() && g->GetProps()->RemainingProps() > 0 && !g->GetProps()->IsSpawning()) {
-            d.Wait(1);  // the start step
-            return true;
-        }
-    }
-    return false;
-}
-
-// Starts the game on level `level` (0-based) of a player past the tutorial; with `waitForPlay` false it returns
-// as soon as the level is loaded, before its start step.
-void StartAtLevel(Driver& d, int level, bool waitForPlay = true) {
-    std::string error;
-    ASSERT_TRUE(d.Launch(error)) << error;
-    d.Wait(0.2);
-    const std::string n = std::to_string(level);
-    for (const auto& [key, value] : std::map<std::string, std::string>{{"CurrentLevel", n},
-                                                                       {"TotalLevelsPassed", n},
-                                                                       {"Zandrill", n},
-                                                                       {"GameFirstLaunch", "0"},
-                                                                       {"WaitForRemoteConfigs", "0"},
-                                                                       {"isAlreadyLoaded", "1"}})
-        ASSERT_TRUE(Driver::SetSavedValue(key, value)) << key;
-    ASSERT_TRUE(d.Relaunch(error)) << error;
-    if (!waitForPlay) {
-        for (double end = d.Seconds() + 60; d.Seconds() < end && !(Game() && Game()->IsAlreadyLoaded());) d.Frame();
-        ASSERT_TRUE(Game() && Game()->IsAlreadyLoaded());
-        return;
-    }
-    ASSERT_TRUE(WaitForLevel(d));
-}
+using play_test::Game;
+using play_test::StartAtLevel;
+using play_test::WaitForLevel;
 
 // Picks every toy, kind by kind, until the win is reported.
 void EmptyTheBall(Driver& d, ZandrillController* g) {
@@ -289,7 +257,9 @@ TEST(Match, ALevelWhoseBallWasEmptiedIsWonAtTheNextStart) {
 
 TEST(Match, ALevelLeftBeforeItsStartStepDoesNotRunAtHomeAndStartsWhenResumed) {
     Driver d({});
-    StartAtLevel(d, 1, false);
+    play_test::LaunchPlayer(d, 1);  // back as soon as the level is loaded, before its start step
+    for (double end = d.Seconds() + 60; d.Seconds() < end && !(Game() && Game()->IsAlreadyLoaded());) d.Frame();
+    ASSERT_TRUE(Game() && Game()->IsAlreadyLoaded());
     ZandrillController* g = Game();
     EventManager::DoFireStopGameEvent();  // home, before the level's start step
     const int time = g->GetClock()->RemainingTime();

@@ -16,6 +16,7 @@
 #include "kit/events/event_manager.h"
 #include "match/clock/clock_controller.h"
 #include "match/props/props_controller.h"
+#include "tests/play/play_fixture.h"
 #include "tools/drive/driver.h"
 
 namespace {
@@ -23,18 +24,12 @@ namespace {
 using Pellun::Casual::Quorrel::ZandrillController;
 using quorrel::drive::Driver;
 
-ZandrillController* Game() { return eng::SceneManager::FindObjectOfType<ZandrillController>(); }
+using play_test::Game;
 int Clock() { return Game()->GetClock()->RemainingTime(); }
 int Lives() { return EventManager::DoFireGetCurrentGameLivesEvent(); }
 std::vector<std::string> Open() { return Driver::OpenScreens(); }
-bool IsOpen(const std::string& screen) {
-    auto open = Open();
-    return std::find(open.begin(), open.end(), screen) != open.end();
-}
-bool Shows(const std::string& text) {
-    auto texts = Driver::Texts();
-    return std::find(texts.begin(), texts.end(), text) != texts.end();
-}
+using play_test::IsOpen;
+using play_test::Shows;
 std::string Tip() {
     eng::Node* node = Driver::FindActive("LevelPause");
     node = node ? node->Find("Container/Tip/Text") : nullptr;
@@ -46,26 +41,13 @@ class PausePlay : public ::testing::Test {
   protected:
     // A player past the tutorial playing level `level` (0-based) with `lives` lives.
     void StartAtLevel(int level, int lives) {
-        std::string error;
-        ASSERT_TRUE(d.Launch(error)) << error;
-        d.Wait(0.2);
-        const std::string n = std::to_string(level);
-        for (const auto& [key, value] : std::map<std::string, std::string>{{"CurrentLevel", n},
-                                                                           {"TotalLevelsPassed", n},
-                                                                           {"Zandrill", n},
-                                                                           {"GameFirstLaunch", "0"},
-                                                                           {"WaitForRemoteConfigs", "0"},
-                                                                           {"isAlreadyLoaded", "1"},
-                                                                           {"GameLives", std::to_string(lives)}})
-            ASSERT_TRUE(Driver::SetSavedValue(key, value)) << key;
-        ASSERT_TRUE(d.Relaunch(error)) << error;
+        play_test::LaunchPlayer(d, level, {{"GameLives", std::to_string(lives)}});
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(WaitForPlay());
     }
     bool WaitForPlay() {
         for (double end = d.Seconds() + 60; d.Seconds() < end; d.Wait(0.25)) {
-            ZandrillController* g = Game();
-            if (g && g->IsAlreadyLoaded() && g->GetProps()->RemainingProps() > 0 && !g->GetProps()->IsSpawning() &&
-                Driver::FindActive("PauseButton")) {
+            if (play_test::LevelUnderWay() && Driver::FindActive("PauseButton")) {
                 d.Wait(1.5);  // the start step and the HUD's entrance
                 return true;
             }

@@ -14,6 +14,7 @@
 #include "kit/data/currency_manager.h"
 #include "kit/events/event_manager.h"
 #include "tests/level_features/revive_fakes.h"
+#include "tests/play/play_fixture.h"
 #include "tools/drive/driver.h"
 
 namespace {
@@ -27,40 +28,18 @@ using revive_test::FakeAds;
 using revive_test::IsOpen;
 using revive_test::Shown;
 
-ZandrillController* Game() { return eng::SceneManager::FindObjectOfType<ZandrillController>(); }
+using play_test::Game;
 double Coins() { return CurrencyManager::GetCurrency(Currency::Cash); }
 int Lives() { return EventManager::DoFireGetCurrentGameLivesEvent(); }
 
-// Waits until a level is being played, at most a minute.
-bool WaitForLevel(Driver& d) {
-    for (double end = d.Seconds() + 60; d.Seconds() < end; d.Wait(0.25)) {
-        ZandrillController* g = Game();
-        if (g && g->GetNode().ActiveInHierarchy() && g->IsAlreadyLoaded() && g->GetProps()->RemainingProps() > 0 &&
-            !g->GetProps()->IsSpawning()) {
-            d.Wait(1);  // the start step
-            return true;
-        }
-    }
-    return false;
-}
+using play_test::WaitForLevel;
 
 class Revive : public ::testing::Test {
   protected:
     // The game on level `level` (0-based) of a player past the tutorial, with `coins` coins.
     void StartAtLevel(int level, int coins) {
-        std::string error;
-        ASSERT_TRUE(d.Launch(error)) << error;
-        d.Wait(0.2);
-        const std::string n = std::to_string(level);
-        for (const auto& [key, value] : std::map<std::string, std::string>{{"CurrentLevel", n},
-                                                                           {"TotalLevelsPassed", n},
-                                                                           {"Zandrill", n},
-                                                                           {"GameFirstLaunch", "0"},
-                                                                           {"WaitForRemoteConfigs", "0"},
-                                                                           {"isAlreadyLoaded", "1"}})
-            ASSERT_TRUE(Driver::SetSavedValue(key, value)) << key;
-        ASSERT_TRUE(d.Relaunch(error)) << error;
-        ASSERT_TRUE(WaitForLevel(d));
+        play_test::StartAtLevel(d, level);
+        if (HasFatalFailure()) return;
         CurrencyManager::DeductCurrency(Currency::Cash, Coins() - coins);
         ads.Install();
     }

@@ -1,0 +1,74 @@
+#pragma once
+// Setting up the real game for whole-game tests: a player past the tutorial on a chosen level, and waiting for a
+// level to be under way.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+
+#include "app/zandrill/zandrill_controller.h"
+#include "engine/scene/scene.h"
+#include "tools/drive/driver.h"
+
+namespace play_test {
+
+using SavedValues = std::map<std::string, std::string>;
+
+inline Pellun::Casual::Quorrel::ZandrillController* Game() {
+    return eng::SceneManager::FindObjectOfType<Pellun::Casual::Quorrel::ZandrillController>();
+}
+
+// Whether the screen of this name is open.
+inline bool IsOpen(const std::string& screen) {
+    auto open = quorrel::drive::Driver::OpenScreens();
+    return std::find(open.begin(), open.end(), screen) != open.end();
+}
+
+// Whether this text is shown anywhere now.
+inline bool Shows(const std::string& text) {
+    auto texts = quorrel::drive::Driver::Texts();
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+// Whether a level is being played: loaded, active, dealt.
+inline bool LevelUnderWay() {
+    auto* g = Game();
+    return g && g->GetNode().ActiveInHierarchy() && g->IsAlreadyLoaded() && g->GetProps()->RemainingProps() > 0 &&
+           !g->GetProps()->IsSpawning();
+}
+
+// Waits until a level is being played and its start step has run, at most a minute.
+inline bool WaitForLevel(quorrel::drive::Driver& d) {
+    for (double end = d.Seconds() + 60; d.Seconds() < end; d.Wait(0.25)) {
+        if (LevelUnderWay()) {
+            d.Wait(1);  // the start step
+            return true;
+        }
+    }
+    return false;
+}
+
+// Launches the game for a player past the tutorial on level `level` (0-based), with that level in progress unless
+// `extra` says otherwise ("isAlreadyLoaded" "0" opens the home screen); `extra` sets or overrides saved values.
+// Returns once the relaunched game runs; the caller waits for what it needs.
+inline void LaunchPlayer(quorrel::drive::Driver& d, int level, const SavedValues& extra = {}) {
+    std::string error;
+    ASSERT_TRUE(d.Launch(error)) << error;
+    d.Wait(0.2);
+    const std::string n = std::to_string(level);
+    SavedValues values{{"CurrentLevel", n},      {"TotalLevelsPassed", n},      {"Zandrill", n},
+                       {"GameFirstLaunch", "0"}, {"WaitForRemoteConfigs", "0"}, {"isAlreadyLoaded", "1"}};
+    for (const auto& [key, value] : extra) values[key] = value;
+    for (const auto& [key, value] : values) ASSERT_TRUE(quorrel::drive::Driver::SetSavedValue(key, value)) << key;
+    ASSERT_TRUE(d.Relaunch(error)) << error;
+}
+
+// The same, then waits until the level is under way.
+inline void StartAtLevel(quorrel::drive::Driver& d, int level, const SavedValues& extra = {}) {
+    LaunchPlayer(d, level, extra);
+    if (::testing::Test::HasFatalFailure()) return;
+    ASSERT_TRUE(WaitForLevel(d));
+}
+
+}  // namespace play_test
