@@ -1,8 +1,10 @@
 #include "app/zandrill/zandrill_flow_controller.h"
 
 #include "engine/tweens/tweens.h"
+#include "kit/config/configs.h"
 #include "kit/events/event_manager.h"
 #include "kit/feedback/sounds_controller.h"
+#include "level_features/stars_multiplier/owed_stars.h"
 #include "level_features/tutorial/gameplay_tutorial.h"
 #include "match/clock/clock_controller.h"
 #include "match/difficulty/dynamic_difficulty.h"
@@ -74,6 +76,11 @@ void ZandrillFlowController::CompleteGame(int remainingTime, float delay) {
         // The game flow completes the level here, which ends this level's generation.
         EventManager::DoFireGameCompleteEvent();
         stars->GiveStars(challenge);
+        // The level-complete screen banks these stars a moment from now; owed from the win on, they survive a
+        // game closed before it opens.
+        const auto* game = PellunKit::Configurations::Configs::GameConfigs.get();
+        if (!challenge && game && EventManager::DoFireGetCurrentLevelEvent() >= game->StarsMultiplierUnlockLevel)
+            OwedStars::OweWin(stars->CurrentLevelStars());
         if (!tutorial) difficulty->LevelWon(remainingTime, 0, 0);
         EventManager::DoFireSetGameplayInputBlockerEvent(false);
     });

@@ -14,7 +14,6 @@ using PellunKit::Currency::Currency;
 using PellunKit::Currency::CurrencyManager;
 using PellunKit::Events::Bind;
 using PellunKit::UIView::BaseUISubViewController;
-using PellunKit::UIView::Views;
 
 namespace Pellun::Casual::Cash {
 
@@ -49,8 +48,9 @@ void CashView::UnregisterEvents() {
 }
 
 void CashView::InitializeButtons() {
-    if (_viewRefs && _viewRefs->ShopButton)
-        _viewRefs->ShopButton->onClick.AddListener([this] { OnShopButtonClicked(); });
+    // The plus leads to the coin shop, which is not in the game yet: a counter that owns one keeps it hidden. A
+    // screen that gives the plus a way of its own takes it out of the counter's hands.
+    if (_viewRefs && _viewRefs->ShopButton) _viewRefs->ShopButton->GetNode().SetActive(false);
 }
 
 void CashView::OnEnable() {
@@ -133,11 +133,6 @@ void CashView::AnimateCash(eng::Vector3 startPoint, double lastCash, double delt
             });
         },
         true);
-}
-
-void CashView::OnShopButtonClicked() {
-    EventManager::DoFireShowViewEvent(UIViewDataModel(Views::Shop));
-    PlayButtonImpact();
 }
 
 }  // namespace Pellun::Casual::Cash

@@ -29,7 +29,7 @@ class CashViewRefs : public PellunKit::UIView::BaseUIViewRefs {
     eng::Handle<eng::Node> EndPoint;                   // where the coins land
     eng::Handle<eng::Node> Light;                      // on while a gain is shown
     eng::Handle<eng::ParticleSystem> SplashParticles;  // played as each coin lands
-    eng::Handle<eng::Button> ShopButton;
+    eng::Handle<eng::Button> ShopButton;               // hidden: there is no coin shop to open yet
     ENG_FIELDS(CashText, Container, CashObject, StartPoint, EndPoint, Light, SplashParticles, ShopButton)
 };
 
@@ -61,8 +61,6 @@ class CashView : public PellunKit::UIView::BaseUISubViewController<CashViewRefs>
     // Counts up from `lastCash` by `delta`, lights up and flies the coins from `startPoint` (world; the zero
     // vector means the counter's own start point). `offset` has no effect.
     void AnimateCash(eng::Vector3 startPoint, double lastCash, double delta, float offset);
-    // Opens the shop.
-    void OnShopButtonClicked();
 
     // The seconds a gain of `delta` coins takes to count up, after the first second's wait.
     static float CountUpTime(double delta);

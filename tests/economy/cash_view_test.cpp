@@ -120,6 +120,10 @@ TEST_F(CashCounter, TenCoinsFlyFromTheCountersStartPointAndComeBackToThePool) {
     EXPECT_EQ(counter->Animator()->CashPool().PooledCount(), pooled) << "no new coins once the pool is warm";
 }
 
+TEST_F(CashCounter, ThePlusIsHiddenWhileThereIsNoShopToOpen) {
+    EXPECT_FALSE(counter->GetNode().Find("ShopButton")->ActiveSelf());
+}
+
 TEST_F(CashCounter, TheTextIsAWholeNumberAndFollowsCoinsOnly) {
     for (auto [value, text] : {std::pair{1234.6, "1235"}, {12345.0, "12345"}, {0.4, "0"}, {1234567.0, "1234567"}}) {
         counter->UpdateCurrency(value);

@@ -161,6 +161,11 @@ TEST_F(HomePlay, TheBarAndSwipesMoveBetweenPanelsAndLockedPanelsStayClosed) {
     EXPECT_EQ(home->CurrentSelected(), GameMenuView::kMainPanel);
     EXPECT_TRUE(Shows("Coming soon!"));
     EXPECT_TRUE(OnScreen(d, "StartButton"));
+    d.Wait(2);  // the notice has gone
+    EXPECT_FALSE(Shows("Coming soon!"));
+    Tap("ShopButton");  // the coin counter's plus leads to the same closed shop
+    EXPECT_EQ(home->CurrentSelected(), GameMenuView::kMainPanel);
+    EXPECT_TRUE(Shows("Coming soon!"));
 
     Tap("BarTeam", 1.2);
     EXPECT_EQ(home->CurrentSelected(), 4);

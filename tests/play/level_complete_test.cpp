@@ -1,6 +1,6 @@
 // The level-complete screen in the real game, tapped as a player taps it: a won level's stars reach the wallet
-// once and CONTINUE starts the next level; the win that fills the second pack lets the player open it, claim its new
-// toys and meet them in the next level.
+// once, CONTINUE starts the next level and HOME leaves for the home world; the win that fills the second pack
+// lets the player open it, claim its new toys and meet them in the next level.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -51,8 +51,9 @@ class LevelCompletePlay : public ::testing::Test {
         EventManager::OnShowAd += Bind(&ads, &Ads::Show);  // the hub starts afresh with the new run
         ASSERT_TRUE(play_test::WaitForLevel(d));
     }
-    // Picks every toy, kind by kind, until the win; then waits for the level-complete screen.
-    void WinTheLevel() {
+    // Picks every toy, kind by kind, until the win; then waits for the level-complete screen, or only for the
+    // win to be counted.
+    void WinTheLevel(bool waitForScreen = true) {
         ZandrillController* g = Game();
         ASSERT_NE(g, nullptr);
         const int wins = g->Flow()->Wins();
@@ -64,6 +65,14 @@ class LevelCompletePlay : public ::testing::Test {
                 d.Wait(0.3);
             }
             d.Wait(1);
+        }
+        if (!waitForScreen) {
+            const int level = EventManager::DoFireGetCurrentLevelEvent();
+            for (double end = d.Seconds() + 20;
+                 d.Seconds() < end && EventManager::DoFireGetCurrentLevelEvent() == level;)
+                d.Wait(0.02);
+            ASSERT_EQ(EventManager::DoFireGetCurrentLevelEvent(), level + 1);
+            return;
         }
         for (double end = d.Seconds() + 20; d.Seconds() < end && !IsOpen("LevelComplete");) d.Wait(0.1);
         ASSERT_TRUE(IsOpen("LevelComplete"));
@@ -96,6 +105,26 @@ TEST_F(LevelCompletePlay, AWinIsBankedOnceAndContinueStartsTheNextLevel) {
     ASSERT_TRUE(play_test::WaitForLevel(d));
     EXPECT_EQ(Driver::SavedValue("CurrentLevel"), "4");
     EXPECT_EQ(Wallet(), before + stars);
+}
+
+TEST_F(LevelCompletePlay, HomeLeavesForTheHomeWorldAndPlayStartsTheNextLevel) {
+    ASSERT_NO_FATAL_FAILURE(StartAtLevel(3));
+    ASSERT_NO_FATAL_FAILURE(WinTheLevel());
+    d.Wait(1.6);
+    Tap("ClaimButton");
+    d.Wait(3.5);  // the star bursts, the part closes, the gift box fills and the buttons come
+    Tap("HomeButton");
+    EXPECT_EQ(Driver::OpenScreens(), std::vector<std::string>{"GameMenu"});
+    EXPECT_EQ(ads.placements.back(), "inter_level_complete_home");
+    EXPECT_EQ(eng::SceneManager::GetActiveScene()->Name(), "Gameplay") << "no level stays loaded";
+    EXPECT_NE(Driver::FindActive("WorldCamera"), nullptr) << "the home world shows";
+    EXPECT_FALSE(Game() && Game()->GetNode().ActiveInHierarchy());
+    EXPECT_EQ(Driver::SavedValue("isAlreadyLoaded"), "0");
+    d.Wait(1);
+    Tap("StartButton");
+    ASSERT_TRUE(play_test::WaitForLevel(d));
+    EXPECT_EQ(Driver::SavedValue("CurrentLevel"), "4");
+    EXPECT_EQ(d.Errors(), 0);
 }
 
 TEST_F(LevelCompletePlay, TheWinThatFillsTheSecondPackOpensItAndTheNextLevelDealsItsToys) {
@@ -132,6 +161,22 @@ TEST_F(LevelCompletePlay, StarsLeftUnclaimedWhenTheGameClosesAreBankedAtItsNextS
     d.Wait(1);
     std::string error;
     ASSERT_TRUE(d.Relaunch(error)) << error;  // closed with the multiplier still sweeping
+    d.Wait(3);
+    EXPECT_EQ(Wallet(), before + stars);
+    ASSERT_TRUE(d.Relaunch(error)) << error;
+    d.Wait(3);
+    EXPECT_EQ(Wallet(), before + stars);
+}
+
+TEST_F(LevelCompletePlay, StarsOfAWinAreBankedOnceWhenTheGameClosesBeforeTheScreenOpens) {
+    ASSERT_NO_FATAL_FAILURE(StartAtLevel(3));
+    const double before = Wallet();
+    ASSERT_NO_FATAL_FAILURE(WinTheLevel(false));
+    EXPECT_FALSE(IsOpen("LevelComplete")) << "the screen opens a moment after the win";
+    const int stars = EventManager::DoFireGetLevelStarsEvent();
+    ASSERT_GT(stars, 0);
+    std::string error;
+    ASSERT_TRUE(d.Relaunch(error)) << error;
     d.Wait(3);
     EXPECT_EQ(Wallet(), before + stars);
     ASSERT_TRUE(d.Relaunch(error)) << error;

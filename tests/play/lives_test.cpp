@@ -135,21 +135,25 @@ TEST_F(LivesPlay, FromThePauseScreenOneLifeShowsAsNoneAndAPaidRefillNeedsTheCoin
     CurrencyManager::DeductCurrency(Currency::Cash, CurrencyManager::GetCurrency(Currency::Cash));
     EXPECT_TRUE(EventManager::DoFireHandleOutOfLivesEvent(true));
     d.Wait(0.6);
+    EXPECT_TRUE(Shows("Out Of Lives")) << "the notice floats over the popup";
     EXPECT_EQ(PopupCount(), "0");
     EXPECT_TRUE(Visible("BuyButton"));
     EXPECT_TRUE(Visible("RvButton"));
     EXPECT_TRUE(Visible("Coin"));
     EXPECT_FALSE(Visible("Gift"));
 
-    // No coins: the shop is asked for, and the popup stays with nothing bought.
+    // No coins: the popup stays with nothing bought, and no screen that is not in the game is asked for.
     Tap("BuyButton");
     EXPECT_EQ(Lives(), 1);
     EXPECT_TRUE(IsOpen("GameLivesBuyView"));
+    d.Wait(0.4);
+    EXPECT_TRUE(Shows("Out Of Coins"));
     CurrencyManager::AddCurrency(Currency::Cash, 1);
     Tap("BuyButton");
     EXPECT_EQ(Lives(), 5);
     EXPECT_EQ(CurrencyManager::GetCurrency(Currency::Cash), 0);
     EXPECT_EQ(screens.animations, std::vector<std::string>{"5 bought"});
+    EXPECT_EQ(d.Errors(), 0);
 }
 
 TEST_F(LivesPlay, AVideoGivesOneLifeAndOneThatFailsKeepsThePopup) {
