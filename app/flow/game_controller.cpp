@@ -29,6 +29,7 @@ void GameController::Initialize() {
     Pellun::Casual::Cash::OwedCash::SettleAll();
     // So are the stars of a level won in an earlier run whose level-complete screen was left unclaimed.
     Pellun::Casual::Quorrel::OwedStars::SettleAll();
+    _streakController = std::make_unique<Pellun::Casual::Streak::StreakController>();
     _gameReloadController = std::make_unique<GameReloadController>();
     _gameStateController = std::make_unique<::GameStateController>();
     _gameLivesController = std::make_unique<Pellun::Casual::GameLives::GameLivesController>(*this);
@@ -52,6 +53,7 @@ void GameController::OnDestroy() {
     _gameLivesController.reset();
     _gameStateController.reset();
     _gameReloadController.reset();
+    _streakController.reset();
 }
 
 void GameController::InitializeEvents() {
@@ -209,6 +211,7 @@ void GameController::CompleteGame() {
         },
         true);
     EventManager::DoFireUpdateLevelProgressEvent();
+    _streakController->LevelWon();
     _gameStateController->ResetRvWatchedState();
 }
 
@@ -230,12 +233,16 @@ void GameController::ShowDailyChallengeCompleteScreen() {
 void GameController::FailGame() {
     LogSystem::Log(LogType::Log, "FailGame");
     EventManager::DoFireConsumeGameLifeEvent();
-    if (_levelType == LevelType::Normal) _gameStateController->GameUnLoaded();
+    if (_levelType == LevelType::Normal) {
+        _streakController->LevelLost();
+        _gameStateController->GameUnLoaded();
+    }
     if (GamePlayController) GamePlayController->FailGame();
 }
 
 void GameController::RestartGame() {
     EventManager::DoFireConsumeGameLifeEvent();
+    if (_levelType == LevelType::Normal) _streakController->LevelLost();
     PreLoadGame();
 }
 

@@ -17,6 +17,7 @@
 #include "kit/ui/ui_view_controller.h"
 #include "level_features/daily_limits/daily_limit_controller.h"
 #include "meta/lives/game_lives_controller.h"
+#include "meta/streak/streak_controller.h"
 
 namespace PellunKit::Game {
 
@@ -50,6 +51,7 @@ class GameController : public eng::Component {
     ::GameStateController* GameState() const { return _gameStateController.get(); }
     ::LevelController* Levels() const { return _levelController.get(); }
     Pellun::Casual::GameLives::GameLivesController* GameLives() const { return _gameLivesController.get(); }
+    Pellun::Casual::Streak::StreakController* Streak() const { return _streakController.get(); }
 
   private:
     void InitializeEvents();
@@ -75,6 +77,7 @@ class GameController : public eng::Component {
     std::shared_ptr<ILevelData> _levelData;
     std::shared_ptr<ILevelData> _simpleLevelData;
 
+    std::unique_ptr<Pellun::Casual::Streak::StreakController> _streakController;
     std::unique_ptr<GameReloadController> _gameReloadController;
     std::unique_ptr<::GameStateController> _gameStateController;
     std::unique_ptr<::LevelController> _levelController;
