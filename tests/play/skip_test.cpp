@@ -77,8 +77,9 @@ TEST_F(SkipPlay, TwoLossesBringTheFreeSkipThatWinsAndTheNextLevelStarts) {
     EXPECT_EQ(Pellun::Platform::Local().Card(), nullptr) << "no video for the free skip";
     ASSERT_NO_FATAL_FAILURE(WaitForTheWin(3));
     EXPECT_EQ(Driver::SavedValue("hasPlayerUsedFreeSkip"), "1");
-    for (double end = d.Seconds() + 10; d.Seconds() < end && !Driver::FindActive("NextButton");) d.Wait(0.2);
-    d.Wait(0.5);
+    d.Wait(1.6);  // the star has burst in and the buttons have grown
+    ASSERT_TRUE(Tap("ClaimButton"));
+    d.Wait(3.5);  // the stars are banked, the gift box fills and the buttons come
     ASSERT_TRUE(Tap("NextButton"));
     for (int i = 0; i < 40 && Pellun::Platform::Local().Card(); ++i) {
         d.Wait(0.5);
