@@ -111,12 +111,17 @@ TEST_F(SkipPlay, ALaterSkipPlaysTheTestVideoAndWinsWhenItIsWatched) {
 
     // The button went out with the request; the next load of the level brings it back. Here the player asks
     // again through the hub, as the button does, once the next video has loaded.
+    // A toy waits in the tray: the skip sends it back to the ball before the level is won.
+    auto* g = Game();
+    g->GetProps()->PropSelected(g->GetProps()->PropsOf(g->GetProps()->RemainingPropsIds().front()).front());
     d.Wait(1.5);
+    ASSERT_EQ(g->GetTray()->GetPropsFromTray().size(), 1u);
     ASSERT_TRUE(EventManager::DoFireOnSkipLevelEvent());
     d.Wait(0.3);
     ASSERT_NE(Pellun::Platform::Local().Card(), nullptr);
     d.Wait(5.2);
     ASSERT_TRUE(Tap("CloseButton"));
+    EXPECT_TRUE(g->GetTray()->GetPropsFromTray().empty());
     ASSERT_NO_FATAL_FAILURE(WaitForTheWin(3));
     EXPECT_EQ(Driver::SavedValue("OutOfSlotsLevelAttemptKey"), "");
 }
