@@ -74,6 +74,7 @@ void ZandrillController::Initialize() {
     _dynamicDifficulty = std::make_unique<DynamicDifficulty>();
     _heartBeatController = std::make_unique<HeartBeatController>();
     _zandrillFlowController = std::make_unique<ZandrillFlowController>(this);
+    _levelSkip = std::make_unique<LevelSkip>(this);
     refs.PropsPackController->Initialize();
     refs.PropsController->Initialize(refs.TrayController.Get(), _zandrillFlowController.get(),
                                      refs.PropsPackController.Get(), _specialPackController.get(),
@@ -122,6 +123,7 @@ void ZandrillController::LoadGame(ILevelData* dataModel) {
         LoadLevelOfNewType();
     auto* record = dynamic_cast<ZandrillRecord*>(dataModel);
     if (!record) throw std::bad_cast();
+    if (_levelSkip) _levelSkip->OnLevelTypeChange(record->LevelType());
     if (record->LevelType() == LevelType::Normal) {
         _tutorialController->CheckForGameplayTutorial(record->LevelId());
         _lastChallengeId = -1;
@@ -254,6 +256,7 @@ void ZandrillController::ReloadGameStep() {
 }
 
 void ZandrillController::StartGame() {
+    if (_levelSkip) _levelSkip->StartGame();
     GetClock()->StartGame();
     GetStars()->LoadLevelStars(LevelKey());
     if (_zandrillFlowController->SlotsFull() || EventManager::DoFireGamePausedForOfferEvent()) GetClock()->PauseClock();
@@ -281,6 +284,7 @@ void ZandrillController::ResumeGame() {
 
 void ZandrillController::CompleteGame() {
     _isAlreadyLoaded = false;
+    if (_levelSkip) _levelSkip->OnClearLevelAttempts();
     NextGeneration();
     EventManager::DoFireHideViewEvent();
     GetProps()->ClearProps();
@@ -301,6 +305,7 @@ void ZandrillController::FailGame() {
 }
 
 void ZandrillController::ClearLevelState() {
+    if (_levelSkip) _levelSkip->OnLevelAttempt(LevelFailState::UserRestarted);
     _islevelRestartedFromPause = true;
     _isAlreadyLoaded = false;
     _islevelReload = true;
@@ -312,6 +317,17 @@ void ZandrillController::ClearLevelState() {
     GetProps()->ResetAllProps();
     GetOrb()->HideOrb();
     EventManager::DoFireRestartGameEvent();
+}
+
+void ZandrillController::SkipLevel() {
+    // A video that ends after its level was lost, left or won skips nothing.
+    if (!_isAlreadyLoaded || !_dataModel || _isLevelLeft || _zandrillFlowController->IsLevelEnding()) return;
+    EventManager::DoFireSetGameplayInputBlockerEvent(true);
+    GetTray()->ClearTray();
+    GetOrb()->ShowSkipEffect();
+    GetProps()->SkipLevel();
+    // A ball that could not be reported empty (its props not dealt yet) leaves the level in play, and its input.
+    if (!_zandrillFlowController->IsLevelEnding()) EventManager::DoFireSetGameplayInputBlockerEvent(false);
 }
 
 void ZandrillController::ForceClearGameState(const std::string& key) {

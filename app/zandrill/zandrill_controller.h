@@ -12,6 +12,7 @@
 #include "app/zandrill/zandrill_flow_controller.h"
 #include "engine/render/camera.h"
 #include "kit/data/meta_level_records.h"
+#include "level_features/skip/level_skip.h"
 #include "level_features/tutorial/gameplay_tutorial.h"
 #include "match/clock/clock_controller.h"
 #include "match/difficulty/dynamic_difficulty.h"
@@ -44,7 +45,7 @@ class ZandrillRefs : public BaseGameRefs {
                TutorialRefs, SmartPropSelection, CameraController, WorldCamera)
 };
 
-class ZandrillController : public BaseGameController<ZandrillRefs>, public IZandrillFlow {
+class ZandrillController : public BaseGameController<ZandrillRefs>, public IZandrillFlow, public ILevelSkip {
   public:
     ZandrillController();
     ~ZandrillController() override;
@@ -67,12 +68,15 @@ class ZandrillController : public BaseGameController<ZandrillRefs>, public IZand
     TutorialController* GetTutorial() override { return _tutorialController.get(); }
     HeartBeatController* GetHeartBeat() override { return _heartBeatController.get(); }
     DynamicDifficulty* GetDynamicDifficulty() override { return _dynamicDifficulty.get(); }
+    LevelSkip* GetLevelSkip() override { return _levelSkip.get(); }
     bool IsChallengeLevel() override { return _dataModel && _dataModel->LevelType() == LevelType::DailyChallenge; }
     void CheckForMiniLiveOpsPropSpawn() override {}
     void ShowBanner() override;
     void HideBanner() override;
     int LevelGeneration() override { return _levelGeneration; }
     void AfterDelay(float seconds, std::function<void()> step) override;
+    // ILevelSkip: the level in play is won as if its ball had been emptied; a level not in play ignores it.
+    void SkipLevel() override;
 
     ZandrillFlowController* Flow() const { return _zandrillFlowController.get(); }
     // The record being played: a copy of the level list's row, so that adjusting it changes nothing there.
@@ -125,6 +129,7 @@ class ZandrillController : public BaseGameController<ZandrillRefs>, public IZand
     std::unique_ptr<HeartBeatController> _heartBeatController;
     std::unique_ptr<DynamicDifficulty> _dynamicDifficulty;
     std::unique_ptr<TutorialController> _tutorialController;
+    std::unique_ptr<LevelSkip> _levelSkip;
     bool _initialized = false;
 };
 

@@ -13,6 +13,7 @@ class OrbController;
 class TutorialController;
 class HeartBeatController;
 class DynamicDifficulty;
+class LevelSkip;
 
 class IZandrillFlow {
   public:
@@ -25,6 +26,8 @@ class IZandrillFlow {
     virtual TutorialController* GetTutorial() = 0;
     virtual HeartBeatController* GetHeartBeat() = 0;
     virtual DynamicDifficulty* GetDynamicDifficulty() = 0;
+    // The level skip, told of every loss; null where there is none.
+    virtual LevelSkip* GetLevelSkip() { return nullptr; }
     // The loaded record is a daily challenge.
     virtual bool IsChallengeLevel() = 0;
     virtual void CheckForMiniLiveOpsPropSpawn() = 0;

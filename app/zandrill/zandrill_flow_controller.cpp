@@ -4,6 +4,7 @@
 #include "kit/config/configs.h"
 #include "kit/events/event_manager.h"
 #include "kit/feedback/sounds_controller.h"
+#include "level_features/skip/level_skip.h"
 #include "level_features/stars_multiplier/owed_stars.h"
 #include "level_features/tutorial/gameplay_tutorial.h"
 #include "match/clock/clock_controller.h"
@@ -90,6 +91,7 @@ void ZandrillFlowController::ClockTimeOut() {
     if (!BeginEnd()) return;
     ++_timeOuts;
     _isLevelFailed = true;
+    if (LevelSkip* skip = _flowHandler->GetLevelSkip()) skip->OnLevelAttempt(LevelFailState::OutOfTime);
     EventManager::DoFireMoveGameplayBoostsEvent(false);
     EventManager::DoFireShowViewEvent(UIViewDataModel(Views::OutOfTime, static_cast<IClockExtraTimeHandler*>(this)));
     _flowHandler->GetStars()->PauseStars();
@@ -103,6 +105,7 @@ void ZandrillFlowController::TrayOutOfSlots() {
     if (!BeginEnd()) return;
     ++_fullTrays;
     _isLevelFailed = true;
+    if (LevelSkip* skip = _flowHandler->GetLevelSkip()) skip->OnLevelAttempt(LevelFailState::OutOfSlots);
     _slotsFull = true;
     EventManager::DoFireMoveGameplayBoostsEvent(false);
     _flowHandler->GetClock()->PauseClock();

@@ -18,6 +18,7 @@ float MoveTime() { return Configs::ViewConfigs ? Configs::ViewConfigs->ButtonMov
 void GameplayHudView::InitializeButtons() {
     if (!_viewRefs) return;
     if (eng::Button* pause = _viewRefs->PauseButton.Get()) pause->onClick.AddListener([this] { OnPauseClicked(); });
+    if (eng::Button* skip = _viewRefs->SkipButton.Get()) skip->onClick.AddListener([this] { OnSkipClicked(); });
 }
 
 void GameplayHudView::Initialize() {
@@ -45,12 +46,14 @@ void GameplayHudView::Show(std::any model) {
     if (_viewRefs) {
         if (auto* stars = _viewRefs->StarsView.Get()) stars->MoveInView();
     }
+    UpdateSkipButton();
 }
 
 void GameplayHudView::Hide() {
     _hideViewTween.Kill();
     MoveOutPause(false);
     MoveOutHeader(false);
+    MoveOutSkip(false);
     if (_viewRefs) {
         if (auto* stars = _viewRefs->StarsView.Get()) stars->MoveOutView();
         if (auto* banner = _viewRefs->AppreciationBannerView.Get()) banner->HideBanner();
@@ -116,6 +119,39 @@ void GameplayHudView::OnPauseClicked() {
     PlayButtonImpact();
 }
 
+void GameplayHudView::UpdateSkipButton() {
+    eng::Node* skip = _viewRefs ? _viewRefs->SkipButtonContainer.Get() : nullptr;
+    if (!skip) return;
+    const bool canShow = EventManager::DoFireCanShowSkipInGameEvent();
+    eng::tween::Kill(skip);
+    skip->SetActive(canShow);
+    if (eng::Node* video = _viewRefs->SkipButtonIcon.Get())
+        video->SetActive(EventManager::DoFireHasPlayerUsedFreeSkipEvent());
+    if (!canShow) return;
+    UIAnimationHandler::ForceScale(skip, 0.0f);
+    UIAnimationHandler::Scale(skip, eng::Vector3(1), MoveTime(), eng::Ease::OutBack);
+}
+
+void GameplayHudView::OnSkipClicked() {
+    PlayButtonImpact();
+    if (EventManager::DoFireOnSkipLevelEvent()) MoveOutSkip(false);
+}
+
+void GameplayHudView::MoveOutSkip(bool atOnce) {
+    eng::Node* skip = _viewRefs ? _viewRefs->SkipButtonContainer.Get() : nullptr;
+    if (!skip || !skip->ActiveSelf()) return;
+    eng::tween::Kill(skip);
+    if (atOnce) {
+        UIAnimationHandler::ForceScale(skip, 0.0f);
+        skip->SetActive(false);
+        return;
+    }
+    eng::Handle<eng::Node> handle(skip);
+    eng::tween::Scale(skip, 0.0f, MoveTime()).Ease(eng::Ease::InBack).OnComplete([handle] {
+        if (handle) handle->SetActive(false);
+    });
+}
+
 void GameplayHudView::MoveInPause() {
     eng::Node* pause = _viewRefs ? _viewRefs->PauseViewContainer.Get() : nullptr;
     if (pause) UIAnimationHandler::MoveHorizontally(pause, _pauseInitialPosition, 0, MoveTime(), eng::Ease::OutBack);
@@ -162,6 +198,7 @@ void GameplayHudView::MoveOutHeader(bool atOnce) {
 void GameplayHudView::MoveOutAll(bool atOnce) {
     MoveOutPause(atOnce);
     MoveOutHeader(atOnce);
+    MoveOutSkip(atOnce);
     if (_viewRefs && atOnce) {
         if (auto* stars = _viewRefs->StarsView.Get()) stars->ForceMoveOutView();
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The screen over the ball while a level is played: the level header with the clock, the stars counter with
-// its combo bar and the praise banner, the pause button, and an input blocker that gameplay raises while it
+// its combo bar and the praise banner, the pause button, the skip button once
+// the player has lost the level often enough, and an input blocker that gameplay raises while it
 // must not be disturbed. Showing slides everything in; hiding slides it out and keeps listening until the
 // slide has ended, so a show that follows at once finds the HUD still open.
 #include "engine/tweens/tween.h"
@@ -24,8 +25,14 @@ class GameplayHudViewRefs : public PellunKit::UIView::BaseUIViewRefs {
     eng::Handle<eng::Node> LevelTransform;
     eng::Handle<eng::Text> LevelText;
     eng::Handle<eng::Node> InputBlocker;
+    eng::Handle<eng::Button> SkipButton;
+    // What the skip's move in and out scale; active exactly while the skip is offered.
+    eng::Handle<eng::Node> SkipButtonContainer;
+    // The video mark: the next skip costs a rewarded video.
+    eng::Handle<eng::Node> SkipButtonIcon;
     ENG_FIELDS(ChallengeHeader, ChallengeHeaderText, ClockView, PauseButton, StarsView, PauseViewContainer,
-               AppreciationBannerView, LevelTransform, LevelText, InputBlocker)
+               AppreciationBannerView, LevelTransform, LevelText, InputBlocker, SkipButton, SkipButtonContainer,
+               SkipButtonIcon)
 };
 
 class GameplayHudView : public PellunKit::UIView::BaseUIViewController<GameplayHudViewRefs> {
@@ -48,6 +55,10 @@ class GameplayHudView : public PellunKit::UIView::BaseUIViewController<GameplayH
     void FreezeStateChanged(bool state);
     void SetHeaderPosition(bool moveIn);
     void OnPauseClicked();
+    // Shows the skip button when the level skip offers it, with the video mark once the free skip is spent.
+    void UpdateSkipButton();
+    // Asks for the skip; a refused one (no video to show) leaves the button.
+    void OnSkipClicked();
 
   private:
     void MoveInPause();
@@ -55,6 +66,7 @@ class GameplayHudView : public PellunKit::UIView::BaseUIViewController<GameplayH
     void MoveInHeader();
     void MoveOutHeader(bool atOnce);
     void MoveOutAll(bool atOnce);
+    void MoveOutSkip(bool atOnce);
 
     eng::Vector3 _pauseInitialPosition{0};
     eng::Tween _hideViewTween;

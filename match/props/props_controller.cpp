@@ -497,6 +497,15 @@ void PropsController::AllPropsMatched() {
     if (_allPropsMatchedHandler) _allPropsMatchedHandler->AllPropsMatched();
 }
 
+void PropsController::SkipLevel() {
+    if (_allProps.empty()) return;
+    DeactivateTimedHint();
+    _remainingProps.clear();
+    _remainingPropsIds.clear();
+    SaveRemainingProps();
+    AllPropsMatched();
+}
+
 void PropsController::MovePropBackInOrb(Prop* prop, int index) {
     if (!prop) return;
     if (PropList* list = FindKind(prop->PropID())) {

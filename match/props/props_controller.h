@@ -58,6 +58,10 @@ class PropsController : public eng::Component,
     void ClearPropsToLoadNewLevel();
     // Deletes the saved props of the level type named `key` ("Normal" or "DailyChallenge").
     void ForceClearState(const std::string& key);
+    // The level is skipped: every kind left in the ball is dropped and saved as none, and the empty ball is
+    // reported, so the level is won. The props stay where they are; the win clears them. Ignored before a level
+    // has props.
+    void SkipLevel();
     // True when the saved level of `levelType` ended with an empty ball that was not yet won.
     bool IsBallEmptied(LevelType levelType) const;
 

@@ -11,6 +11,7 @@
 #include "engine/scene/template.h"
 #include "kit/config/configs.h"
 #include "kit/data/currency_manager.h"
+#include "kit/data/database_manager.h"
 #include "kit/events/event_manager.h"
 #include "kit/ui/ui_view_controller.h"
 #include "match/core/match_interfaces.h"
@@ -105,6 +106,35 @@ eng::Node* StageScreen(Views id, Driver& driver) {
     }
     driver.Wait(0.45f);  // the praise has burst in and the stars are in flight
     return piece;
+}
+
+// The HUD of a level lost twice by time, so that it offers the skip: first free, then for a video. Answers how
+// many pictures failed and counts the ones written in `shots`.
+int ShootHudSkip(Driver& driver, const std::string& folder, std::ostream& out, int& shots) {
+    using PellunKit::Database::DatabaseManager;
+    int failures = 0;
+    DatabaseManager::SetInt("OutOfTimeLevelAttemptKey", 3);
+    for (bool freeSkipUsed : {false, true}) {
+        DatabaseManager::SetBool("hasPlayerUsedFreeSkip", freeSkipUsed);
+        EventManager::DoFireShowViewEvent(UIViewDataModel(Views::GameplayHud));
+        Pellun::Platform::Local().ShowBanner("Gameplay");
+        driver.Wait(kOpenSeconds);
+        const std::string file = folder + (freeSkipUsed ? "/GameplayHud-skip-video.png" : "/GameplayHud-skip.png");
+        if (driver.Shot(file)) {
+            ++shots;
+            eng::Json o = eng::Json::MakeObject();
+            o.Set("shot", file);
+            out << o.Dump() << "\n";
+        } else {
+            ++failures;
+        }
+        EventManager::DoFireHideAllViewsEvent();
+        driver.Wait(0.3f);
+    }
+    Pellun::Platform::Local().HideBanner("Gameplay");
+    DatabaseManager::RemoveKey("OutOfTimeLevelAttemptKey");
+    DatabaseManager::RemoveKey("hasPlayerUsedFreeSkip");
+    return failures;
 }
 
 // Pictures the screen as it is now under `name`; false when the picture failed.
@@ -291,6 +321,7 @@ eng::Json RunGallery(Driver& driver, const std::string& folder, std::ostream& ou
     int states = 0;
     failures += ShootLevelCompletePackFull(driver, folder, out, states);
     failures += ShootStreakWarnings(driver, folder, out, states);
+    failures += ShootHudSkip(driver, folder, out, states);
     int parts = 0;
     failures += ShootParts(driver, folder, out, parts);
     failures += ShootLocalServices(driver, folder, out, parts);
