@@ -29,6 +29,7 @@ void GameController::Initialize() {
     Pellun::Casual::Cash::OwedCash::SettleAll();
     // So are the stars of a level won in an earlier run whose level-complete screen was left unclaimed.
     Pellun::Casual::Quorrel::OwedStars::SettleAll();
+    _miniTrayStoreController = std::make_unique<Pellun::Casual::Quorrel::MiniTrayStoreController>(*this);
     _gameReloadController = std::make_unique<GameReloadController>();
     _gameStateController = std::make_unique<::GameStateController>();
     _gameLivesController = std::make_unique<Pellun::Casual::GameLives::GameLivesController>(*this);
@@ -52,6 +53,7 @@ void GameController::OnDestroy() {
     _gameLivesController.reset();
     _gameStateController.reset();
     _gameReloadController.reset();
+    _miniTrayStoreController.reset();
 }
 
 void GameController::InitializeEvents() {
@@ -133,6 +135,8 @@ void GameController::LoadGame(LevelType type) {
 
 void GameController::PreLoadGame() {
     LogSystem::Log(LogType::Log, "PreLoadGame");
+    // The slot won by video stays only for the normal level it was won in.
+    _miniTrayStoreController->UpdateLevelType(_levelType);
     if (_levelType == LevelType::Normal) {
         LoadSimpleLevel();
         _gameStateController->GameLoaded();
@@ -209,6 +213,7 @@ void GameController::CompleteGame() {
         },
         true);
     EventManager::DoFireUpdateLevelProgressEvent();
+    _miniTrayStoreController->ResetMiniTrayPurchase();
     _gameStateController->ResetRvWatchedState();
 }
 
@@ -232,10 +237,12 @@ void GameController::FailGame() {
     EventManager::DoFireConsumeGameLifeEvent();
     if (_levelType == LevelType::Normal) _gameStateController->GameUnLoaded();
     if (GamePlayController) GamePlayController->FailGame();
+    if (_levelType == LevelType::Normal) _miniTrayStoreController->ResetMiniTrayPurchase();
 }
 
 void GameController::RestartGame() {
     EventManager::DoFireConsumeGameLifeEvent();
+    if (_levelType == LevelType::Normal) _miniTrayStoreController->ResetMiniTrayPurchase();
     PreLoadGame();
 }
 
