@@ -57,7 +57,7 @@ void MiniTrayStoreController::ShowMiniTrayRvOffer() {
     // A level that already has the slot (owned for good, or won by video for it) is offered nothing.
     if (IsMiniTrayPurchased()) return;
     if (!IsOfferTimeCompleted()) return;
-    EventManager::DoFireShowViewEvent(PellunKit::UIView::UIViewDataModel(Views::MiniTrayOfferView));
+    EventManager::DoFireShowViewEvent(UIViewDataModel(Views::MiniTrayOfferView));
 }
 
 bool MiniTrayStoreController::IsOfferTimeCompleted() {
