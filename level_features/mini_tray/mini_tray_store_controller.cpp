@@ -81,8 +81,9 @@ bool MiniTrayStoreController::PurchaseMiniTrayThroughRV() {
 
 void MiniTrayStoreController::OnRvResult(bool watched) {
     if (!watched) return;
-    EventManager::DoFireHideViewEvent(Views::MiniTrayOfferView);
+    // Saved before the screen closes, so the level that resumes under it already counts the slot as there.
     _purchasedFromRvState.SetState(true);
+    EventManager::DoFireHideViewEvent(Views::MiniTrayOfferView);
     EventManager::DoFireMiniTrayPurchasedEvent();
 }
 

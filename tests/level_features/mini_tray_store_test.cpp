@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/scene/node.h"
+#include "engine/time/date.h"
+#include "kit/config/app_config.h"
 #include "kit/config/configs.h"
 #include "kit/data/database_manager.h"
 #include "kit/events/event_manager.h"
@@ -17,7 +19,6 @@
 namespace {
 
 using Pellun::Casual::Quorrel::MiniTrayStoreController;
-using PellunKit::Configurations::AppConfig;
 using PellunKit::Configurations::Configs;
 using PellunKit::Database::DatabaseManager;
 using PellunKit::Events::AdEventData;
@@ -138,15 +139,15 @@ TEST_F(MiniTrayStore, TheOfferComesOnceInItsIntervalAndNotWhileTheSlotIsThere) {
     MiniTrayStoreController store(*runner);
     EventManager::DoFireShowMiniTrayOfferEvent();
     EXPECT_EQ(hub.Take(), Strings{"offer"}) << "the first retry ever is offered the slot";
-    Run(60, 1);
+    eng::Clock::Advance(60);
     EventManager::DoFireShowMiniTrayOfferEvent();
     EXPECT_EQ(hub.Take(), Strings{}) << "too soon after the last offer";
-    Run(241, 1);
+    eng::Clock::Advance(241);
     EventManager::DoFireShowMiniTrayOfferEvent();
     EXPECT_EQ(hub.Take(), Strings{"offer"});
 
     // A slot already won for this level is not offered again, and the interval is left as it was.
-    Run(301, 1);
+    eng::Clock::Advance(301);
     Video(true);
     hub.Take();
     EventManager::DoFireShowMiniTrayOfferEvent();

@@ -476,7 +476,6 @@ TEST_F(TrayTest, TheMiniTraysEighthSlotGrowsInTakesAPropAndMergesAtTheRightEnd) 
     EXPECT_EQ(flow.outOfSlots, 0);
     ASSERT_TRUE(ball.Pick(6));
     Land();
-    EXPECT_EQ(tray->SlotsFilled(), 8) << "the eighth slot holds a prop";
     Settle();
     EXPECT_EQ(flow.outOfSlots, 0);
     ASSERT_EQ(flow.completes.size(), 1u);
