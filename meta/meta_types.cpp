@@ -11,6 +11,7 @@
 #include "meta/lives/game_lives_status_view.h"
 #include "meta/lives/lives_reward_view.h"
 #include "meta/lives/lives_view.h"
+#include "meta/streak/streak_info_view.h"
 
 void RegisterMetaTypes() {
     using namespace Pellun::Casual::GameLives;
@@ -33,4 +34,6 @@ void RegisterMetaTypes() {
     eng::Types::Register<TeamView>("TeamView");
     eng::Types::Register<LeaderboardViewRefs>("LeaderboardViewRefs");
     eng::Types::Register<LeaderboardView>("LeaderboardView");
+    eng::Types::Register<Pellun::Casual::Streak::StreakInfoViewRefs>("StreakInfoViewRefs");
+    eng::Types::Register<Pellun::Casual::Streak::StreakInfoView>("StreakInfoView");
 }

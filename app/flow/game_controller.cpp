@@ -29,6 +29,7 @@ void GameController::Initialize() {
     Pellun::Casual::Cash::OwedCash::SettleAll();
     // So are the stars of a level won in an earlier run whose level-complete screen was left unclaimed.
     Pellun::Casual::Quorrel::OwedStars::SettleAll();
+    _streakController = std::make_unique<Pellun::Casual::Streak::StreakController>();
     _miniTrayStoreController = std::make_unique<Pellun::Casual::Quorrel::MiniTrayStoreController>(*this);
     _gameReloadController = std::make_unique<GameReloadController>();
     _gameStateController = std::make_unique<::GameStateController>();
@@ -54,6 +55,7 @@ void GameController::OnDestroy() {
     _gameStateController.reset();
     _gameReloadController.reset();
     _miniTrayStoreController.reset();
+    _streakController.reset();
 }
 
 void GameController::InitializeEvents() {
@@ -213,6 +215,7 @@ void GameController::CompleteGame() {
         },
         true);
     EventManager::DoFireUpdateLevelProgressEvent();
+    _streakController->LevelWon();
     _miniTrayStoreController->ResetMiniTrayPurchase();
     _gameStateController->ResetRvWatchedState();
 }
@@ -235,14 +238,20 @@ void GameController::ShowDailyChallengeCompleteScreen() {
 void GameController::FailGame() {
     LogSystem::Log(LogType::Log, "FailGame");
     EventManager::DoFireConsumeGameLifeEvent();
-    if (_levelType == LevelType::Normal) _gameStateController->GameUnLoaded();
+    if (_levelType == LevelType::Normal) {
+        _streakController->LevelLost();
+        _gameStateController->GameUnLoaded();
+        _miniTrayStoreController->ResetMiniTrayPurchase();
+    }
     if (GamePlayController) GamePlayController->FailGame();
-    if (_levelType == LevelType::Normal) _miniTrayStoreController->ResetMiniTrayPurchase();
 }
 
 void GameController::RestartGame() {
     EventManager::DoFireConsumeGameLifeEvent();
-    if (_levelType == LevelType::Normal) _miniTrayStoreController->ResetMiniTrayPurchase();
+    if (_levelType == LevelType::Normal) {
+        _streakController->LevelLost();
+        _miniTrayStoreController->ResetMiniTrayPurchase();
+    }
     PreLoadGame();
 }
 

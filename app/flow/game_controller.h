@@ -18,6 +18,7 @@
 #include "level_features/daily_limits/daily_limit_controller.h"
 #include "level_features/mini_tray/mini_tray_store_controller.h"
 #include "meta/lives/game_lives_controller.h"
+#include "meta/streak/streak_controller.h"
 
 namespace PellunKit::Game {
 
@@ -51,6 +52,7 @@ class GameController : public eng::Component {
     ::GameStateController* GameState() const { return _gameStateController.get(); }
     ::LevelController* Levels() const { return _levelController.get(); }
     Pellun::Casual::GameLives::GameLivesController* GameLives() const { return _gameLivesController.get(); }
+    Pellun::Casual::Streak::StreakController* Streak() const { return _streakController.get(); }
 
   private:
     void InitializeEvents();
@@ -76,6 +78,7 @@ class GameController : public eng::Component {
     std::shared_ptr<ILevelData> _levelData;
     std::shared_ptr<ILevelData> _simpleLevelData;
 
+    std::unique_ptr<Pellun::Casual::Streak::StreakController> _streakController;
     std::unique_ptr<Pellun::Casual::Quorrel::MiniTrayStoreController> _miniTrayStoreController;
     std::unique_ptr<GameReloadController> _gameReloadController;
     std::unique_ptr<::GameStateController> _gameStateController;

@@ -51,13 +51,14 @@ float Canvas::Scale() const {
     if (!cam || referenceWidth <= 0) return 1;
     float halfHeight =
         cam->orthographic ? cam->orthographicSize : planeDistance * std::tan(cam->fieldOfView * kDegToRad * 0.5f);
-    return 2 * halfHeight * cam->Aspect() / referenceWidth;
+    return 2 * halfHeight * cam->Aspect() / Size().x;
 }
 
 Vector2 Canvas::Size() const {
     const Camera* cam = GetCamera();
-    float aspect = cam ? cam->Aspect() : 1;
-    return {referenceWidth, referenceWidth / std::max(aspect, 1e-4f)};
+    const float aspect = std::max(cam ? cam->Aspect() : 1, 1e-4f);
+    const float width = std::max(referenceWidth, minimumHeight * aspect);
+    return {width, width / aspect};
 }
 
 void Canvas::Layout() {

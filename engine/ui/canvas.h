@@ -1,9 +1,9 @@
 #pragma once
-// The root of an interface: a rectangle `referenceWidth` units wide that fills the view of its camera, placed
-// `planeDistance` in front of it. Each frame, before pointer events and before drawing, it lays out its tree
-// (the local x, y of every node with a rectangle follow from the layout); it draws the tree in hierarchy
-// order, children over parents, in one sprite batch. Nodes without a rectangle (3-D models, flying coins)
-// keep their own transforms and have their meshes drawn at their place in the order.
+// The root of an interface: a rectangle `referenceWidth` units wide (wider on squat screens, see `minimumHeight`)
+// that fills the view of its camera, placed `planeDistance` in front of it. Each frame, before pointer events and
+// before drawing, it lays out its tree (the local x, y of every node with a rectangle follow from the layout); it draws
+// the tree in hierarchy order, children over parents, in one sprite batch. Nodes without a rectangle (3-D models,
+// flying coins) keep their own transforms and have their meshes drawn at their place in the order.
 #include <vector>
 
 #include "engine/core/reflect.h"
@@ -18,9 +18,12 @@ class Canvas : public Component, public CameraDrawer {
   public:
     Handle<Node> camera;          // the node of the interface camera; empty: the first camera that draws this layer
     float referenceWidth = 1125;  // the canvas's width in its own units, whatever the screen's
-    float planeDistance = 100;    // from the camera, so that content from -50 to 100 deep in front stays visible
-    int sortingOrder = 0;         // canvases draw, and take taps, in increasing order
-    ENG_FIELDS(camera, referenceWidth, planeDistance, sortingOrder)
+    // The least height in canvas units: on a screen squatter than referenceWidth by minimumHeight the canvas grows
+    // wider instead of shorter, so that screens laid out for that height still fit. 0: no least height.
+    float minimumHeight = 0;
+    float planeDistance = 100;  // from the camera, so that content from -50 to 100 deep in front stays visible
+    int sortingOrder = 0;       // canvases draw, and take taps, in increasing order
+    ENG_FIELDS(camera, referenceWidth, minimumHeight, planeDistance, sortingOrder)
 
     // World depths in front of (negative) and behind the canvas plane that its camera always keeps in view;
     // the canvas widens the camera's clip planes to cover them.

@@ -67,6 +67,14 @@ TEST_F(UiLayout, CanvasFillsTheViewAndNestedRectsLandInTheWorld) {
     // 540 x 960 screen, view 10 units high: 5.625 units wide, 1125 canvas units, 2000 high.
     EXPECT_FLOAT_EQ(canvas->Scale(), 5.625f / 1125);
     EXPECT_FLOAT_EQ(canvas->Size().y, 2000);
+    // A least height the screen already has changes nothing; a greater one widens the canvas instead.
+    canvas->minimumHeight = 2000;
+    EXPECT_FLOAT_EQ(canvas->Size().x, 1125);
+    canvas->minimumHeight = 2400;
+    EXPECT_FLOAT_EQ(canvas->Size().x, 1350);
+    EXPECT_FLOAT_EQ(canvas->Size().y, 2400);
+    EXPECT_FLOAT_EQ(canvas->Scale(), 5.625f / 1350);
+    canvas->minimumHeight = 0;
     // Flying coins from 50 in front of the canvas to 100 behind it stay inside the camera's clip range.
     EXPECT_LE(camera->nearClip, canvas->planeDistance - 50);
     EXPECT_GE(camera->farClip, canvas->planeDistance + 100);

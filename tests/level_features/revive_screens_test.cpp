@@ -71,6 +71,7 @@ class ReviveScreens : public ::testing::Test {
         ASSERT_TRUE(d.Launch(error)) << error;
         d.Wait(8);  // the first launch's loading, into the tutorial level
         ads.Install();
+        EventManager::CurrentStreakCount.ClearAllListeners();
         EventManager::CurrentStreakCount += Bind(&hub, &Hub::GetStreak);
         EventManager::OnIsChallengeLevel.ClearAllListeners();
         EventManager::OnIsChallengeLevel += Bind(&hub, &Hub::IsChallenge);

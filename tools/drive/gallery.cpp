@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
+#include "kit/config/configs.h"
 #include "kit/data/currency_manager.h"
 #include "kit/events/event_manager.h"
 #include "kit/ui/ui_view_controller.h"
@@ -117,6 +118,40 @@ bool ShootAs(Driver& driver, const std::string& folder, const std::string& name,
     return true;
 }
 
+// The streak warnings, met by a player on a streak who presses restart on the pause screen or gives up on the
+// out-of-time screen for the first time.
+int ShootStreakWarnings(Driver& driver, const std::string& folder, std::ostream& out, int& states) {
+    if (EventManager::DoFireGetCurrentStreakCountEvent() <= 0) {
+        eng::log::Error("gallery: no streak to warn of");
+        return 1;
+    }
+    int failures = 0;
+    std::string error;
+    EventManager::DoFireShowViewEvent(UIViewDataModel(Views::LevelPause));
+    driver.Wait(kOpenSeconds);
+    if (driver.Tap("RestartButton", error)) {
+        driver.Wait(0.5);
+        if (!ShootAs(driver, folder, "LevelPauseStreakWarning", out, states)) ++failures;
+    } else {
+        eng::log::Error("gallery: {}", error);
+        ++failures;
+    }
+    EventManager::DoFireHideAllViewsEvent();
+    driver.Wait(0.3f);
+    EventManager::DoFireShowViewEvent(UIViewDataModel(Views::OutOfTime, ModelFor(Views::OutOfTime)));
+    driver.Wait(PellunKit::Configurations::Configs::ViewConfigs->AdButtonDuration + 1);
+    if (driver.Tap("RetryButton", error)) {
+        driver.Wait(0.5);
+        if (!ShootAs(driver, folder, "OutOfTimeStreakWarning", out, states)) ++failures;
+    } else {
+        eng::log::Error("gallery: {}", error);
+        ++failures;
+    }
+    EventManager::DoFireHideAllViewsEvent();
+    driver.Wait(0.3f);
+    return failures;
+}
+
 // The local services' own screens: a rewarded test ad part-way through its countdown, and the privacy dialog.
 int ShootLocalServices(Driver& driver, const std::string& folder, std::ostream& out, int& parts) {
     int failures = 0;
@@ -197,6 +232,8 @@ eng::Json RunGallery(Driver& driver, const std::string& folder, std::ostream& ou
     std::filesystem::create_directories(folder, ec);
     int shots = 0, failures = 0;
     std::vector<Views> panels;
+    // The player has won two levels in a row, so the screens that show the streak show it.
+    Driver::SetSavedValue("StreakCount", "2");
     // Screens live in the main scene, which comes after the loading scene (a few seconds on a first launch).
     for (int i = 0; i < 120 && !eng::SceneManager::FindObjectOfType<PellunKit::UIView::UIViewController>(); ++i)
         driver.Wait(0.25);
@@ -253,6 +290,7 @@ eng::Json RunGallery(Driver& driver, const std::string& folder, std::ostream& ou
     // Second pictures of screens, in a state that their first one does not show.
     int states = 0;
     failures += ShootLevelCompletePackFull(driver, folder, out, states);
+    failures += ShootStreakWarnings(driver, folder, out, states);
     int parts = 0;
     failures += ShootParts(driver, folder, out, parts);
     failures += ShootLocalServices(driver, folder, out, parts);
