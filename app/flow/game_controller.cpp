@@ -241,9 +241,10 @@ void GameController::FailGame() {
     if (_levelType == LevelType::Normal) {
         _streakController->LevelLost();
         _gameStateController->GameUnLoaded();
-        _miniTrayStoreController->ResetMiniTrayPurchase();
     }
     if (GamePlayController) GamePlayController->FailGame();
+    // After the game type has put the lost row away, so no prop is left in a slot that goes.
+    if (_levelType == LevelType::Normal) _miniTrayStoreController->ResetMiniTrayPurchase();
 }
 
 void GameController::RestartGame() {
