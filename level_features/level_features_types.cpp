@@ -3,6 +3,7 @@
 #include "engine/scene/types.h"
 #include "level_features/hud/gameplay_hud_view.h"
 #include "level_features/level_end/level_complete_view.h"
+#include "level_features/mini_tray/mini_tray_offer_view.h"
 #include "level_features/pause/level_pause_view.h"
 #include "level_features/props_packs/props_pack_unlock_view.h"
 #include "level_features/revive/hold_to_see_button.h"
@@ -41,4 +42,6 @@ void RegisterLevelFeaturesTypes() {
     eng::Types::Register<PropsPackUnlockViewRefs>("PropsPackUnlockViewRefs");
     eng::Types::Register<PropsPackUnlockView>("PropsPackUnlockView");
     eng::Types::Register<UnlockedPropView>("UnlockedPropView");
+    eng::Types::Register<MiniTrayOfferViewRefs>("MiniTrayOfferViewRefs");
+    eng::Types::Register<MiniTrayOfferView>("MiniTrayOfferView");
 }

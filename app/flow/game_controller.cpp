@@ -30,6 +30,7 @@ void GameController::Initialize() {
     // So are the stars of a level won in an earlier run whose level-complete screen was left unclaimed.
     Pellun::Casual::Quorrel::OwedStars::SettleAll();
     _streakController = std::make_unique<Pellun::Casual::Streak::StreakController>();
+    _miniTrayStoreController = std::make_unique<Pellun::Casual::Quorrel::MiniTrayStoreController>(*this);
     _gameReloadController = std::make_unique<GameReloadController>();
     _gameStateController = std::make_unique<::GameStateController>();
     _gameLivesController = std::make_unique<Pellun::Casual::GameLives::GameLivesController>(*this);
@@ -53,6 +54,7 @@ void GameController::OnDestroy() {
     _gameLivesController.reset();
     _gameStateController.reset();
     _gameReloadController.reset();
+    _miniTrayStoreController.reset();
     _streakController.reset();
 }
 
@@ -135,6 +137,8 @@ void GameController::LoadGame(LevelType type) {
 
 void GameController::PreLoadGame() {
     LogSystem::Log(LogType::Log, "PreLoadGame");
+    // The slot won by video stays only for the normal level it was won in.
+    _miniTrayStoreController->UpdateLevelType(_levelType);
     if (_levelType == LevelType::Normal) {
         LoadSimpleLevel();
         _gameStateController->GameLoaded();
@@ -212,6 +216,7 @@ void GameController::CompleteGame() {
         true);
     EventManager::DoFireUpdateLevelProgressEvent();
     _streakController->LevelWon();
+    _miniTrayStoreController->ResetMiniTrayPurchase();
     _gameStateController->ResetRvWatchedState();
 }
 
@@ -238,11 +243,16 @@ void GameController::FailGame() {
         _gameStateController->GameUnLoaded();
     }
     if (GamePlayController) GamePlayController->FailGame();
+    // After the game type has put the lost row away, so no prop is left in a slot that goes.
+    if (_levelType == LevelType::Normal) _miniTrayStoreController->ResetMiniTrayPurchase();
 }
 
 void GameController::RestartGame() {
     EventManager::DoFireConsumeGameLifeEvent();
-    if (_levelType == LevelType::Normal) _streakController->LevelLost();
+    if (_levelType == LevelType::Normal) {
+        _streakController->LevelLost();
+        _miniTrayStoreController->ResetMiniTrayPurchase();
+    }
     PreLoadGame();
 }
 

@@ -252,6 +252,8 @@ void ZandrillController::StartNewGameStep() {
 void ZandrillController::ReloadGameStep() {
     _pendingStart = nullptr;
     EventManager::DoFireStartGameEvent();
+    // A level retried after a loss may be offered the mini tray; a restart from the pause screen is not.
+    if (!_islevelRestartedFromPause) EventManager::DoFireShowMiniTrayOfferEvent();
     _islevelRestartedFromPause = false;
 }
 

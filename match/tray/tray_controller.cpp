@@ -118,6 +118,7 @@ void TrayController::AddNormalSlots() {
 }
 
 void TrayController::AddExtraSlots() {
+    const bool wasNormal = SlotCount() <= (_trayRefs ? static_cast<int>(_trayRefs->TraySlots.size()) : 0);
     AddNormalSlots();
     if (!_trayRefs) return;
     for (auto& slot : _trayRefs->ExtraSlots) _traySlots.push_back(slot);
@@ -129,6 +130,18 @@ void TrayController::AddExtraSlots() {
     SetTrayState(false);
     SetTrayToExtraSlots(Config().ExtraTrayYPositionRange);
     if (shown) SetTrayState(true);
+    // A slot gained in front of the player grows into place.
+    if (shown && wasNormal) PopExtraSlots();
+}
+
+void TrayController::PopExtraSlots() {
+    for (auto& slot : _trayRefs->ExtraSlots) {
+        if (!slot) continue;
+        eng::Node* node = &slot->GetNode();
+        eng::tween::Kill(node);
+        node->SetLocalScale(kExtraSlotPopStartScale);
+        eng::tween::Scale(node, 1.0f, kExtraSlotPopDuration).Ease(eng::Ease::OutBack);
+    }
 }
 
 void TrayController::SetTrayToNormal() {

@@ -27,6 +27,10 @@ class TrayController : public eng::Component,
                        public ISmartPropTray,
                        public ICanGiveHintHandler {
   public:
+    // The extra slot gained during play grows from this scale to its own in this many seconds.
+    static constexpr float kExtraSlotPopStartScale = 0.2f;
+    static constexpr float kExtraSlotPopDuration = 0.35f;
+
     eng::Handle<TrayRefs> _trayRefs;
     ENG_FIELDS(_trayRefs)
 
@@ -97,6 +101,7 @@ class TrayController : public eng::Component,
     void SetTrayPosition(float yPos);
     void SetTrayScale(float scale);
     void SetExtraTrayState(bool state);
+    void PopExtraSlots();
     void SetTrayState(bool state);
     void LoadIndicator();
 

@@ -453,3 +453,32 @@ TEST_F(TrayTest, TheSavedRowRoundTrips) {
 }
 
 }  // namespace
+
+TEST_F(TrayTest, TheMiniTraysEighthSlotGrowsInTakesAPropAndMergesAtTheRightEnd) {
+    EventManager::DoFireMiniTrayPurchasedEvent();
+    ASSERT_EQ(tray->SlotCount(), 8);
+    eng::Node* extra = tray->GetNode().Find("Body")->Find("Slots")->Find("Extra0");
+    ASSERT_NE(extra, nullptr);
+    EXPECT_TRUE(extra->ActiveInHierarchy());
+    EXPECT_LT(extra->LocalScale().x, 0.5f) << "a slot gained in play grows into place";
+    Run(TrayController::kExtraSlotPopDuration + 0.05f);
+    EXPECT_FLOAT_EQ(extra->LocalScale().x, 1.0f);
+    // A second grant while the slot is there does not play it again.
+    EventManager::DoFireMiniTrayPurchasedEvent();
+    EXPECT_FLOAT_EQ(extra->LocalScale().x, 1.0f);
+
+    // Five kinds, then three of a sixth: the last lands in the eighth slot and the three merge there.
+    for (int kind = 1; kind <= 5; ++kind) ASSERT_TRUE(ball.Pick(kind));
+    ASSERT_TRUE(ball.Pick(6));
+    ASSERT_TRUE(ball.Pick(6));
+    Settle();
+    EXPECT_EQ(tray->SlotsFilled(), 7);
+    EXPECT_EQ(flow.outOfSlots, 0);
+    ASSERT_TRUE(ball.Pick(6));
+    Land();
+    Settle();
+    EXPECT_EQ(flow.outOfSlots, 0);
+    ASSERT_EQ(flow.completes.size(), 1u);
+    EXPECT_EQ(Kinds(), (std::vector<int>{1, 2, 3, 4, 5}));
+    ExpectEachPropOnce();
+}

@@ -155,6 +155,8 @@ TEST_F(AdsPlay, TheGameStandsStillUnderATestAdAndGoesOnWhenItCloses) {
     EXPECT_EQ(Game()->GetClock()->RemainingTime(), clock) << "the clock ran on under the ad";
     ASSERT_TRUE(Tap("CloseButton"));
     EXPECT_EQ(Ads().Card(), nullptr);
+    // The retry's mini tray offer holds the level too, until it is turned down.
+    ASSERT_TRUE(Tap("NoThanksButton"));
     d.Wait(3);
     EXPECT_LT(Game()->GetClock()->RemainingTime(), clock);
     EXPECT_EQ(d.Errors(), 0);

@@ -182,6 +182,9 @@ TEST_F(Revive, GoingHomeFromALostLevelUnloadsItShowsTheWorldAndPlayResumesAFresh
     EventManager::DoFireLoadGameEvent(LevelType::Normal);
     ASSERT_TRUE(WaitForLevel(d));
     EXPECT_TRUE(Game()->GetTray()->IsTrayEmpty());
+    // The lost level played again is offered the mini tray, which holds the level until it is turned down.
+    ASSERT_TRUE(IsOpen("MiniTrayOfferView"));
+    Tap("NoThanksButton");
     const int clock = Game()->GetClock()->RemainingTime();
     d.Wait(2);
     EXPECT_LT(Game()->GetClock()->RemainingTime(), clock);
