@@ -44,6 +44,10 @@ class SkipPlay : public ::testing::Test {
             if (d.Tap("CloseButton", error)) d.Wait(0.3);
         }
         ASSERT_TRUE(play_test::WaitForLevel(d));
+        // A retried level may be offered the mini tray, which holds the level until it is turned down.
+        if (IsOpen("MiniTrayOfferView")) {
+            ASSERT_TRUE(Tap("NoThanksButton"));
+        }
     }
     static bool SkipShown() { return Driver::FindActive("SkipButton") != nullptr; }
     static bool VideoMarkShown() {

@@ -104,6 +104,7 @@ constexpr std::array kWaysOn = {
     "OutOfTime/Container/GiveUp/RetryButton",
     "SpaceFull/Container/GiveUp/RetryButton",
     "LevelFail/Container/RetryButton",
+    "MiniTrayOfferView/NoThanksButton",  // a retried level offers the eighth slot; the bot plays on without
     "PropsPackUnlocked/ContinueButton",  // take the new pack's toys
     "LevelComplete/OpenPackButton",      // a full gift box
     "LevelComplete/ClaimButton",         // bank the level's stars
