@@ -54,18 +54,8 @@ class LevelCompletePlay : public ::testing::Test {
     // Picks every toy, kind by kind, until the win; then waits for the level-complete screen, or only for the
     // win to be counted.
     void WinTheLevel(bool waitForScreen = true) {
-        ZandrillController* g = Game();
-        ASSERT_NE(g, nullptr);
-        const int wins = g->Flow()->Wins();
-        while (g->Flow()->Wins() == wins && g->GetProps()->RemainingProps() > 0) {
-            const int kind = g->GetProps()->RemainingPropsIds().front();
-            for (auto* p : g->GetProps()->PropsOf(kind)) {
-                g->GetProps()->PropSelected(p);
-                if (g->Flow()->Wins() > wins) break;
-                d.Wait(0.3);
-            }
-            d.Wait(1);
-        }
+        play_test::PickEveryToy(d);
+        if (HasFatalFailure()) return;
         if (!waitForScreen) {
             const int level = EventManager::DoFireGetCurrentLevelEvent();
             for (double end = d.Seconds() + 20;
@@ -74,8 +64,7 @@ class LevelCompletePlay : public ::testing::Test {
             ASSERT_EQ(EventManager::DoFireGetCurrentLevelEvent(), level + 1);
             return;
         }
-        for (double end = d.Seconds() + 20; d.Seconds() < end && !IsOpen("LevelComplete");) d.Wait(0.1);
-        ASSERT_TRUE(IsOpen("LevelComplete"));
+        ASSERT_TRUE(play_test::WaitForScreen(d, "LevelComplete"));
     }
     void Tap(const char* name) {
         std::string error;

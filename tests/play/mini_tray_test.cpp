@@ -43,19 +43,9 @@ class MiniTrayPlay : public ::testing::Test {
     int Slots() { return Game()->GetTray()->SlotCount(); }
     // Picks every toy, kind by kind, until the level is won and its screen opens.
     void WinTheLevel() {
-        ZandrillController* g = Game();
-        const int wins = g->Flow()->Wins();
-        while (g->Flow()->Wins() == wins && g->GetProps()->RemainingProps() > 0) {
-            const int kind = g->GetProps()->RemainingPropsIds().front();
-            for (auto* p : g->GetProps()->PropsOf(kind)) {
-                g->GetProps()->PropSelected(p);
-                if (g->Flow()->Wins() > wins) break;
-                d.Wait(0.3);
-            }
-            d.Wait(1);
-        }
-        for (double end = d.Seconds() + 20; d.Seconds() < end && !IsOpen("LevelComplete");) d.Wait(0.1);
-        ASSERT_TRUE(IsOpen("LevelComplete"));
+        play_test::PickEveryToy(d);
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(play_test::WaitForScreen(d, "LevelComplete"));
     }
     Driver d{{}};
 };

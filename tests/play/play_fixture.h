@@ -49,6 +49,29 @@ inline bool WaitForLevel(quorrel::drive::Driver& d) {
     return false;
 }
 
+// Picks every toy of the level being played, kind by kind, until one more win is counted.
+inline void PickEveryToy(quorrel::drive::Driver& d) {
+    auto* g = Game();
+    ASSERT_NE(g, nullptr);
+    const int wins = g->Flow()->Wins();
+    while (g->Flow()->Wins() == wins && g->GetProps()->RemainingProps() > 0) {
+        const int kind = g->GetProps()->RemainingPropsIds().front();
+        for (auto* p : g->GetProps()->PropsOf(kind)) {
+            g->GetProps()->PropSelected(p);
+            if (g->Flow()->Wins() > wins) break;
+            d.Wait(0.3);
+        }
+        d.Wait(1);
+    }
+    ASSERT_GT(g->Flow()->Wins(), wins);
+}
+
+// Waits until the screen of this name is open, at most `seconds`.
+inline bool WaitForScreen(quorrel::drive::Driver& d, const std::string& screen, double seconds = 20) {
+    for (double end = d.Seconds() + seconds; d.Seconds() < end && !IsOpen(screen);) d.Wait(0.1);
+    return IsOpen(screen);
+}
+
 // Launches the game for a player past the tutorial on level `level` (0-based), with that level in progress unless
 // `extra` says otherwise ("isAlreadyLoaded" "0" opens the home screen); `extra` sets or overrides saved values.
 // Returns once the relaunched game runs; the caller waits for what it needs.

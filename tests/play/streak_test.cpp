@@ -56,20 +56,9 @@ class StreakPlay : public ::testing::Test {
     }
     // Picks every toy, kind by kind, until the win, then claims the stars and continues to the next level.
     void WinAndContinue() {
-        ZandrillController* g = Game();
-        ASSERT_NE(g, nullptr);
-        const int wins = g->Flow()->Wins();
-        while (g->Flow()->Wins() == wins && g->GetProps()->RemainingProps() > 0) {
-            const int kind = g->GetProps()->RemainingPropsIds().front();
-            for (auto* p : g->GetProps()->PropsOf(kind)) {
-                g->GetProps()->PropSelected(p);
-                if (g->Flow()->Wins() > wins) break;
-                d.Wait(0.3);
-            }
-            d.Wait(1);
-        }
-        for (double end = d.Seconds() + 20; d.Seconds() < end && !IsOpen("LevelComplete");) d.Wait(0.1);
-        ASSERT_TRUE(IsOpen("LevelComplete"));
+        play_test::PickEveryToy(d);
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(play_test::WaitForScreen(d, "LevelComplete"));
         d.Wait(1.6);  // the star has burst in and the buttons have grown
         Tap("ClaimButton", 3.5);
         Tap("NextButton", 0.2);
