@@ -148,6 +148,18 @@ bool ShootAs(Driver& driver, const std::string& folder, const std::string& name,
     return true;
 }
 
+// Taps `button` and pictures what it brings up under `name`; answers the failures (0 or 1).
+int TapAndShoot(Driver& driver, const char* button, const std::string& folder, const std::string& name,
+                std::ostream& out, int& states) {
+    std::string error;
+    if (!driver.Tap(button, error)) {
+        eng::log::Error("gallery: {}", error);
+        return 1;
+    }
+    driver.Wait(0.5);
+    return ShootAs(driver, folder, name, out, states) ? 0 : 1;
+}
+
 // The streak warnings, met by a player on a streak who presses restart on the pause screen or gives up on the
 // out-of-time screen for the first time.
 int ShootStreakWarnings(Driver& driver, const std::string& folder, std::ostream& out, int& states) {
@@ -156,27 +168,14 @@ int ShootStreakWarnings(Driver& driver, const std::string& folder, std::ostream&
         return 1;
     }
     int failures = 0;
-    std::string error;
     EventManager::DoFireShowViewEvent(UIViewDataModel(Views::LevelPause));
     driver.Wait(kOpenSeconds);
-    if (driver.Tap("RestartButton", error)) {
-        driver.Wait(0.5);
-        if (!ShootAs(driver, folder, "LevelPauseStreakWarning", out, states)) ++failures;
-    } else {
-        eng::log::Error("gallery: {}", error);
-        ++failures;
-    }
+    failures += TapAndShoot(driver, "RestartButton", folder, "LevelPauseStreakWarning", out, states);
     EventManager::DoFireHideAllViewsEvent();
     driver.Wait(0.3f);
     EventManager::DoFireShowViewEvent(UIViewDataModel(Views::OutOfTime, ModelFor(Views::OutOfTime)));
     driver.Wait(PellunKit::Configurations::Configs::ViewConfigs->AdButtonDuration + 1);
-    if (driver.Tap("RetryButton", error)) {
-        driver.Wait(0.5);
-        if (!ShootAs(driver, folder, "OutOfTimeStreakWarning", out, states)) ++failures;
-    } else {
-        eng::log::Error("gallery: {}", error);
-        ++failures;
-    }
+    failures += TapAndShoot(driver, "RetryButton", folder, "OutOfTimeStreakWarning", out, states);
     EventManager::DoFireHideAllViewsEvent();
     driver.Wait(0.3f);
     return failures;
