@@ -8,6 +8,7 @@
 #include "match/orb/orb_controller.h"
 #include "match/packs/props_pack_controller.h"
 #include "match/props/prop.h"
+#include "match/props/prop_trail.h"
 #include "match/props/props_controller.h"
 #include "match/props/smart_prop_selection.h"
 #include "match/stars/stars_controller.h"
@@ -47,6 +48,8 @@ void RegisterMatchTypes() {
     eng::Types::Register<AppreciationBannerView>("AppreciationBannerView");
     eng::Types::Register<CameraRefs>("CameraRefs");
     eng::Types::Register<CameraController>("CameraController");
+    eng::Types::Register<PropTrailEffect>("PropTrailEffect");
+    eng::Types::Register<PropTrailEffectModel>("PropTrailEffectModel");
     eng::Types::Register<PropsRefs>("PropsRefs");
     eng::Types::Register<PropsController>("PropsController");
     eng::Types::Register<SmartPropSelection>("SmartPropSelection");

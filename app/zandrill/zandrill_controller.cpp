@@ -5,6 +5,7 @@
 #include "engine/time/date.h"
 #include "engine/tweens/tweens.h"
 #include "kit/events/event_manager.h"
+#include "kit/feedback/sounds_controller.h"
 #include "match/clock/clock_controller.h"
 #include "match/orb/orb_controller.h"
 #include "match/props/props_controller.h"
@@ -75,6 +76,7 @@ void ZandrillController::Initialize() {
     _heartBeatController = std::make_unique<HeartBeatController>();
     _zandrillFlowController = std::make_unique<ZandrillFlowController>(this);
     _levelSkip = std::make_unique<LevelSkip>(this);
+    _levelBoostersController = std::make_unique<LevelBoostersController>(this);
     refs.PropsPackController->Initialize();
     refs.PropsController->Initialize(refs.TrayController.Get(), _zandrillFlowController.get(),
                                      refs.PropsPackController.Get(), _specialPackController.get(),
@@ -247,11 +249,13 @@ void ZandrillController::ReloadGame() {
 void ZandrillController::StartNewGameStep() {
     _pendingStart = nullptr;
     EventManager::DoFireStartGameEvent();
+    ApplyLevelBoost();
 }
 
 void ZandrillController::ReloadGameStep() {
     _pendingStart = nullptr;
     EventManager::DoFireStartGameEvent();
+    ApplyLevelBoost();
     // A level retried after a loss may be offered the mini tray; a restart from the pause screen is not.
     if (!_islevelRestartedFromPause) EventManager::DoFireShowMiniTrayOfferEvent();
     _islevelRestartedFromPause = false;
@@ -301,6 +305,7 @@ void ZandrillController::FailGame() {
     _islevelReload = true;
     _islevelRestartedFromPause = false;
     NextGeneration();
+    _levelBoostersController->ResetState();
     GetClock()->ResetTimers();
     GetProps()->ResetRemainingProps();
     GetTray()->ClearTrayState();
@@ -332,7 +337,46 @@ void ZandrillController::SkipLevel() {
     if (!_zandrillFlowController->IsLevelEnding()) EventManager::DoFireSetGameplayInputBlockerEvent(false);
 }
 
+void ZandrillController::AddMagnetToLevel(const LevelBoostModel& model) {
+    _magnetModel = &model;
+    _isMagnetSelected = true;
+}
+
+void ZandrillController::ExtendLevelTime(const LevelBoostModel& model) {
+    _extraTimeModel = &model;
+    _isExtendedTimeSelected = true;
+}
+
+void ZandrillController::ShowHint(const LevelBoostModel&) { GetProps()->GiveHint(); }
+
+void ZandrillController::FreezeLevelTime(const LevelBoostModel&) {
+    GetClock()->FreezeTime();
+    SoundsController::PlaySound(SoundType::Freeze);
+}
+
+void ZandrillController::Shuffle(const LevelBoostModel&) {
+    SoundsController::PlaySound(SoundType::PropSpawn);
+    GetProps()->ShuffleProps();
+    GetOrb()->ShuffleProps();
+}
+
+void ZandrillController::ApplyLevelBoost() {
+    if (_isMagnetSelected) ApplyMagnet();
+    if (_isExtendedTimeSelected) ApplyExtendLevelTime();
+}
+
+void ZandrillController::ApplyMagnet() {
+    _isMagnetSelected = false;
+    GetProps()->ApplyMagnet();
+}
+
+void ZandrillController::ApplyExtendLevelTime() {
+    _isExtendedTimeSelected = false;
+    GetClock()->GiveBonusTime();
+}
+
 void ZandrillController::ForceClearGameState(const std::string& key) {
+    _levelBoostersController->ForceClearState(key);
     GetProps()->ForceClearState(key);
     GetClock()->ForceClearClockState(key);
     GetTray()->ForceClearTrayState(key);

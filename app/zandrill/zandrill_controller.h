@@ -12,6 +12,7 @@
 #include "app/zandrill/zandrill_flow_controller.h"
 #include "engine/render/camera.h"
 #include "kit/data/meta_level_records.h"
+#include "level_features/boosters/level_boosters_controller.h"
 #include "level_features/skip/level_skip.h"
 #include "level_features/tutorial/gameplay_tutorial.h"
 #include "match/clock/clock_controller.h"
@@ -45,7 +46,10 @@ class ZandrillRefs : public BaseGameRefs {
                TutorialRefs, SmartPropSelection, CameraController, WorldCamera)
 };
 
-class ZandrillController : public BaseGameController<ZandrillRefs>, public IZandrillFlow, public ILevelSkip {
+class ZandrillController : public BaseGameController<ZandrillRefs>,
+                           public IZandrillFlow,
+                           public ILevelBooster,
+                           public ILevelSkip {
   public:
     ZandrillController();
     ~ZandrillController() override;
@@ -77,6 +81,14 @@ class ZandrillController : public BaseGameController<ZandrillRefs>, public IZand
     void AfterDelay(float seconds, std::function<void()> step) override;
     // ILevelSkip: the level in play is won as if its ball had been emptied; a level not in play ignores it.
     void SkipLevel() override;
+    // ILevelBooster: the magnet and the extra time are remembered for the start of the level; the hint, the
+    // freeze and the shuffle act at once.
+    void AddMagnetToLevel(const LevelBoostModel& model) override;
+    void ExtendLevelTime(const LevelBoostModel& model) override;
+    void ShowHint(const LevelBoostModel& model) override;
+    void FreezeLevelTime(const LevelBoostModel& model) override;
+    void Shuffle(const LevelBoostModel& model) override;
+    LevelBoostersController* GetLevelBoosters() { return _levelBoostersController.get(); }
 
     ZandrillFlowController* Flow() const { return _zandrillFlowController.get(); }
     // The record being played: a copy of the level list's row, so that adjusting it changes nothing there.
@@ -103,6 +115,10 @@ class ZandrillController : public BaseGameController<ZandrillRefs>, public IZand
     void PauseGameplay();
     void ResumeGameplay();
     void ApplicationWillQuit();
+    // The start step applies what the pre-level screen chose: the magnet first, then the extra time.
+    void ApplyLevelBoost();
+    void ApplyMagnet();
+    void ApplyExtendLevelTime();
     bool IsChallengeAnswer() { return IsChallengeLevel(); }
     std::string LevelKey() const;
     bool IsTutorialActive() const;
@@ -130,6 +146,11 @@ class ZandrillController : public BaseGameController<ZandrillRefs>, public IZand
     std::unique_ptr<DynamicDifficulty> _dynamicDifficulty;
     std::unique_ptr<TutorialController> _tutorialController;
     std::unique_ptr<LevelSkip> _levelSkip;
+    std::unique_ptr<LevelBoostersController> _levelBoostersController;
+    bool _isMagnetSelected = false;
+    bool _isExtendedTimeSelected = false;
+    const LevelBoostModel* _magnetModel = nullptr;
+    const LevelBoostModel* _extraTimeModel = nullptr;
     bool _initialized = false;
 };
 

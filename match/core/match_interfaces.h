@@ -48,6 +48,8 @@ class IPropInTrayHandler {
     virtual bool IsTrayEmpty() = 0;
     virtual bool CanGiveHint() = 0;
     virtual bool TrayHasSpaceToAutoAdd() = 0;
+    // Wells not taken by a prop of the row or flying to it.
+    virtual int FreeSlots() = 0;
     // The kind a hint should complete.
     virtual int GetItemIDForHint() = 0;
     // The saved row's kinds, one per filled slot in slot order.

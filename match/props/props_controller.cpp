@@ -44,6 +44,7 @@ void PropsController::Initialize(IPropInTrayHandler* propInTrayHandler, IAllProp
     _tutorialPropHandler = tutorialPropHandler;
     _smartBoostTimedHint = smartBoostTimedHint;
     _normalizationFactor = Utility::ScreenRatioNormalizedValue();
+    _propTrail = PropTrail(_propsRefs ? _propsRefs->PropTrailEffectModel.Get() : nullptr);
     if (!_waitingProps) {
         eng::Node* holder = eng::Node::Create("WaitingProps", &GetNode());
         holder->SetActive(false);
@@ -409,6 +410,7 @@ void PropsController::InitializeProp(Prop* prop) {
 }
 
 void PropsController::ReloadProps(float proximity) {
+    StopActions();
     _spawnProximity = proximity;
     _remainingProps.clear();
     _allMatchedReported = false;
@@ -420,11 +422,13 @@ void PropsController::ReloadProps(float proximity) {
 }
 
 void PropsController::ResetAllProps() {
+    StopActions();
     for (auto& p : _allProps)
         if (p) p->HideProp();
 }
 
 void PropsController::ResetRemainingProps() {
+    StopActions();
     _remainingPropsIds.clear();
     for (size_t i = 0; i < _allProps.size(); i += static_cast<size_t>(PropsToMatch()))
         if (_allProps[i]) _remainingPropsIds.push_back(_allProps[i]->PropID());
@@ -452,6 +456,8 @@ void PropsController::ForceClearState(const std::string& key) {
 }
 
 void PropsController::DestroyAllProps() {
+    StopActions();
+    _propTrail.ResetTrails();
     ++_generation;
     _pendingLoads = 0;
     _loadingProps = false;
@@ -504,6 +510,231 @@ void PropsController::SkipLevel() {
     _remainingPropsIds.clear();
     SaveRemainingProps();
     AllPropsMatched();
+}
+
+// ---- booster and power-up actions
+
+int PropsController::RandomKind() const {
+    if (_remainingProps.empty()) return -1;
+    return _remainingProps[static_cast<size_t>(eng::Random::Range(0, RemainingProps()))].first;
+}
+
+void PropsController::StartAction(eng::Routine routine) {
+    std::erase_if(_actionCRs, [](const eng::RoutineHandle& h) { return !h.IsRunning(); });
+    _actionCRs.push_back(StartRoutine(std::move(routine)));
+}
+
+void PropsController::HoldInput() {
+    if (_inputBlocks++ == 0) EventManager::DoFireSetGameplayInputBlockerEvent(true);
+}
+
+void PropsController::ReleaseInput() {
+    if (_inputBlocks == 0) return;
+    if (--_inputBlocks == 0) EventManager::DoFireSetGameplayInputBlockerEvent(false);
+}
+
+void PropsController::StopActions() {
+    for (auto& h : _actionCRs) StopRoutine(h);
+    _actionCRs.clear();
+    _isMagnetActive = false;
+    _canUseShuffleBoost = true;
+    if (_inputBlocks > 0) {
+        _inputBlocks = 0;
+        EventManager::DoFireSetGameplayInputBlockerEvent(false);
+    }
+}
+
+bool PropsController::AutoSelectObjectById(int propToMatch, PropSelectionType propSelectionType,
+                                           PropTrailType propTrailType) {
+    const int c = PropsInBall(propToMatch);
+    if (c == 0) {
+        eng::log::Error("no prop of kind {} left in the ball to send", propToMatch);
+        return false;
+    }
+    int n = c;
+    while (n > PropsToMatch()) n -= PropsToMatch();
+    for (int i = 0; i < n; ++i) {
+        PropList* list = FindKind(propToMatch);
+        if (!list || list->empty() || !list->front()) break;
+        Prop* prop = list->front().Get();
+        _propTrail.AssignTrail(&prop->GetNode(), propTrailType);
+        prop->SetPropSelectionType(propSelectionType);
+        const size_t before = list->size();
+        PropSelected(prop);
+        // A refused move leaves the prop first in the ball; the kind is not pushed again.
+        list = FindKind(propToMatch);
+        if (list && list->size() == before) break;
+    }
+    return true;
+}
+
+void PropsController::GiveHint() {
+    if (_isMagnetActive || !_hasLevel) return;
+    StartAction(
+        AutoMatchCR(Configs::Zandrill().PropsToMoveByHint, PropSelectionType::Hint, PropTrailType::Hint, _generation));
+}
+
+void PropsController::ApplyPropellar(int value) {
+    if (_isMagnetActive || !_hasLevel) return;
+    StartAction(AutoMatchCR(value, PropSelectionType::Hint, PropTrailType::Hint, _generation));
+}
+
+void PropsController::ApplyDiscoBall(int value) {
+    if (_isMagnetActive || !_hasLevel) return;
+    StartAction(AutoMatchCR(value, PropSelectionType::DiscoBall, PropTrailType::DiscoBall, _generation));
+}
+
+eng::Routine PropsController::AutoMatchCR(int propsToMatch, PropSelectionType propSelectionType,
+                                          PropTrailType propTrailType, int generation) {
+    HoldInput();
+    const ZandrillGameConfig& config = Configs::Zandrill();
+    const float T = config.PropMoveTime + config.PropsMergeTime + 0.1f;
+    for (int i = 0; i < propsToMatch; ++i) {
+        // The shuffle's props are out of the ball for a moment; they are sent once they are back.
+        while (!_canUseShuffleBoost) {
+            co_await eng::NextFrame();
+            if (_generation != generation) co_return;
+        }
+        if (_remainingProps.empty()) break;
+        if (propSelectionType != PropSelectionType::DiscoBall &&
+            (!_propInTrayHandler || !_propInTrayHandler->CanGiveHint()))
+            break;
+        int kind = -1;
+        if (_propInTrayHandler && !_propInTrayHandler->IsTrayEmpty()) kind = _propInTrayHandler->GetItemIDForHint();
+        // The tray's waiting kind may have no prop left in the ball (all are flying in): any kind will do.
+        if (kind == -1 || PropsInBall(kind) == 0) kind = RandomKind();
+        AutoSelectObjectById(kind, propSelectionType, propTrailType);
+        co_await eng::Seconds(T);
+        if (_generation != generation) co_return;
+    }
+    ReleaseInput();
+}
+
+void PropsController::ApplyForceOnAllProps() {
+    for (auto& [id, list] : _remainingProps)
+        for (auto& p : list)
+            if (p && p->GetNode().ActiveInHierarchy()) p->ApplyForce({0, 0, 0});
+}
+
+void PropsController::ApplyMagnet() {
+    if (_isMagnetActive || !_hasLevel || !_propInTrayHandler || !_propInTrayHandler->TrayHasSpaceToAutoAdd()) return;
+    _isMagnetActive = true;
+    StartAction(MagnetCR(_generation));
+}
+
+eng::Routine PropsController::MagnetCR(int generation) {
+    HoldInput();
+    co_await eng::Seconds(0.6f);
+    if (_generation != generation) co_return;
+    co_await eng::Seconds(0.6f);
+    if (_generation != generation) co_return;
+    const int n = std::min(RemainingProps(), Configs::Zandrill().PropsToMoveByMagnet);
+    for (int i = 0; i < n; ++i) {
+        while (!_canUseShuffleBoost) {
+            co_await eng::NextFrame();
+            if (_generation != generation) co_return;
+        }
+        // A resumed level may hold props in the tray: only a kind whose props in the ball fit the wells left
+        // is pulled, so the row never overflows and no kind is left half sent.
+        std::vector<int> fitting;
+        const int free = _propInTrayHandler ? _propInTrayHandler->FreeSlots() : 0;
+        for (auto& [id, list] : _remainingProps) {
+            int needed = static_cast<int>(list.size());
+            while (needed > PropsToMatch()) needed -= PropsToMatch();
+            if (needed <= free) fitting.push_back(id);
+        }
+        if (fitting.empty()) break;
+        const int kind = fitting[static_cast<size_t>(eng::Random::Range(0, static_cast<int>(fitting.size())))];
+        AutoSelectObjectById(kind, PropSelectionType::Magnet, PropTrailType::Magnet);
+        co_await eng::Seconds(0.6f);
+        if (_generation != generation) co_return;
+    }
+    ReleaseInput();
+    _isMagnetActive = false;
+}
+
+void PropsController::ShuffleProps() {
+    if (!_hasLevel || !_canUseShuffleBoost) return;
+    _canUseShuffleBoost = false;
+    StartAction(ShuffleCR(_generation));
+}
+
+eng::Routine PropsController::ShuffleCR(int generation) {
+    std::vector<eng::Handle<Prop>> props;
+    for (auto& [id, list] : _remainingProps)
+        for (auto& p : list)
+            if (p) props.push_back(p);
+    for (auto& p : props) p->ScaleDownToOrigin(0.15f);
+    co_await eng::Seconds(0.15f);
+    if (_generation != generation) co_return;
+    ListExtensions::Shuffle(props);
+    const std::vector<int> inTray = _propInTrayHandler ? _propInTrayHandler->GetPropsFromTray() : std::vector<int>{};
+    std::stable_partition(props.begin(), props.end(), [&inTray](const eng::Handle<Prop>& p) {
+        return p && std::find(inTray.begin(), inTray.end(), p->PropID()) != inTray.end();
+    });
+    const size_t front = static_cast<size_t>(std::count_if(props.begin(), props.end(), [&inTray](const auto& p) {
+        return p && std::find(inTray.begin(), inTray.end(), p->PropID()) != inTray.end();
+    }));
+    eng::Node* container = _propsRefs && _propsRefs->PropsContainer ? _propsRefs->PropsContainer.Get() : &GetNode();
+    eng::Camera* camera = _propsRefs ? _propsRefs->Camera.Get() : nullptr;
+    for (size_t i = 0; i < props.size(); ++i) {
+        // A prop that left the ball meanwhile (a bomb on the tray sends props back, a pick) stays where it is.
+        if (Prop* prop = props[i].Get()) {
+            const PropList* list = FindKind(prop->PropID());
+            if (list && std::find(list->begin(), list->end(), props[i]) != list->end())
+                prop->Initialize(container, this, _normalizationFactor, 0.15f, camera, i < front);
+        }
+        if (i % 4 == 0) {
+            co_await eng::NextFrame();
+            if (_generation != generation) co_return;
+        }
+    }
+    co_await eng::Seconds(0.15f);
+    if (_generation != generation) co_return;
+    _canUseShuffleBoost = true;
+}
+
+void PropsController::ApplyUfo(int propsToRemove, eng::Vector3 targetPosition) {
+    if (_isMagnetActive || !_hasLevel) return;
+    StartAction(ApplyUfoCR(propsToRemove, targetPosition, _generation));
+}
+
+eng::Routine PropsController::ApplyUfoCR(int propsToRemove, eng::Vector3 targetPosition, int generation) {
+    for (int i = 0; i < propsToRemove; ++i) {
+        while (!_canUseShuffleBoost) {
+            co_await eng::NextFrame();
+            if (_generation != generation) co_return;
+        }
+        // Only a kind that is whole in the ball goes: one with props in the tray would be left unmatched there.
+        std::vector<int> whole;
+        for (auto& [id, list] : _remainingProps)
+            if (static_cast<int>(list.size()) >= PropsToMatch() &&
+                (!_propInTrayHandler || std::ranges::count(_propInTrayHandler->GetPropsFromTray(), id) == 0))
+                whole.push_back(id);
+        if (whole.empty()) break;
+        const int kind = whole[static_cast<size_t>(eng::Random::Range(0, static_cast<int>(whole.size())))];
+        // The kind leaves the books before it flies, so that nothing else picks one of its props on the way.
+        std::vector<eng::Handle<Prop>> flying;
+        if (PropList* list = FindKind(kind)) flying = *list;
+        if (_hintOutlinedPropID == kind) DeactivateTimedHint();
+        EraseKind(kind);
+        SaveRemainingProps();
+        for (auto& p : flying) {
+            if (!p) continue;
+            _propTrail.AssignTrail(&p->GetNode(), PropTrailType::Hint);
+            p->MovePropToUfo(targetPosition);
+            co_await eng::Seconds(0.1f);
+            if (_generation != generation) co_return;
+        }
+        if (_remainingProps.empty()) {
+            AllPropsMatched();
+            co_return;
+        }
+        co_await eng::Seconds(Configs::Zandrill().PropUfoMoveTime);
+        if (_generation != generation) co_return;
+    }
+    EventManager::DoFireSetGameplayHeaderPositionEvent(true);
+    SaveRemainingProps();
 }
 
 void PropsController::MovePropBackInOrb(Prop* prop, int index) {

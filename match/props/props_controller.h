@@ -18,6 +18,7 @@
 #include "match/core/match_interfaces.h"
 #include "match/props/prop.h"
 #include "match/props/prop_template_catalog.h"
+#include "match/props/prop_trail.h"
 #include "match/props/props_state.h"
 
 namespace Pellun::Casual::Quorrel {
@@ -26,8 +27,9 @@ namespace Pellun::Casual::Quorrel {
 class PropsRefs : public eng::Component {
   public:
     eng::Handle<eng::Node> PropsContainer;
+    eng::Handle<Quorrel::PropTrailEffectModel> PropTrailEffectModel;
     eng::Handle<eng::Camera> Camera;
-    ENG_FIELDS(PropsContainer, Camera)
+    ENG_FIELDS(PropsContainer, PropTrailEffectModel, Camera)
 };
 
 class PropsController : public eng::Component,
@@ -62,6 +64,28 @@ class PropsController : public eng::Component,
     // reported, so the level is won. The props stay where they are; the win clears them. Ignored before a level
     // has props.
     void SkipLevel();
+    // The actions of boosters and power-ups. While a magnet pulls props each of them does nothing, except the
+    // shuffle and the propeller's blast. Moves that send whole kinds wait for a running shuffle to put its
+    // props back, and hold the player's input while they run.
+    //
+    // The hint: PropsToMoveByHint kinds complete into the tray, the tray's waiting kind first.
+    void GiveHint();
+    // The propeller: `value` kinds, stopping when the tray cannot take a whole kind.
+    void ApplyPropellar(int value);
+    // The disco ball: `value` kinds into the top wells, whatever the row holds.
+    void ApplyDiscoBall(int value);
+    // The propeller's blast: every prop in the ball is pushed away from the centre.
+    void ApplyForceOnAllProps();
+    // The magnet: after 1.2 s the props of up to PropsToMoveByMagnet random kinds, one kind every 0.6 s; only
+    // kinds that fit the wells left are taken. Dropped while a magnet runs or the tray lacks room.
+    void ApplyMagnet();
+    // The shuffle: every prop shrinks away and comes back, the kinds already in the tray in front.
+    void ShuffleProps();
+    // The UFO takes `propsToRemove` whole kinds (kinds with none in the tray) to `targetPosition`.
+    void ApplyUfo(int propsToRemove, eng::Vector3 targetPosition);
+    // True while an action holds the player's input.
+    bool IsInputBlocked() const { return _inputBlocks > 0; }
+
     // True when the saved level of `levelType` ended with an empty ball that was not yet won.
     bool IsBallEmptied(LevelType levelType) const;
 
@@ -129,6 +153,20 @@ class PropsController : public eng::Component,
     void StartSpawn();
     void ShufflePropsBasedOnProximity(std::vector<Prop*>& props);
     void InitializeProp(Prop* prop);
+    eng::Routine AutoMatchCR(int propsToMatch, PropSelectionType propSelectionType, PropTrailType propTrailType,
+                             int generation);
+    eng::Routine MagnetCR(int generation);
+    eng::Routine ShuffleCR(int generation);
+    eng::Routine ApplyUfoCR(int propsToRemove, eng::Vector3 targetPosition, int generation);
+    // Sends the props of kind `propToMatch` in the ball to the tray; false when the kind has none there.
+    bool AutoSelectObjectById(int propToMatch, PropSelectionType propSelectionType, PropTrailType propTrailType);
+    int RandomKind() const;
+    void StartAction(eng::Routine routine);
+    // Input holds nest: the player's input is blocked from the first hold to the last release.
+    void HoldInput();
+    void ReleaseInput();
+    // A level ends, restarts or is dealt again: every running action stops and lets go of the input.
+    void StopActions();
     void AllPropsMatched();
     void DeactivateTimedHint();
     void DestroyAllProps();
@@ -166,6 +204,9 @@ class PropsController : public eng::Component,
     eng::RoutineHandle _loadCR;
     bool _canUseShuffleBoost = true;
     bool _initialized = false;
+    PropTrail _propTrail;
+    std::vector<eng::RoutineHandle> _actionCRs;
+    int _inputBlocks = 0;
 
     // Each choice or restore has a number; loads that finish after the level moved on see a newer one and do
     // nothing.

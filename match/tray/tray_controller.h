@@ -7,6 +7,7 @@
 // Arrival checks and merge steps are delayed calls. Each carries the attempt it was made in: resetting the
 // tray for a new attempt starts a new one, so a step left over from the last attempt does nothing. A prop that
 // leaves the row before it has landed (a clear, a removal) has its arrival cancelled.
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -61,6 +62,7 @@ class TrayController : public eng::Component,
     bool IsTrayEmpty() override { return _propsOrderInTray.empty(); }
     bool CanGiveHint() override;
     bool TrayHasSpaceToAutoAdd() override;
+    int FreeSlots() override { return std::max(0, SlotCount() - static_cast<int>(_propsOrderInTray.size())); }
     int GetItemIDForHint() override;
     std::vector<int> LoadPropsFromTray() override { return _trayState.GetTrayData(); }
     std::vector<int> GetPropsFromTray() override;

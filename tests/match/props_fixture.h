@@ -50,6 +50,7 @@ struct FakeTray : Pellun::Casual::Quorrel::IPropInTrayHandler, Pellun::Casual::Q
     bool IsTrayEmpty() override { return row.empty(); }
     bool CanGiveHint() override { return true; }
     bool TrayHasSpaceToAutoAdd() override { return row.size() < slots; }
+    int FreeSlots() override { return static_cast<int>(slots) - static_cast<int>(row.size()); }
     int GetItemIDForHint() override { return row.empty() ? -1 : row.front()->PropID(); }
     std::vector<int> LoadPropsFromTray() override { return saved; }
     std::vector<int> GetPropsFromTray() override {
