@@ -55,6 +55,8 @@ void StreakInfoView::OnCloseClicked() {
         _viewAnimController->MoveOut(hide, 0.2f, eng::Ease::InBack);
     else
         hide();
+    // The streak's info is a look aside from the pre-level screen, which comes back with its selection.
+    EventManager::DoFireShowViewEvent(UIViewDataModel(Views::LevelBoosters));
 }
 
 }  // namespace Pellun::Casual::Streak

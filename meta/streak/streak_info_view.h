@@ -1,6 +1,7 @@
 #pragma once
 // The screen that explains the win streak: one row per streak step, the player's current step lit in the
-// streak colour. Closing it (the close or the continue button) plays the popup's close and then hides it.
+// streak colour. Closing it (the close or the continue button) plays the popup's close, hides it and brings
+// back the pre-level screen it was opened from.
 #include <memory>
 #include <vector>
 
