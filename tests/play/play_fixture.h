@@ -41,15 +41,13 @@ inline bool LevelUnderWay() {
 inline constexpr const char* kLevelBoostersPlay = "LevelBoosters/Container/OkButton";
 
 // When the pre-level screen is open, waits for its play button (it shows after a short delay) and taps it; true
-// when it was tapped.
+// when it was tapped (not while something, such as an ad, lies on top of it).
 inline bool PassLevelBoosters(quorrel::drive::Driver& d) {
     if (!IsOpen("LevelBoosters")) return false;
     for (double end = d.Seconds() + 5; d.Seconds() < end && !quorrel::drive::Driver::FindActive(kLevelBoostersPlay);)
         d.Wait(0.1);
     std::string error;
-    const bool tapped = d.Tap(kLevelBoostersPlay, error);
-    EXPECT_TRUE(tapped) << error;
-    return tapped;
+    return d.Tap(kLevelBoostersPlay, error);
 }
 
 // Waits until a level is being played and its start step has run, at most a minute; taps play on the pre-level

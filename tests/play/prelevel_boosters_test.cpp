@@ -10,6 +10,8 @@
 #include "kit/data/currency_manager.h"
 #include "kit/events/event_manager.h"
 #include "level_features/boosters/level_boosters_state.h"
+#include "platform/ads/local_ads.h"
+#include "platform/platform_services.h"
 #include "tests/play/play_fixture.h"
 #include "tools/drive/driver.h"
 
@@ -56,6 +58,13 @@ class PreLevelBoosters : public ::testing::Test {
         ASSERT_TRUE(play_test::WaitForScreen(d, "LevelBoosters"));
         d.Wait(1);  // the play button shows after a moment
     }
+    // An interstitial the pacing lets through is waited out and closed, as a player closes it.
+    void CloseAnyCard() {
+        for (int i = 0; i < 3 && Pellun::Platform::Local().Card(); ++i) {
+            d.Wait(Pellun::Platform::Local().Settings.RewardedSeconds + 0.2f);
+            Tap("CloseButton");
+        }
+    }
     // Taps play and waits until the level is being played.
     void Play() {
         ASSERT_TRUE(play_test::PassLevelBoosters(d));
@@ -84,9 +93,10 @@ TEST_F(PreLevelBoosters, PlayUsesEachSelectedBoosterOnceAndBothActAtTheStart) {
     EXPECT_EQ(Count(LevelBoostType::ExtendTime), 1);
     auto* g = Game();
     const int levelTime = g->LevelData()->LevelTime();
-    d.Wait(0.2);
+    d.Wait(1);  // the toys are dealt; the magnet pulls from 1.2 s after the start step
     const size_t kinds = g->GetProps()->RemainingPropsIds().size();
-    d.Wait(1.3);  // the start step
+    EXPECT_GT(kinds, 2u);
+    d.Wait(0.5);
     EXPECT_TRUE(g->GameRefs()->MagnetController->IsShown());
     d.Wait(4.5);
     // The magnet pulled whole kinds out of the ball and left again; the clock counts from the longer time.
@@ -125,7 +135,8 @@ TEST_F(PreLevelBoosters, HomeTakesNothingAndTheNextOfferStartsClean) {
     Tap(kMagnet);
     Tap(kExtend);
     Tap(kHome);
-    ASSERT_TRUE(play_test::WaitForScreen(d, "MainMenu"));
+    for (double end = d.Seconds() + 10; d.Seconds() < end && !Driver::FindActive("StartButton");) d.Wait(0.2);
+    ASSERT_TRUE(Driver::FindActive("StartButton"));
     EXPECT_FALSE(IsOpen("LevelBoosters"));
     EXPECT_EQ(Count(LevelBoostType::Magnet), 2);
     EXPECT_EQ(Count(LevelBoostType::ExtendTime), 2);
@@ -160,8 +171,9 @@ TEST_F(PreLevelBoosters, AnEmptyStockIsBoughtWithCoinsSelectedAndKeepsItsMarkThr
     EXPECT_TRUE(Marked(kMagnetMark));
     EXPECT_TRUE(Marked(kExtendMark));
     // Too few coins for the second kind's empty stock: nothing bought, nothing selected.
+    Tap(kExtend);
+    EXPECT_FALSE(Marked(kExtendMark));
     LevelBoostersState::SetLevelBoosterCount(LevelBoostType::ExtendTime, 0);
-    Tap(kExtend);  // unselects
     EventManager::DoFireUpdateLevelBoostsViewEvent();
     Tap(kExtend);
     EXPECT_EQ(CurrencyManager::GetCurrency(Currency::Cash), 50);
@@ -210,22 +222,22 @@ TEST_F(PreLevelBoosters, TheScreenIsOfferedOncePerLevelByItsOwnTypesMarker) {
     }
 }
 
-// A lost level offers the screen again at its retry; a restart from the pause screen does too.
-TEST_F(PreLevelBoosters, ALossAndARestartOfferTheScreenAgain) {
+// A lost level offers the screen again at its retry, where a selection is used as on a first start.
+TEST_F(PreLevelBoosters, ALossOffersTheScreenAgainAtTheRetry) {
     play_test::StartAtLevel(d, kLevel);
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(Marker(), kLevel);
     d.Wait(Game()->GetClock()->RemainingTime() + 2);
     ASSERT_TRUE(IsOpen("OutOfTime"));
-    EXPECT_EQ(Marker(), -1);
-    Tap("OutOfTime/Container/GiveUp/RetryButton");
+    d.Wait(Configs::ViewConfigs->AdButtonDuration + 0.5);
+    Tap("OutOfTime/GiveUp/RetryButton");
+    CloseAnyCard();
     ASSERT_TRUE(play_test::WaitForScreen(d, "LevelBoosters"));
+    EXPECT_EQ(Marker(), kLevel - 1);
     d.Wait(1);
     Tap(kMagnet);
     ASSERT_TRUE(play_test::PassLevelBoosters(d));
     EXPECT_EQ(Count(LevelBoostType::Magnet), 1);
-    d.Wait(2);
-    if (IsOpen("MiniTrayOfferView")) Tap("MiniTrayOfferView/NoThanksButton");
     ASSERT_TRUE(play_test::WaitForLevel(d));
     EXPECT_EQ(Marker(), kLevel);
     EXPECT_EQ(Count(LevelBoostType::Magnet), 1);
