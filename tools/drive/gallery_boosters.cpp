@@ -6,13 +6,14 @@
 
 #include "engine/core/json.h"
 #include "engine/core/log.h"
+#include "kit/events/event_manager.h"
 
 namespace quorrel::drive {
 namespace {
 
 constexpr const char* kPlay = "LevelBoosters/Container/OkButton";
-// A hard level, and a level past both pre-level unlocks (0-based).
-constexpr int kHardLevel = 20;
+// A hard level below both pre-level unlocks, and a level past both (0-based).
+constexpr int kHardLevel = 9;
 constexpr int kOpenLevel = 16;
 
 bool IsOpen(const std::string& screen) {
@@ -77,6 +78,11 @@ int ShootLevelBoosters(Driver& driver, const std::string& folder, std::ostream& 
     driver.Wait(1.6);
     if (!Shoot(driver, folder, "Magnet", out, shots)) ++failures;
     driver.Wait(5);
+    // Out of the level and every screen closed, as the gallery leaves each of its pictures.
+    EventManager::DoFireStopGameEvent();
+    driver.Wait(0.6);
+    EventManager::DoFireHideAllViewsEvent();
+    driver.Wait(0.3);
     return failures;
 }
 

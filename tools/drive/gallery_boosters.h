@@ -1,6 +1,6 @@
 #pragma once
-// How the gallery pictures the pre-level booster screen in a real level: a hard level's, a level past both
-// unlocks with both boosters selected, and the magnet over the ball just after play.
+// How the gallery pictures the pre-level booster screen in a real level: a hard level's with its boosters still
+// locked, a level past both unlocks with both boosters selected, and the magnet over the ball just after play.
 #include <ostream>
 #include <string>
 
