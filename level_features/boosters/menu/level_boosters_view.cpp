@@ -150,7 +150,7 @@ void LevelBoostersView::OnStreakInfoClicked() {
         if (view) view->UnInitializeEvents();
     _keepSelection = true;
     EventManager::DoFireHideViewEvent(Views::LevelBoosters);
-    EventManager::DoFireShowViewEvent(UIViewDataModel(Views::StreakInfo));
+    EventManager::DoFireShowViewEvent(UIViewDataModel(Views::StreakInfo, true));
     PlayButtonImpact();
 }
 
