@@ -66,8 +66,12 @@ bool Tap(Driver& driver, const char* name) {
 int ShootLevelBoosters(Driver& driver, const std::string& folder, std::ostream& out, int& shots) {
     int failures = 0;
     if (!OpenAtLevel(driver, kHardLevel) || !Shoot(driver, folder, "LevelBoosters-hard", out, shots)) ++failures;
+    // The extra time's stock used up: its price shows in place of its count.
+    Driver::SetSavedValue("LevelBoosterCountKeyExtendTime", "0");
     if (!OpenAtLevel(driver, kOpenLevel)) return failures + 1;
     if (!Shoot(driver, folder, "LevelBoosters-unlocked", out, shots)) ++failures;
+    Driver::SetSavedValue("LevelBoosterCountKeyExtendTime", "2");
+    EventManager::DoFireUpdateLevelBoostsViewEvent();
     if (!Tap(driver, "LevelBoosters/Container/Boosters/MagnetBoost/Unlocked") ||
         !Tap(driver, "LevelBoosters/Container/Boosters/ExtendTimeBoost/Unlocked"))
         return failures + 1;
