@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/zandrill/zandrill_controller.h"
 #include "kit/config/configs.h"
@@ -40,6 +42,13 @@ int Count(LevelBoostType type) {
 }
 bool Marked(const char* mark) { return Driver::FindActive(mark) != nullptr; }
 int Marker() { return std::stoi(Driver::SavedValue("OfferedLevelBoosterKeyNormal")); }
+
+// The in-level booster buttons' slides as the magnet asks for them, with the moment of each.
+struct Slides {
+    Driver* d = nullptr;
+    std::vector<std::pair<bool, double>> moves;
+    void Move(bool moveIn) { moves.emplace_back(moveIn, d->Seconds()); }
+};
 
 class PreLevelBoosters : public ::testing::Test {
   protected:
@@ -88,6 +97,8 @@ TEST_F(PreLevelBoosters, PlayUsesEachSelectedBoosterOnceAndBothActAtTheStart) {
     EXPECT_EQ(Count(LevelBoostType::Magnet), 2);
     EXPECT_EQ(Count(LevelBoostType::ExtendTime), 2);
 
+    Slides slides{&d};
+    EventManager::OnMoveGameplayBoosts += PellunKit::Events::Bind(&slides, &Slides::Move);
     ASSERT_TRUE(play_test::PassLevelBoosters(d));
     EXPECT_EQ(Count(LevelBoostType::Magnet), 1);
     EXPECT_EQ(Count(LevelBoostType::ExtendTime), 1);
