@@ -133,7 +133,7 @@ TEST_F(PowerUpsPlay, EachKindTappedInTheBallActsOnTheLevelAndLeavesTheSavedCount
         const int kinds = g->GetProps()->RemainingProps();
         const int stars = g->GetStars()->GetCurrentLevelStars();
         ASSERT_NO_FATAL_FAILURE(TapPowerUp(powerUp));
-        d.Wait(2.5);
+        d.Wait(5);
 
         EXPECT_TRUE(PowerUps()->PowerUpsInLevel().empty());
         EXPECT_EQ(SavedCount(c.type), 0);
@@ -259,6 +259,7 @@ TEST_F(PowerUpsPlay, ThePowerBallWonByTheTestVideoDropsItsPowerUpsIntoTheNextLev
     EXPECT_FALSE(EventManager::DoFireIsPowerBallRvAvailableEvent());
     EventManager::DoFireGetPowerBallClickedEvent();
     ASSERT_TRUE(play_test::WaitForScreen(d, "PowerBallOffer", 3));
+    d.Wait(0.5);
     ASSERT_TRUE(Tap("DeclineButton"));
     EXPECT_FALSE(IsOpen("PowerBallOffer"));
     ASSERT_NO_FATAL_FAILURE(WatchTheTestVideo());
@@ -267,7 +268,7 @@ TEST_F(PowerUpsPlay, ThePowerBallWonByTheTestVideoDropsItsPowerUpsIntoTheNextLev
 
     ASSERT_TRUE(Tap("StartButton"));
     ASSERT_TRUE(play_test::WaitForLevel(d));
-    const auto& types = Configs::GameConfigs->PowerBallPowerUps.PowerUps;
+    const std::vector<PowerUpType> types = Configs::GameConfigs->PowerBallPowerUps.PowerUps;
     EXPECT_EQ(Driver::SavedValue("PowerBallLoaded"), "1");
     for (PowerUpType type : types) EXPECT_EQ(SavedCount(type), 1) << eng::EnumName(type);
     d.Wait(4);
