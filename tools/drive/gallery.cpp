@@ -21,6 +21,7 @@
 #include "platform/consent/local_consent.h"
 #include "platform/platform_services.h"
 #include "tools/drive/gallery_level_end.h"
+#include "tools/drive/gallery_power_ups.h"
 
 namespace quorrel::drive {
 
@@ -324,6 +325,8 @@ eng::Json RunGallery(Driver& driver, const std::string& folder, std::ostream& ou
     int parts = 0;
     failures += ShootParts(driver, folder, out, parts);
     failures += ShootLocalServices(driver, folder, out, parts);
+    // Last, as it relaunches into a level.
+    failures += ShootPowerUps(driver, folder, out, states);
     eng::Json summary = eng::Json::MakeObject();
     summary.Set("command", "gallery");
     summary.Set("screens", shots);
