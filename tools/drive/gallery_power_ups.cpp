@@ -65,11 +65,18 @@ PowerUp* Find(PowerUpType type) {
 int ShootPowerUps(Driver& driver, const std::string& folder, std::ostream& out, int& shots) {
     int failures = 0;
     // A returning player on the first level of the power ball, back in a level that holds one of each kind.
-    for (const auto& [key, value] : std::vector<std::pair<std::string, std::string>>{
-             {"CurrentLevel", "11"}, {"TotalLevelsPassed", "11"}, {"Zandrill", "11"}, {"GameFirstLaunch", "0"},
-             {"WaitForRemoteConfigs", "0"}, {"isAlreadyLoaded", "1"}, {"BombPowerUpInGame", "1"},
-             {"RocketPowerUpInGame", "1"}, {"PropellerPowerUpInGame", "1"}, {"DiscoBallPowerUpInGame", "1"},
-             {"StarMultiplierPowerUpInGame", "1"}})
+    for (const auto& [key, value] :
+         std::vector<std::pair<std::string, std::string>>{{"CurrentLevel", "11"},
+                                                          {"TotalLevelsPassed", "11"},
+                                                          {"Zandrill", "11"},
+                                                          {"GameFirstLaunch", "0"},
+                                                          {"WaitForRemoteConfigs", "0"},
+                                                          {"isAlreadyLoaded", "1"},
+                                                          {"BombPowerUpInGame", "1"},
+                                                          {"RocketPowerUpInGame", "1"},
+                                                          {"PropellerPowerUpInGame", "1"},
+                                                          {"DiscoBallPowerUpInGame", "1"},
+                                                          {"StarMultiplierPowerUpInGame", "1"}})
         Driver::SetSavedValue(key, value);
     std::string error;
     if (!driver.Relaunch(error)) {
@@ -151,6 +158,8 @@ int ShootPowerUps(Driver& driver, const std::string& folder, std::ostream& out, 
     driver.Wait(1.3);
     if (!Shoot(driver, folder, "PowerBall", out, shots)) ++failures;
     driver.Wait(2);
+    EventManager::DoFireHideAllViewsEvent();
+    driver.Wait(0.3);
     return failures;
 }
 
