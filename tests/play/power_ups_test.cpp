@@ -175,6 +175,10 @@ TEST_F(PowerUpsPlay, ARelaunchRestoresThePowerUpsAndTheDiscoBallActsOnce) {
     EXPECT_EQ(SavedCount(PowerUpType::Bomb), 1);
     EXPECT_EQ(SavedCount(PowerUpType::DiscoBall), 1);
     EXPECT_EQ(SavedCount(PowerUpType::StarMultiplier), 2);
+    std::vector<PowerUpType> order;
+    for (const auto& p : PowerUps()->PowerUpsInLevel()) order.push_back(p->PowerUpType());
+    EXPECT_EQ(order, (std::vector<PowerUpType>{PowerUpType::Bomb, PowerUpType::DiscoBall, PowerUpType::StarMultiplier,
+                                               PowerUpType::StarMultiplier}));
     ZandrillController* g = Game();
     for (const auto& p : PowerUps()->PowerUpsInLevel()) {
         EXPECT_EQ(p->GetNode().Parent(), g->GetParentTransform()) << eng::EnumName(p->PowerUpType());
@@ -220,30 +224,60 @@ TEST_F(PowerUpsPlay, TheLeftoversBurstForStarsAtAWinAndARestartClearsThem) {
         play_test::StartAtLevel(d, 5, {{CountKey(PowerUpType::Rocket), "1"}, {CountKey(PowerUpType::Propeller), "1"}}));
     g = Game();
     ASSERT_EQ(PowerUps()->RemainingPowerUpsCount(), 2);
-    int before = 0;
-    {
-        const int wins = g->Flow()->Wins();
-        while (g->Flow()->Wins() == wins && g->GetProps()->RemainingProps() > 0) {
-            const int kind = g->GetProps()->RemainingPropsIds().front();
-            for (auto* p : g->GetProps()->PropsOf(kind)) {
-                before = g->GetStars()->GetCurrentLevelStars();
-                g->GetProps()->PropSelected(p);
-                d.Wait(0.3);
-                if (g->Flow()->Wins() > wins) break;
-            }
-            d.Wait(1);
+    // Every toy picked, the frames watched until the win is counted.
+    const int wins = g->Flow()->Wins();
+    while (g->Flow()->Wins() == wins && g->GetProps()->RemainingProps() > 0) {
+        const int kind = g->GetProps()->RemainingPropsIds().front();
+        for (auto* p : g->GetProps()->PropsOf(kind)) {
+            g->GetProps()->PropSelected(p);
+            for (int f = 0; f < 18 && g->Flow()->Wins() == wins; ++f) d.Frame();
+            if (g->Flow()->Wins() > wins) break;
         }
-        ASSERT_GT(g->Flow()->Wins(), wins);
+        if (g->Flow()->Wins() == wins) d.Wait(1);
     }
-    // The win merged the last three (merge stars), then the two bursts came 1.0 and 1.2 s after it.
-    const int atWin = g->GetStars()->GetCurrentLevelStars();
-    EXPECT_GE(atWin, before);
-    d.Wait(0.3);
-    EXPECT_EQ(PowerUps()->RemainingPowerUpsCount(), 0);
+    ASSERT_GT(g->Flow()->Wins(), wins);
+    // One burst a second after the win, the next 0.2 s later, each with its stars.
+    struct Moment {
+        double at;
+        int left;
+    };
+    const double won = d.Seconds();
+    int stars = g->GetStars()->GetCurrentLevelStars();
+    for (const Moment& m : {Moment{0.9, 2}, Moment{1.1, 1}, Moment{1.3, 0}}) {
+        d.Wait(won + m.at - d.Seconds());
+        SCOPED_TRACE(m.at);
+        EXPECT_EQ(PowerUps()->RemainingPowerUpsCount(), m.left);
+        if (m.left < 2) {
+            EXPECT_GE(g->GetStars()->GetCurrentLevelStars() - stars, perBurst);
+            stars = g->GetStars()->GetCurrentLevelStars();
+        }
+    }
     EXPECT_EQ(SavedCount(PowerUpType::Rocket), 0);
     EXPECT_EQ(SavedCount(PowerUpType::Propeller), 0);
     ASSERT_TRUE(play_test::WaitForScreen(d, "LevelComplete"));
-    EXPECT_GE(g->GetStars()->CurrentLevelStars(), atWin - before + 2 * perBurst);
+}
+
+TEST_F(PowerUpsPlay, APremiumMergeSendsAStarPowerUpIntoTheBallThatBurstsWhenTapped) {
+    ASSERT_NO_FATAL_FAILURE(play_test::StartAtLevel(d, 5));
+    ZandrillController* g = Game();
+    const eng::Vector3 merge = g->GetTray()->RocketDropPosition();
+    g->Flow()->TrayPropsMergeComplete(merge, eng::Vector3(540, 600, 0), true, false);
+    EXPECT_EQ(SavedCount(PowerUpType::StarMultiplier), 1) << "counted from the merge on";
+    d.Wait(0.3);
+    ASSERT_EQ(InLevel(PowerUpType::StarMultiplier).size(), 1u);
+    PowerUp* star = InLevel(PowerUpType::StarMultiplier).front();
+    EXPECT_FALSE(star->IsInteractable()) << "not while it jumps into the ball";
+    d.Wait(1.1);
+    EXPECT_TRUE(star->IsInteractable());
+    EXPECT_EQ(star->GetNode().Parent(), g->GetParentTransform());
+    EXPECT_NEAR(eng::Magnitude(star->GetNode().Position()), 2.2f, 0.3f);
+    const int stars = g->GetStars()->GetCurrentLevelStars();
+    ASSERT_NO_FATAL_FAILURE(TapPowerUp(star));
+    d.Wait(0.5);
+    const int gained = g->GetStars()->GetCurrentLevelStars() - stars;
+    EXPECT_GE(gained, Configs::GameConfigs->StarsToBurstOnTap[0]);
+    EXPECT_LT(gained, Configs::GameConfigs->StarsToBurstOnTap[1]);
+    EXPECT_EQ(SavedCount(PowerUpType::StarMultiplier), 0);
 }
 
 TEST_F(PowerUpsPlay, ThePowerBallWonByTheTestVideoDropsItsPowerUpsIntoTheNextLevel) {
