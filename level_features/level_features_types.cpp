@@ -9,6 +9,9 @@
 #include "level_features/magnet/magnet_controller.h"
 #include "level_features/mini_tray/mini_tray_offer_view.h"
 #include "level_features/pause/level_pause_view.h"
+#include "level_features/power_ups/power_ball_offer_view.h"
+#include "level_features/power_ups/power_ball_view.h"
+#include "level_features/power_ups/power_up_rv_view.h"
 #include "level_features/props_packs/props_pack_unlock_view.h"
 #include "level_features/revive/hold_to_see_button.h"
 #include "level_features/revive/level_fail_flow_view.h"
@@ -28,6 +31,10 @@ void RegisterLevelFeaturesTypes() {
     eng::Types::Register<MagnetController>("MagnetController");
     eng::Types::Register<GameplayHudViewRefs>("GameplayHudViewRefs");
     eng::Types::Register<GameplayHudView>("GameplayHudView");
+    eng::Types::Register<PowerUpRvView>("PowerUpRvView");
+    eng::Types::Register<PowerBallView>("PowerBallView");
+    eng::Types::Register<PowerBallOfferViewRefs>("PowerBallOfferViewRefs");
+    eng::Types::Register<PowerBallOfferView>("PowerBallOfferView");
     eng::Types::Register<TutorialProp>("TutorialProp");
     eng::Types::Register<GameplayTutorialRefs>("GameplayTutorialRefs");
     eng::Types::Register<TutorialRefs>("TutorialRefs");

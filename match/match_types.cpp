@@ -7,6 +7,9 @@
 #include "match/feedback/camera_controller.h"
 #include "match/orb/orb_controller.h"
 #include "match/packs/props_pack_controller.h"
+#include "match/power_ball/power_ball.h"
+#include "match/power_ups/power_up_kinds.h"
+#include "match/power_ups/power_ups_controller.h"
 #include "match/props/prop.h"
 #include "match/props/prop_trail.h"
 #include "match/props/props_controller.h"
@@ -32,6 +35,13 @@ void RegisterMatchTypes() {
     eng::Types::Register<FoodProp>("FoodProp");
     eng::Types::Register<FruitNVegProp>("FruitNVegProp");
     eng::Types::Register<HatProp>("HatProp");
+    eng::Types::Register<BombPowerUp>("BombPowerUp");
+    eng::Types::Register<RocketPowerUp>("RocketPowerUp");
+    eng::Types::Register<PropellerPowerUp>("PropellerPowerUp");
+    eng::Types::Register<DiscoBallPowerUp>("DiscoBallPowerUp");
+    eng::Types::Register<StarsMultiplierPowerUp>("StarsMultiplierPowerUp");
+    eng::Types::Register<PowerUpsRef>("PowerUpsRef");
+    eng::Types::Register<PowerBallRefs>("PowerBallRefs");
     eng::Types::Register<TraySlot>("TraySlot");
     eng::Types::Register<TrayLastSlot>("TrayLastSlot");
     eng::Types::Register<PropMergeEffect>("PropMergeEffect");

@@ -31,6 +31,7 @@ void GameController::Initialize() {
     Pellun::Casual::Quorrel::OwedStars::SettleAll();
     _streakController = std::make_unique<Pellun::Casual::Streak::StreakController>();
     _miniTrayStoreController = std::make_unique<Pellun::Casual::Quorrel::MiniTrayStoreController>(*this);
+    _powerBallController = std::make_unique<Pellun::Casual::Quorrel::PowerBallController>(*this);
     _gameReloadController = std::make_unique<GameReloadController>();
     _gameStateController = std::make_unique<::GameStateController>();
     _gameLivesController = std::make_unique<Pellun::Casual::GameLives::GameLivesController>(*this);
@@ -55,6 +56,7 @@ void GameController::OnDestroy() {
     _gameStateController.reset();
     _gameReloadController.reset();
     _miniTrayStoreController.reset();
+    _powerBallController.reset();
     _streakController.reset();
 }
 
@@ -139,6 +141,7 @@ void GameController::PreLoadGame() {
     LogSystem::Log(LogType::Log, "PreLoadGame");
     // The slot won by video stays only for the normal level it was won in.
     _miniTrayStoreController->UpdateLevelType(_levelType);
+    _powerBallController->Load(_levelType);
     if (_levelType == LevelType::Normal) {
         LoadSimpleLevel();
         _gameStateController->GameLoaded();
@@ -217,6 +220,7 @@ void GameController::CompleteGame() {
     EventManager::DoFireUpdateLevelProgressEvent();
     _streakController->LevelWon();
     _miniTrayStoreController->ResetMiniTrayPurchase();
+    _powerBallController->ResetPowerBall();
     _gameStateController->ResetRvWatchedState();
 }
 
@@ -244,7 +248,10 @@ void GameController::FailGame() {
     }
     if (GamePlayController) GamePlayController->FailGame();
     // After the game type has put the lost row away, so no prop is left in a slot that goes.
-    if (_levelType == LevelType::Normal) _miniTrayStoreController->ResetMiniTrayPurchase();
+    if (_levelType == LevelType::Normal) {
+        _miniTrayStoreController->ResetMiniTrayPurchase();
+        _powerBallController->ResetPowerBall();
+    }
 }
 
 void GameController::RestartGame() {
@@ -252,6 +259,7 @@ void GameController::RestartGame() {
     if (_levelType == LevelType::Normal) {
         _streakController->LevelLost();
         _miniTrayStoreController->ResetMiniTrayPurchase();
+        _powerBallController->ResetPowerBall();
     }
     PreLoadGame();
 }

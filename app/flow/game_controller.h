@@ -17,6 +17,7 @@
 #include "kit/ui/ui_view_controller.h"
 #include "level_features/daily_limits/daily_limit_controller.h"
 #include "level_features/mini_tray/mini_tray_store_controller.h"
+#include "match/power_ball/power_ball_controller.h"
 #include "meta/lives/game_lives_controller.h"
 #include "meta/streak/streak_controller.h"
 
@@ -80,6 +81,7 @@ class GameController : public eng::Component {
 
     std::unique_ptr<Pellun::Casual::Streak::StreakController> _streakController;
     std::unique_ptr<Pellun::Casual::Quorrel::MiniTrayStoreController> _miniTrayStoreController;
+    std::unique_ptr<Pellun::Casual::Quorrel::PowerBallController> _powerBallController;
     std::unique_ptr<GameReloadController> _gameReloadController;
     std::unique_ptr<::GameStateController> _gameStateController;
     std::unique_ptr<::LevelController> _levelController;

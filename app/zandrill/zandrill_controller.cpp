@@ -78,6 +78,7 @@ void ZandrillController::Initialize() {
     _zandrillFlowController = std::make_unique<ZandrillFlowController>(this);
     _levelSkip = std::make_unique<LevelSkip>(this);
     _levelBoostersController = std::make_unique<LevelBoostersController>(this);
+    _powerUpsController = std::make_unique<PowerUpsController>(refs.PowerUpsRef.Get(), this, this, this, this);
     refs.PropsPackController->Initialize();
     refs.PropsController->Initialize(refs.TrayController.Get(), _zandrillFlowController.get(),
                                      refs.PropsPackController.Get(), _specialPackController.get(),
@@ -88,6 +89,9 @@ void ZandrillController::Initialize() {
     refs.OrbController->Initialize(_tutorialController->OrbTutorialHandler());
     refs.StarsController->Initialize();
     if (refs.SmartPropSelection) refs.SmartPropSelection->Initialize(refs.TrayController.Get());
+    _powerBall = std::make_unique<PowerBall>(
+        [this](float seconds, std::function<void()> step) { AfterDelay(seconds, std::move(step)); },
+        _powerUpsController.get(), refs.PowerBallRefs.Get());
 }
 
 void ZandrillController::RegisterEvents() {
@@ -274,17 +278,40 @@ void ZandrillController::ReloadGame() {
 
 void ZandrillController::StartNewGameStep() {
     _pendingStart = nullptr;
+    // The magnet and the extra time play first; the power-ups wait until they are done.
+    if (_isMagnetSelected || _isExtendedTimeSelected)
+        AfterDelay(5.0f, &ZandrillController::LoadPowerUps);
+    else
+        LoadPowerUps();
     EventManager::DoFireStartGameEvent();
     ApplyLevelBoost();
 }
 
 void ZandrillController::ReloadGameStep() {
     _pendingStart = nullptr;
+    const bool delayed = _isMagnetSelected || _isExtendedTimeSelected;
     EventManager::DoFireStartGameEvent();
     ApplyLevelBoost();
-    // A level retried after a loss may be offered the mini tray; a restart from the pause screen is not.
-    if (!_islevelRestartedFromPause) EventManager::DoFireShowMiniTrayOfferEvent();
-    _islevelRestartedFromPause = false;
+    if (_islevelRestartedFromPause) {
+        // A restart from the pause screen is offered no mini tray, and gets no power-ups back.
+        _islevelRestartedFromPause = false;
+        _powerBall->LoadPowerBall(CurrentLevelType(), false);
+    } else if (delayed) {
+        AfterDelay(5.0f, &ZandrillController::GameReloadComplete);
+    } else {
+        GameReloadComplete();
+    }
+}
+
+void ZandrillController::GameReloadComplete() {
+    // A level retried after a loss may be offered the mini tray.
+    EventManager::DoFireShowMiniTrayOfferEvent();
+    _powerBall->LoadPowerBall(CurrentLevelType(), false);
+}
+
+void ZandrillController::LoadPowerUps() {
+    _powerUpsController->LoadPowerUps(CurrentLevelType());
+    _powerBall->LoadPowerBall(CurrentLevelType(), false);
 }
 
 void ZandrillController::StartGame() {
@@ -321,8 +348,11 @@ void ZandrillController::CompleteGame() {
     EventManager::DoFireHideViewEvent();
     GetProps()->ClearProps();
     GetClock()->ResetTimers();
-    if (_dataModel && _dataModel->LevelType() == LevelType::Normal)
+    if (_dataModel && _dataModel->LevelType() == LevelType::Normal) {
         GameRefs()->PropsPackController->UpdatePackUnlockProgress();
+        _powerBall->ClearPowerBallState();
+        _powerUpsController->ClearPowerupsState();
+    }
     HideBanner();
 }
 
@@ -335,6 +365,10 @@ void ZandrillController::FailGame() {
     GetClock()->ResetTimers();
     GetProps()->ResetRemainingProps();
     GetTray()->ClearTrayState();
+    if (IsNormalLevel()) {
+        _powerBall->ClearPowerBallState();
+        _powerUpsController->ForceRemovePowerUps();
+    }
 }
 
 void ZandrillController::ClearLevelState() {
@@ -349,6 +383,10 @@ void ZandrillController::ClearLevelState() {
     GetClock()->ResetTimers();
     GetProps()->ResetAllProps();
     GetOrb()->HideOrb();
+    if (IsNormalLevel()) {
+        _powerUpsController->ForceRemovePowerUps();
+        _powerBall->ClearPowerBallState();
+    }
     EventManager::DoFireRestartGameEvent();
 }
 
@@ -385,6 +423,42 @@ void ZandrillController::Shuffle(const LevelBoostModel&) {
     GetProps()->ShuffleProps();
     GetOrb()->ShuffleProps();
 }
+
+void ZandrillController::ApplyDiscoBall(int powerValue) { GetProps()->ApplyDiscoBall(powerValue); }
+
+void ZandrillController::ApplyBomb(int powerValue) {
+    if (GameRefs()->CameraController) GameRefs()->CameraController->ShakeCamera(0.2f);
+    GetTray()->ApplyBombOnTray(powerValue);
+}
+
+void ZandrillController::ApplyRocket(int powerValue) {
+    if (GameRefs()->CameraController) GameRefs()->CameraController->ShakeCamera(0.15f);
+    GetTray()->ApplyRocketOnTray(powerValue);
+}
+
+void ZandrillController::ApplyStarsMultiplier(int powerValue) { GetStars()->AddBonusStarsMultiplier(powerValue); }
+
+void ZandrillController::ApplyBurstStars(int starsToBurst, eng::Vector3 position) {
+    GetStars()->GiveStarsOnPowerUpsBurst(position, starsToBurst);
+}
+
+void ZandrillController::ApplyPropeller(int powerValue) {
+    GetProps()->ApplyForceOnAllProps();
+    if (GameRefs()->CameraController) GameRefs()->CameraController->ShakeCamera(0.15f);
+    GetProps()->ApplyPropellar(powerValue);
+}
+
+eng::Node* ZandrillController::GetParentTransform() const {
+    OrbController* orb = GameRefs() ? GameRefs()->OrbController.Get() : nullptr;
+    eng::Node* spin = orb ? orb->GetParentTransform() : nullptr;
+    if (!spin) return nullptr;
+    eng::Node* props = spin->Find("Props");
+    return props ? props : spin;
+}
+
+eng::Vector3 ZandrillController::BombDropPosition() { return GetTray()->BombDropPosition(); }
+
+eng::Vector3 ZandrillController::RocketDropPosition() { return GetTray()->RocketDropPosition(); }
 
 void ZandrillController::ApplyLevelBoost() {
     if (_isMagnetSelected) ApplyMagnet();

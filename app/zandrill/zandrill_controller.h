@@ -23,6 +23,8 @@
 #include "match/orb/orb_controller.h"
 #include "match/packs/props_pack_controller.h"
 #include "match/packs/special_pack_controller.h"
+#include "match/power_ball/power_ball.h"
+#include "match/power_ups/power_ups_controller.h"
 #include "match/props/props_controller.h"
 #include "match/props/smart_prop_selection.h"
 #include "match/stars/stars_controller.h"
@@ -43,15 +45,22 @@ class ZandrillRefs : public BaseGameRefs {
     eng::Handle<Quorrel::MagnetController> MagnetController;
     eng::Handle<Quorrel::SmartPropSelection> SmartPropSelection;
     eng::Handle<Quorrel::CameraController> CameraController;
+    eng::Handle<Quorrel::PowerUpsRef> PowerUpsRef;
     eng::Handle<eng::Camera> WorldCamera;
+    eng::Handle<Quorrel::PowerBallRefs> PowerBallRefs;
     ENG_FIELDS(PropsController, TrayController, ClockController, OrbController, StarsController, PropsPackController,
-               TutorialRefs, MagnetController, SmartPropSelection, CameraController, WorldCamera)
+               TutorialRefs, MagnetController, SmartPropSelection, CameraController, PowerUpsRef, WorldCamera,
+               PowerBallRefs)
 };
 
 class ZandrillController : public BaseGameController<ZandrillRefs>,
                            public IZandrillFlow,
                            public ILevelBooster,
-                           public ILevelSkip {
+                           public ILevelSkip,
+                           public IPowerUpsHandler,
+                           public IPowerUpParentHandler,
+                           public IBombPowerUp,
+                           public IRocketPowerUp {
   public:
     ZandrillController();
     ~ZandrillController() override;
@@ -75,6 +84,8 @@ class ZandrillController : public BaseGameController<ZandrillRefs>,
     HeartBeatController* GetHeartBeat() override { return _heartBeatController.get(); }
     DynamicDifficulty* GetDynamicDifficulty() override { return _dynamicDifficulty.get(); }
     LevelSkip* GetLevelSkip() override { return _levelSkip.get(); }
+    PowerUpsController* GetPowerUps() override { return _powerUpsController.get(); }
+    PowerBall* GetPowerBall() { return _powerBall.get(); }
     bool IsChallengeLevel() override { return _dataModel && _dataModel->LevelType() == LevelType::DailyChallenge; }
     void CheckForMiniLiveOpsPropSpawn() override {}
     void ShowBanner() override;
@@ -91,6 +102,19 @@ class ZandrillController : public BaseGameController<ZandrillRefs>,
     void FreezeLevelTime(const LevelBoostModel& model) override;
     void Shuffle(const LevelBoostModel& model) override;
     LevelBoostersController* GetLevelBoosters() { return _levelBoostersController.get(); }
+    // IPowerUpsHandler: a power-up's effect on the running level.
+    void ApplyDiscoBall(int powerValue) override;
+    void ApplyBomb(int powerValue) override;
+    void ApplyRocket(int powerValue) override;
+    void ApplyStarsMultiplier(int powerValue) override;
+    void ApplyBurstStars(int starsToBurst, eng::Vector3 position) override;
+    void ApplyPropeller(int powerValue) override;
+    void PowerUpCompelete() override {}
+    // The power-ups sit among the toys, in the ball's physics.
+    eng::Node* GetParentTransform() const override;
+    // Where the bomb and the rocket land on the tray.
+    eng::Vector3 BombDropPosition() override;
+    eng::Vector3 RocketDropPosition() override;
 
     ZandrillFlowController* Flow() const { return _zandrillFlowController.get(); }
     // The record being played: a copy of the level list's row, so that adjusting it changes nothing there.
@@ -125,6 +149,11 @@ class ZandrillController : public BaseGameController<ZandrillRefs>,
     void ApplyLevelBoost();
     void ApplyMagnet();
     void ApplyExtendLevelTime();
+    // The start step's power-ups, then what else joins them at the level's start, then the power ball.
+    void LoadPowerUps();
+    void GameReloadComplete();
+    LevelType CurrentLevelType() const { return _dataModel ? _dataModel->LevelType() : LevelType::Normal; }
+    bool IsNormalLevel() const { return CurrentLevelType() == LevelType::Normal; }
     bool IsChallengeAnswer() { return IsChallengeLevel(); }
     std::string LevelKey() const;
     bool IsTutorialActive() const;
@@ -155,6 +184,8 @@ class ZandrillController : public BaseGameController<ZandrillRefs>,
     std::unique_ptr<TutorialController> _tutorialController;
     std::unique_ptr<LevelSkip> _levelSkip;
     std::unique_ptr<LevelBoostersController> _levelBoostersController;
+    std::unique_ptr<PowerUpsController> _powerUpsController;
+    std::unique_ptr<PowerBall> _powerBall;
     bool _isMagnetSelected = false;
     bool _isExtendedTimeSelected = false;
     const LevelBoostModel* _magnetModel = nullptr;

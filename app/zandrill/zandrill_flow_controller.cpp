@@ -3,6 +3,7 @@
 #include "engine/tweens/tweens.h"
 #include "kit/config/configs.h"
 #include "kit/events/event_manager.h"
+#include "kit/feedback/haptic_impact.h"
 #include "kit/feedback/sounds_controller.h"
 #include "level_features/skip/level_skip.h"
 #include "level_features/stars_multiplier/owed_stars.h"
@@ -11,6 +12,7 @@
 #include "match/difficulty/dynamic_difficulty.h"
 #include "match/feedback/heart_beat_controller.h"
 #include "match/orb/orb_controller.h"
+#include "match/power_ups/power_ups_controller.h"
 #include "match/props/props_controller.h"
 #include "match/stars/stars_controller.h"
 #include "match/tray/tray_controller.h"
@@ -47,7 +49,25 @@ void ZandrillFlowController::AllPropsMatched() {
     const int remainingTime = _flowHandler->GetClock()->GameComplete();
     _isLevelFailed = false;
     _slotsFull = false;
-    const float completionDelay = 0.5f;
+    float completionDelay = 0.5f;
+    PowerUpsController* powerUps = _flowHandler->GetPowerUps();
+    const int count = powerUps ? powerUps->RemainingPowerUpsCount() : 0;
+    if (count > 0 && !_flowHandler->IsChallengeLevel()) {
+        // The power-ups left in the ball burst for stars, one after another.
+        const auto* game = PellunKit::Configurations::Configs::GameConfigs.get();
+        const int stars = game ? game->StarsToGiveOnCompletion : 0;
+        for (int k = 0; k < count; ++k) {
+            AfterDelay(1.0f + 0.2f * k, [this, k, stars] {
+                PowerUpsController* p = _flowHandler->GetPowerUps();
+                if (!p || p->RemainingPowerUpsCount() == 0) return;
+                const eng::Vector3 point = p->BurstPowerUp();
+                _flowHandler->GetStars()->GiveStarsOnPowerUpsBurst(point, stars);
+                HapticImpact::SoftImpact();
+                SoundsController::PlayMultiSound(SoundType::Explosion, k, true);
+            });
+        }
+        completionDelay = 1.25f + 0.2f * count;
+    }
     AfterDelay(completionDelay, [this, remainingTime] {
         _flowHandler->GetOrb()->ShowCompletionEffect();
         if (IsTutorial(_flowHandler))
@@ -175,8 +195,8 @@ void ZandrillFlowController::ClearLevelState() {
     _flowHandler->GetOrb()->HideOrb();
 }
 
-void ZandrillFlowController::TrayPropsMergeComplete(eng::Vector3, eng::Vector3 mergePositionScreenPoint, bool,
-                                                    bool isBoostedMerge) {
+void ZandrillFlowController::TrayPropsMergeComplete(eng::Vector3 mergePosition, eng::Vector3 mergePositionScreenPoint,
+                                                    bool isPremiumMerge, bool isBoostedMerge) {
     PropsController* props = _flowHandler->GetProps();
     const int multiplier =
         _flowHandler->GetStars()->GiveStarsOnMerge(mergePositionScreenPoint, !props->IsMagnetActive(), false);
@@ -184,6 +204,8 @@ void ZandrillFlowController::TrayPropsMergeComplete(eng::Vector3, eng::Vector3 m
     _flowHandler->GetOrb()->ShowMergeEffect(multiplier);
     if (IsTutorial(_flowHandler)) return;
     _flowHandler->CheckForMiniLiveOpsPropSpawn();
+    if (isPremiumMerge)
+        if (PowerUpsController* powerUps = _flowHandler->GetPowerUps()) powerUps->PremiumPropMerged(mergePosition);
     if (!isBoostedMerge) ShowInGameInterstitial();
 }
 

@@ -8,7 +8,9 @@
 #include "kit/game/level_types.h"
 #include "kit/util/resources_asset.h"
 
+namespace Pellun::Casual::Quorrel {
 class PowerUp;
+}
 class PremiumPropMenuObject;
 class MiniLiveOpsProp;
 
@@ -19,7 +21,7 @@ ENG_ENUM_NAMES(PowerUpType, DiscoBall, Propeller, Bomb, Rocket, StarMultiplier)
 // The object template of one power-up kind.
 struct PowerUpContainer {
     ::PowerUpType PowerUpType = ::PowerUpType::DiscoBall;
-    ResourcesTemplate<::PowerUp> PowerUp;
+    ResourcesTemplate<Pellun::Casual::Quorrel::PowerUp> PowerUp;
     ENG_FIELDS(PowerUpType, PowerUp)
 };
 

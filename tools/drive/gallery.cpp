@@ -22,6 +22,7 @@
 #include "platform/platform_services.h"
 #include "tools/drive/gallery_boosters.h"
 #include "tools/drive/gallery_level_end.h"
+#include "tools/drive/gallery_power_ups.h"
 
 namespace quorrel::drive {
 
@@ -327,6 +328,7 @@ eng::Json RunGallery(Driver& driver, const std::string& folder, std::ostream& ou
     failures += ShootLocalServices(driver, folder, out, parts);
     // Last, as they start the game again on other levels.
     failures += ShootLevelBoosters(driver, folder, out, states);
+    failures += ShootPowerUps(driver, folder, out, states);
     eng::Json summary = eng::Json::MakeObject();
     summary.Set("command", "gallery");
     summary.Set("screens", shots);

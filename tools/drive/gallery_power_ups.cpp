@@ -1,0 +1,166 @@
+#include "tools/drive/gallery_power_ups.h"
+
+#include <vector>
+
+#include "app/zandrill/zandrill_controller.h"
+#include "engine/core/json.h"
+#include "engine/core/log.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/template.h"
+#include "kit/data/database_manager.h"
+#include "kit/events/event_manager.h"
+#include "level_features/power_ups/power_ball_view.h"
+#include "level_features/power_ups/power_up_rv_view.h"
+#include "match/power_ups/power_ups_controller.h"
+
+namespace quorrel::drive {
+
+namespace {
+
+using Pellun::Casual::Quorrel::PowerUp;
+using Pellun::Casual::Quorrel::ZandrillController;
+
+bool Shoot(Driver& driver, const std::string& folder, const std::string& name, std::ostream& out, int& shots) {
+    const std::string file = folder + "/" + name + ".png";
+    if (!driver.Shot(file)) return false;
+    ++shots;
+    eng::Json o = eng::Json::MakeObject();
+    o.Set("shot", file);
+    out << o.Dump() << "\n";
+    return true;
+}
+
+ZandrillController* Level() { return eng::SceneManager::FindObjectOfType<ZandrillController>(); }
+
+bool LevelUnderWay() {
+    auto* g = Level();
+    return g && g->GetNode().ActiveInHierarchy() && g->IsAlreadyLoaded() && g->GetProps()->RemainingProps() > 0 &&
+           !g->GetProps()->IsSpawning();
+}
+
+// The power-ups of the level, each held still at a place on the ball's front where no toy hides it.
+std::vector<PowerUp*> PlaceInFront() {
+    static const eng::Vector3 kPlaces[] = {
+        {-1.25f, 1.0f, -2.0f}, {1.25f, 1.0f, -2.0f}, {0, 0, -2.7f}, {-1.25f, -1.0f, -2.0f}, {1.25f, -1.0f, -2.0f}};
+    std::vector<PowerUp*> placed;
+    for (const auto& p : Level()->GetPowerUps()->PowerUpsInLevel()) {
+        if (!p || placed.size() >= std::size(kPlaces)) continue;
+        p->RemoveInteraction();
+        p->GetNode().SetPosition(kPlaces[placed.size()]);
+        p->GetNode().SetLocalScale(1.3f);
+        placed.push_back(p.Get());
+    }
+    return placed;
+}
+
+PowerUp* Find(PowerUpType type) {
+    for (const auto& p : Level()->GetPowerUps()->PowerUpsInLevel())
+        if (p && p->PowerUpType() == type) return p.Get();
+    return nullptr;
+}
+
+}  // namespace
+
+int ShootPowerUps(Driver& driver, const std::string& folder, std::ostream& out, int& shots) {
+    int failures = 0;
+    // A returning player on the first level of the power ball, back in a level that holds one of each kind.
+    for (const auto& [key, value] :
+         std::vector<std::pair<std::string, std::string>>{{"CurrentLevel", "11"},
+                                                          {"TotalLevelsPassed", "11"},
+                                                          {"Zandrill", "11"},
+                                                          {"GameFirstLaunch", "0"},
+                                                          {"WaitForRemoteConfigs", "0"},
+                                                          {"isAlreadyLoaded", "1"},
+                                                          {"BombPowerUpInGame", "1"},
+                                                          {"RocketPowerUpInGame", "1"},
+                                                          {"PropellerPowerUpInGame", "1"},
+                                                          {"DiscoBallPowerUpInGame", "1"},
+                                                          {"StarMultiplierPowerUpInGame", "1"}})
+        Driver::SetSavedValue(key, value);
+    std::string error;
+    if (!driver.Relaunch(error)) {
+        eng::log::Error("gallery: {}", error);
+        return 1;
+    }
+    for (int i = 0; i < 240 && !LevelUnderWay(); ++i) driver.Wait(0.25);
+    if (!LevelUnderWay()) {
+        eng::log::Error("gallery: no level with power-ups");
+        return 1;
+    }
+    driver.Wait(2);
+    PlaceInFront();
+    driver.Wait(0.1);
+    if (!Shoot(driver, folder, "PowerUpsInBall", out, shots)) ++failures;
+
+    // Each one tapped, pictured as its burst is at its height.
+    const std::pair<PowerUpType, float> bursts[] = {{PowerUpType::StarMultiplier, 0.12f},
+                                                    {PowerUpType::Bomb, 0.72f},
+                                                    {PowerUpType::Rocket, 0.72f},
+                                                    {PowerUpType::Propeller, 1.4f},
+                                                    {PowerUpType::DiscoBall, 0.85f}};
+    for (const auto& [type, at] : bursts) {
+        PlaceInFront();
+        PowerUp* p = Find(type);
+        if (!p) {
+            eng::log::Error("gallery: no {} power-up", eng::EnumName(type));
+            ++failures;
+            continue;
+        }
+        p->PowerUpClicked();
+        driver.Wait(at);
+        if (!Shoot(driver, folder, std::string("PowerUp-") + eng::EnumName(type), out, shots)) ++failures;
+        driver.Wait(2.5);
+    }
+
+    // The HUD's video button, slid in where the HUD keeps it.
+    eng::Node* hud = Driver::FindActive("GameplayHud");
+    eng::Node* button = hud ? eng::Instantiate("prefabs/level_features/PowerUpRvView", hud) : nullptr;
+    if (auto* view = button ? button->GetComponent<Pellun::Casual::Quorrel::PowerUpRvView>() : nullptr) {
+        auto& rect = button->Rect();
+        rect.anchorMin = rect.anchorMax = eng::Vector2(1, 1);
+        rect.sizeDelta = eng::Vector2(150, 176);
+        rect.anchoredPosition = eng::Vector2(-99, -520);
+        view->Initialize();
+        Level()->GetPowerUps()->ShowPowerUpRvView();
+        driver.Wait(0.6);
+        if (!Shoot(driver, folder, "PowerUpRvView", out, shots)) ++failures;
+        view->Hide();
+    } else {
+        eng::log::Error("gallery: the video button did not open");
+        ++failures;
+    }
+
+    // The power ball's block, as the pre-level screen holds it: on offer for a video, then equipped.
+    eng::Node* block = hud ? eng::Instantiate("prefabs/level_features/PowerBallView", hud) : nullptr;
+    if (auto* view = block ? block->GetComponent<Pellun::Casual::Quorrel::PowerBallView>() : nullptr) {
+        auto& rect = block->Rect();
+        rect.anchorMin = rect.anchorMax = eng::Vector2(0.5f, 0.5f);
+        rect.sizeDelta = eng::Vector2(900, 260);
+        rect.anchoredPosition = eng::Vector2(0, -200);
+        view->Initialize();
+        view->Show();
+        driver.Wait(0.3);
+        if (!Shoot(driver, folder, "PowerBallView", out, shots)) ++failures;
+        EventManager::DoFirePowerBallPermanentPurchasedEvent();
+        driver.Wait(0.3);
+        if (!Shoot(driver, folder, "PowerBallView-equipped", out, shots)) ++failures;
+        view->Hide();
+        eng::Node::Destroy(block);
+    } else {
+        eng::log::Error("gallery: the power ball block did not open");
+        ++failures;
+    }
+
+    // The power ball, dropped in and opening, its power-ups about to jump into the ball.
+    PellunKit::Database::DatabaseManager::SetBool("PowerBallLoaded", false);
+    Level()->GetPowerBall()->LoadPowerBall(LevelType::Normal, false);
+    driver.Wait(1.3);
+    if (!Shoot(driver, folder, "PowerBall", out, shots)) ++failures;
+    driver.Wait(2);
+    EventManager::DoFireHideAllViewsEvent();
+    driver.Wait(0.3);
+    return failures;
+}
+
+}  // namespace quorrel::drive
