@@ -5,6 +5,7 @@
 #include "level_features/level_end/level_complete_view.h"
 #include "level_features/mini_tray/mini_tray_offer_view.h"
 #include "level_features/pause/level_pause_view.h"
+#include "level_features/premium_props/premium_prop_rv_offer_view.h"
 #include "level_features/props_packs/props_pack_unlock_view.h"
 #include "level_features/revive/hold_to_see_button.h"
 #include "level_features/revive/level_fail_flow_view.h"
@@ -44,4 +45,6 @@ void RegisterLevelFeaturesTypes() {
     eng::Types::Register<UnlockedPropView>("UnlockedPropView");
     eng::Types::Register<MiniTrayOfferViewRefs>("MiniTrayOfferViewRefs");
     eng::Types::Register<MiniTrayOfferView>("MiniTrayOfferView");
+    eng::Types::Register<PremiumPropRvOfferViewRefs>("PremiumPropRvOfferViewRefs");
+    eng::Types::Register<PremiumPropRvOfferView>("PremiumPropRvOfferView");
 }

@@ -77,6 +77,7 @@ void ZandrillController::Initialize() {
     _zandrillFlowController = std::make_unique<ZandrillFlowController>(this);
     _levelSkip = std::make_unique<LevelSkip>(this);
     _levelBoostersController = std::make_unique<LevelBoostersController>(this);
+    _streakUfo = std::make_unique<StreakUfo>(*this, refs.StreakUfoRefs.Get(), this);
     refs.PropsPackController->Initialize();
     refs.PropsController->Initialize(refs.TrayController.Get(), _zandrillFlowController.get(),
                                      refs.PropsPackController.Get(), _specialPackController.get(),
@@ -248,6 +249,11 @@ void ZandrillController::ReloadGame() {
 
 void ZandrillController::StartNewGameStep() {
     _pendingStart = nullptr;
+    // The UFO waits for the magnet and the extra time to play out first.
+    if (_isMagnetSelected || _isExtendedTimeSelected)
+        AfterDelay(5, &ZandrillController::LoadStreakUfo);
+    else
+        LoadStreakUfo();
     EventManager::DoFireStartGameEvent();
     ApplyLevelBoost();
 }
@@ -295,8 +301,10 @@ void ZandrillController::CompleteGame() {
     EventManager::DoFireHideViewEvent();
     GetProps()->ClearProps();
     GetClock()->ResetTimers();
-    if (_dataModel && _dataModel->LevelType() == LevelType::Normal)
+    if (_dataModel && _dataModel->LevelType() == LevelType::Normal) {
         GameRefs()->PropsPackController->UpdatePackUnlockProgress();
+        _streakUfo->ClearUfoState();
+    }
     HideBanner();
 }
 
@@ -309,6 +317,7 @@ void ZandrillController::FailGame() {
     GetClock()->ResetTimers();
     GetProps()->ResetRemainingProps();
     GetTray()->ClearTrayState();
+    if (_dataModel && _dataModel->LevelType() == LevelType::Normal) _streakUfo->ClearUfoState();
 }
 
 void ZandrillController::ClearLevelState() {
@@ -323,6 +332,7 @@ void ZandrillController::ClearLevelState() {
     GetClock()->ResetTimers();
     GetProps()->ResetAllProps();
     GetOrb()->HideOrb();
+    if (_dataModel && _dataModel->LevelType() == LevelType::Normal) _streakUfo->ClearUfoState();
     EventManager::DoFireRestartGameEvent();
 }
 
@@ -373,6 +383,14 @@ void ZandrillController::ApplyMagnet() {
 void ZandrillController::ApplyExtendLevelTime() {
     _isExtendedTimeSelected = false;
     GetClock()->GiveBonusTime();
+}
+
+void ZandrillController::LoadStreakUfo() {
+    if (_streakUfo && _dataModel) _streakUfo->LoadUfo(_dataModel->LevelType());
+}
+
+void ZandrillController::ApplyUfo(int propsToRemove, eng::Vector3 targetPosition) {
+    GetProps()->ApplyUfo(propsToRemove, targetPosition);
 }
 
 void ZandrillController::ForceClearGameState(const std::string& key) {

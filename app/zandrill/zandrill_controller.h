@@ -26,6 +26,7 @@
 #include "match/props/smart_prop_selection.h"
 #include "match/stars/stars_controller.h"
 #include "match/tray/tray_controller.h"
+#include "meta/streak/streak_ufo.h"
 
 namespace Pellun::Casual::Quorrel {
 
@@ -42,14 +43,16 @@ class ZandrillRefs : public BaseGameRefs {
     eng::Handle<Quorrel::SmartPropSelection> SmartPropSelection;
     eng::Handle<Quorrel::CameraController> CameraController;
     eng::Handle<eng::Camera> WorldCamera;
+    eng::Handle<Quorrel::StreakUfoRefs> StreakUfoRefs;
     ENG_FIELDS(PropsController, TrayController, ClockController, OrbController, StarsController, PropsPackController,
-               TutorialRefs, SmartPropSelection, CameraController, WorldCamera)
+               TutorialRefs, SmartPropSelection, CameraController, WorldCamera, StreakUfoRefs)
 };
 
 class ZandrillController : public BaseGameController<ZandrillRefs>,
                            public IZandrillFlow,
                            public ILevelBooster,
-                           public ILevelSkip {
+                           public ILevelSkip,
+                           public IStreakUfo {
   public:
     ZandrillController();
     ~ZandrillController() override;
@@ -89,6 +92,9 @@ class ZandrillController : public BaseGameController<ZandrillRefs>,
     void FreezeLevelTime(const LevelBoostModel& model) override;
     void Shuffle(const LevelBoostModel& model) override;
     LevelBoostersController* GetLevelBoosters() { return _levelBoostersController.get(); }
+    // IStreakUfo: the UFO takes whole kinds out of the ball.
+    void ApplyUfo(int propsToRemove, eng::Vector3 targetPosition) override;
+    StreakUfo* GetStreakUfo() { return _streakUfo.get(); }
 
     ZandrillFlowController* Flow() const { return _zandrillFlowController.get(); }
     // The record being played: a copy of the level list's row, so that adjusting it changes nothing there.
@@ -119,6 +125,8 @@ class ZandrillController : public BaseGameController<ZandrillRefs>,
     void ApplyLevelBoost();
     void ApplyMagnet();
     void ApplyExtendLevelTime();
+    // The streak UFO's turn among the start step's loads.
+    void LoadStreakUfo();
     bool IsChallengeAnswer() { return IsChallengeLevel(); }
     std::string LevelKey() const;
     bool IsTutorialActive() const;
@@ -147,6 +155,7 @@ class ZandrillController : public BaseGameController<ZandrillRefs>,
     std::unique_ptr<TutorialController> _tutorialController;
     std::unique_ptr<LevelSkip> _levelSkip;
     std::unique_ptr<LevelBoostersController> _levelBoostersController;
+    std::unique_ptr<StreakUfo> _streakUfo;
     bool _isMagnetSelected = false;
     bool _isExtendedTimeSelected = false;
     const LevelBoostModel* _magnetModel = nullptr;

@@ -46,7 +46,29 @@ void LevelCompleteProductionView::Show(std::any model) {
 }
 
 void LevelCompleteProductionView::StarsMultiplierClosed() {
-    // The premium-prop offer would be asked here; with none, the bank step runs on the next update.
+    // A premium-prop offer, when this level is due one, comes first; the bank step waits for it to close.
+    if (!_waitingForRvOffer && EventManager::DoFireShowRvPropOfferEvent(false)) {
+        _waitingForRvOffer = true;
+        EventManager::RvPropOfferClosed +=
+            PellunKit::Events::Bind(this, &LevelCompleteProductionView::RvPropOfferClosed);
+        return;
+    }
+    ScheduleBankStep();
+}
+
+void LevelCompleteProductionView::RvPropOfferClosed() {
+    StopWaitingForRvOffer();
+    ScheduleBankStep();
+}
+
+void LevelCompleteProductionView::StopWaitingForRvOffer() {
+    if (!_waitingForRvOffer) return;
+    _waitingForRvOffer = false;
+    EventManager::RvPropOfferClosed -= PellunKit::Events::Bind(this, &LevelCompleteProductionView::RvPropOfferClosed);
+}
+
+void LevelCompleteProductionView::ScheduleBankStep() {
+    // The bank step runs on the next update.
     eng::tween::DelayedCall(
         0,
         [self = eng::Handle<LevelCompleteProductionView>(this)] {
@@ -62,6 +84,7 @@ void LevelCompleteProductionView::BankStep() {
 }
 
 void LevelCompleteProductionView::Hide() {
+    StopWaitingForRvOffer();
     if (!GetNode().ActiveSelf()) return;
     BaseUISubViewController::Hide();
 }

@@ -106,8 +106,9 @@ constexpr std::array kWaysOn = {
     "LevelFail/Container/RetryButton",
     "MiniTrayOfferView/NoThanksButton",  // a retried level offers the eighth slot; the bot plays on without
     "PropsPackUnlocked/ContinueButton",  // take the new pack's toys
-    "LevelComplete/OpenPackButton",      // a full gift box
-    "LevelComplete/ClaimButton",         // bank the level's stars
+    "PremiumPropRvOffer/Container/RvGroup/NoThanksButton",  // the bot watches no videos for premium toys
+    "LevelComplete/OpenPackButton",                         // a full gift box
+    "LevelComplete/ClaimButton",                            // bank the level's stars
     "LevelComplete/NextButton",
     "StartButton",  // the home screen's play button
 };
