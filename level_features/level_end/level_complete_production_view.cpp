@@ -20,11 +20,13 @@ void LevelCompleteProductionView::RegisterEvents() {
     if (!multiplier || _listening) return;
     _listening = true;
     _multiplierListener = multiplier->OnCloseView.AddListener([this] { StarsMultiplierClosed(); });
+    EventManager::RvPropOfferClosed += PellunKit::Events::Bind(this, &LevelCompleteProductionView::RvPropOfferClosed);
 }
 
 void LevelCompleteProductionView::UnregisterEvents() {
     if (!_listening) return;
     _listening = false;
+    EventManager::RvPropOfferClosed -= PellunKit::Events::Bind(this, &LevelCompleteProductionView::RvPropOfferClosed);
     if (StarsMultiplierView* multiplier = _viewRefs ? _viewRefs->StarsMultiplierView.Get() : nullptr)
         multiplier->OnCloseView.RemoveListener(_multiplierListener);
 }
@@ -49,22 +51,15 @@ void LevelCompleteProductionView::StarsMultiplierClosed() {
     // A premium-prop offer, when this level is due one, comes first; the bank step waits for it to close.
     if (!_waitingForRvOffer && EventManager::DoFireShowRvPropOfferEvent(false)) {
         _waitingForRvOffer = true;
-        EventManager::RvPropOfferClosed +=
-            PellunKit::Events::Bind(this, &LevelCompleteProductionView::RvPropOfferClosed);
         return;
     }
     ScheduleBankStep();
 }
 
 void LevelCompleteProductionView::RvPropOfferClosed() {
-    StopWaitingForRvOffer();
-    ScheduleBankStep();
-}
-
-void LevelCompleteProductionView::StopWaitingForRvOffer() {
     if (!_waitingForRvOffer) return;
     _waitingForRvOffer = false;
-    EventManager::RvPropOfferClosed -= PellunKit::Events::Bind(this, &LevelCompleteProductionView::RvPropOfferClosed);
+    ScheduleBankStep();
 }
 
 void LevelCompleteProductionView::ScheduleBankStep() {
@@ -84,7 +79,7 @@ void LevelCompleteProductionView::BankStep() {
 }
 
 void LevelCompleteProductionView::Hide() {
-    StopWaitingForRvOffer();
+    _waitingForRvOffer = false;
     if (!GetNode().ActiveSelf()) return;
     BaseUISubViewController::Hide();
 }

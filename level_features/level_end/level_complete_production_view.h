@@ -31,7 +31,6 @@ class LevelCompleteProductionView : public PellunKit::UIView::BaseUISubViewContr
   private:
     void StarsMultiplierClosed();
     void RvPropOfferClosed();
-    void StopWaitingForRvOffer();
     void ScheduleBankStep();
     void BankStep();
 

@@ -152,8 +152,8 @@ TEST_F(PremiumPropsPlay, TheLevelsDueAnOfferAndTheToyItOffers) {
     const Row rows[] = {
         {8, false, "", "0", false, "", "0"},  // level number 9: before the first, forced or not
         {8, true, "", "0", false, "", "0"},
-        {13, false, "", "0", false, "", "0"},                  // 14: not a multiple of 5
-        {13, true, "", "3", true, "gold_star", "4"},           // ... unless forced
+        {15, false, "", "0", false, "", "0"},                  // 16: not a multiple of 5
+        {15, true, "", "3", true, "gold_star", "4"},           // ... unless forced
         {19, false, "", "0", true, "diamond", "1"},            // 20
         {14, false, "0,1", "10", true, "gold_crown", "11"},    // 10 mod 8 = 2
         {14, false, "7,0,1", "15", true, "gold_crown", "16"},  // 7 owned, wraps past 0 and 1

@@ -29,11 +29,12 @@ class StreakUfoPlay : public ::testing::Test {
     int LaunchOnStreak(int level, int streak, const std::vector<int>* groups = nullptr) {
         play_test::LaunchPlayer(d, level, {{"StreakCount", std::to_string(streak)}, {"StreakUfoLoaded", "0"}});
         if (HasFatalFailure()) return -1;
-        if (groups) Configs::GameConfigs->PropsToRemoveByUfo = *groups;
         for (double end = d.Seconds() + 60; d.Seconds() < end; d.Frame()) {
             auto* g = Game();
-            if (g && g->IsAlreadyLoaded() && g->GetProps()->RemainingProps() > 0)
-                return g->GetProps()->RemainingProps();
+            if (!g || !g->IsAlreadyLoaded() || g->GetProps()->RemainingProps() == 0) continue;
+            // The configuration is loaded by now, and the start step that reads it is still to come.
+            if (groups) Configs::GameConfigs->PropsToRemoveByUfo = *groups;
+            return g->GetProps()->RemainingProps();
         }
         ADD_FAILURE() << "no level was dealt";
         return -1;
@@ -43,7 +44,7 @@ class StreakUfoPlay : public ::testing::Test {
     void WaitForUfo() {
         for (double end = d.Seconds() + 10; d.Seconds() < end && !Ufo()->IsRunning();) d.Wait(0.1);
         ASSERT_TRUE(Ufo()->IsRunning());
-        for (double end = d.Seconds() + 20; d.Seconds() < end && Ufo()->IsRunning();) d.Wait(0.1);
+        for (double end = d.Seconds() + 40; d.Seconds() < end && Ufo()->IsRunning();) d.Wait(0.1);
         ASSERT_FALSE(Ufo()->IsRunning());
         d.Wait(1);
     }
@@ -84,6 +85,7 @@ TEST_F(StreakUfoPlay, AStreakStartsTheLevelWithTheUfoTakingWholeKindsOnceAlsoAcr
     // Once the level is won the flag is clear for the next one.
     play_test::PickEveryToy(d);
     ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(play_test::WaitForScreen(d, "LevelComplete"));
     EXPECT_EQ(Driver::SavedValue("StreakUfoLoaded"), "0");
 }
 
@@ -106,15 +108,15 @@ TEST_F(StreakUfoPlay, NoUfoBelowTheStreakNorOnADailyLevel) {
 
 TEST_F(StreakUfoPlay, AUfoThatTakesTheLastKindsWinsTheLevel) {
     // More groups than the level has kinds.
-    const std::vector<int> everything{1, 2, 9};
+    const std::vector<int> everything{1, 2, 20};
     const int dealt = LaunchOnStreak(4, 3, &everything);
     ASSERT_GT(dealt, 0);
-    ASSERT_LT(dealt, 9);
+    ASSERT_LT(dealt, 20);
     const int wins = Game()->Flow()->Wins();
     ASSERT_NO_FATAL_FAILURE(WaitForUfo());
     EXPECT_EQ(Game()->GetProps()->RemainingProps(), 0);
     EXPECT_EQ(Game()->Flow()->Wins(), wins + 1);
-    EXPECT_EQ(Ufo()->Boops(), 9 * Configs::ZandrillGameConfigs->PropsToMatch) << "it boops for every group";
+    EXPECT_EQ(Ufo()->Boops(), 20 * Configs::ZandrillGameConfigs->PropsToMatch) << "it boops for every group";
     EXPECT_TRUE(play_test::WaitForScreen(d, "LevelComplete"));
 }
 

@@ -235,7 +235,8 @@ int ShootStreakUfo(Driver& driver, const std::string& folder, std::ostream& out,
         return 1;
     }
     driver.Wait(1.5);
-    // Staged as the UFO of a three-win streak looks, hovering with its beam on.
+    // Staged as the UFO of a three-win streak looks, hovering with its beam on and the header out of its way.
+    EventManager::DoFireSetGameplayHeaderPositionEvent(false);
     refs->Ufo->SetActive(true);
     refs->Ufo->SetLocalPosition(refs->GamePosition->LocalPosition());
     if (refs->Gems) refs->Gems->SetActive(true);
