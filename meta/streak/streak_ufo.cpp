@@ -23,7 +23,24 @@ bool StreakUfo::LoadUfo(LevelType levelType) {
     return true;
 }
 
-void StreakUfo::ClearUfoState() { _ufoLoadState.SetState(false); }
+void StreakUfo::ClearUfoState() {
+    _ufoLoadState.SetState(false);
+    EndFlight();
+}
+
+void StreakUfo::EndFlight() {
+    if (!_running) return;
+    _running = false;
+    if (_runner) _runner->StopRoutine(_ufoRoutine);
+    if (StreakUfoRefs* refs = _streakUfoRefs.Get()) {
+        if (refs->UfoBeam) refs->UfoBeam->Stop(eng::StopAction::ClearParticles);
+        if (refs->Ufo) {
+            eng::tween::Kill(refs->Ufo.Get());
+            refs->Ufo->SetActive(false);
+        }
+    }
+    EventManager::DoFireSetGameplayInputBlockerEvent(false);
+}
 
 void StreakUfo::ApplyUfo() {
     EventManager::DoFireSetGameplayInputBlockerEvent(true);
@@ -39,7 +56,7 @@ void StreakUfo::ApplyUfo() {
     refs.Ufo->SetActive(true);
     _boops = 0;
     _running = true;
-    _runner->StartRoutine(UfoRoutine(std::max(0, groups)));
+    _ufoRoutine = _runner->StartRoutine(UfoRoutine(std::max(0, groups)));
     _ufoLoadState.SetState(true);
 }
 

@@ -44,12 +44,13 @@ class StreakUfo {
     // The level's power-ups load: on a normal level with an active streak and no UFO yet in this level, the UFO
     // starts now and the answer is true.
     bool LoadUfo(LevelType levelType);
-    // A normal level ended (won, lost or restarted): the next one may have its UFO.
+    // A normal level ended (won, lost or restarted): the next one may have its UFO. A flight still under way
+    // ends here, so that no UFO hangs over the next level and gameplay input is not left blocked.
     void ClearUfoState();
     // How many times the UFO has booped since it started (one per toy that reached it).
     int Boops() const { return _boops; }
     // Whether the UFO is in flight now.
-    bool IsRunning() const { return _running; }
+    bool IsRunning() const { return _running && _ufoRoutine.IsRunning(); }
 
   private:
     void ApplyUfo();
@@ -57,11 +58,13 @@ class StreakUfo {
     eng::Routine UfoRoutine(int groups);
     void BoopUfo();
     void UfoComplete();
+    void EndFlight();
 
     PellunKit::Database::DatabaseBoolState _ufoLoadState{kUfoLoadedKey};
     eng::Handle<eng::Component> _runner;
     eng::Handle<StreakUfoRefs> _streakUfoRefs;
     IStreakUfo* _streakUfoHandler = nullptr;
+    eng::RoutineHandle _ufoRoutine;
     int _boops = 0;
     bool _running = false;
 };

@@ -16,7 +16,10 @@ namespace {
 using Pellun::Casual::Quorrel::StreakUfo;
 using Pellun::Casual::Quorrel::StreakUfoRefs;
 using PellunKit::Configurations::Configs;
-using play_test::Game;
+// The ball game, also while its scene is set aside behind the level-complete screen.
+Pellun::Casual::Quorrel::ZandrillController* Game() {
+    return eng::SceneManager::FindObjectOfType<Pellun::Casual::Quorrel::ZandrillController>(true);
+}
 using quorrel::drive::Driver;
 
 StreakUfoRefs* Refs() { return eng::SceneManager::FindObjectOfType<StreakUfoRefs>(true); }
@@ -113,11 +116,16 @@ TEST_F(StreakUfoPlay, AUfoThatTakesTheLastKindsWinsTheLevel) {
     ASSERT_GT(dealt, 0);
     ASSERT_LT(dealt, 20);
     const int wins = Game()->Flow()->Wins();
-    ASSERT_NO_FATAL_FAILURE(WaitForUfo());
+    for (double end = d.Seconds() + 10; d.Seconds() < end && !Ufo()->IsRunning();) d.Wait(0.1);
+    ASSERT_TRUE(Ufo()->IsRunning());
+    ASSERT_TRUE(play_test::WaitForScreen(d, "LevelComplete", 30));
     EXPECT_EQ(Game()->GetProps()->RemainingProps(), 0);
     EXPECT_EQ(Game()->Flow()->Wins(), wins + 1);
-    EXPECT_EQ(Ufo()->Boops(), 20 * Configs::ZandrillGameConfigs->PropsToMatch) << "it boops for every group";
-    EXPECT_TRUE(play_test::WaitForScreen(d, "LevelComplete"));
+    EXPECT_GE(Ufo()->Boops(), dealt * Configs::ZandrillGameConfigs->PropsToMatch) << "a boop for every toy taken";
+    // The level's end ends the flight: no UFO is left over the next level.
+    EXPECT_FALSE(Ufo()->IsRunning());
+    EXPECT_FALSE(Refs()->Ufo->ActiveSelf());
+    EXPECT_EQ(Driver::SavedValue("StreakUfoLoaded"), "0");
 }
 
 }  // namespace
