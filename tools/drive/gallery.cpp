@@ -249,6 +249,9 @@ int ShootStreakUfo(Driver& driver, const std::string& folder, std::ostream& out,
     const bool shot = ShootAs(driver, folder, "StreakUfo", out, states);
     if (refs->UfoBeam) refs->UfoBeam->Stop(eng::StopAction::ClearParticles);
     refs->Ufo->SetActive(false);
+    EventManager::DoFireSetGameplayHeaderPositionEvent(true);
+    EventManager::DoFireHideAllViewsEvent();
+    driver.Wait(0.3f);
     return shot ? 0 : 1;
 }
 
