@@ -3,6 +3,7 @@
 // relaunch; not on a daily level; and a UFO that takes the last kinds wins the level.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "app/zandrill/zandrill_controller.h"
@@ -45,8 +46,8 @@ class StreakUfoPlay : public ::testing::Test {
     StreakUfo* Ufo() { return Game() ? Game()->GetStreakUfo() : nullptr; }
     // Waits for the UFO to start and to leave again.
     void WaitForUfo() {
-        for (double end = d.Seconds() + 10; d.Seconds() < end && !Ufo()->IsRunning();) d.Wait(0.1);
-        ASSERT_TRUE(Ufo()->IsRunning());
+        for (double end = d.Seconds() + 30; d.Seconds() < end && !(Ufo() && Ufo()->IsRunning());) d.Wait(0.1);
+        ASSERT_TRUE(Ufo() && Ufo()->IsRunning());
         for (double end = d.Seconds() + 40; d.Seconds() < end && Ufo()->IsRunning();) d.Wait(0.1);
         ASSERT_FALSE(Ufo()->IsRunning());
         d.Wait(1);
@@ -126,6 +127,30 @@ TEST_F(StreakUfoPlay, AUfoThatTakesTheLastKindsWinsTheLevel) {
     EXPECT_FALSE(Ufo()->IsRunning());
     EXPECT_FALSE(Refs()->Ufo->ActiveSelf());
     EXPECT_EQ(Driver::SavedValue("StreakUfoLoaded"), "0");
+}
+
+TEST_F(StreakUfoPlay, OnALevelResumedWithToysInTheTrayTheUfoLeavesTheirKind) {
+    // Two toys of a kind in the tray, then the game is closed; it comes back on a streak.
+    ASSERT_GT(LaunchOnStreak(10, 2), 3);
+    ASSERT_TRUE(play_test::WaitForLevel(d));
+    auto* props = Game()->GetProps();
+    const int kind = props->RemainingPropsIds().front();
+    for (int i = 0; i < 2; ++i) {
+        props->PropSelected(props->PropsOf(kind).front());
+        d.Wait(0.6);
+    }
+    d.Wait(1);
+    const int before = props->RemainingProps();
+    ASSERT_EQ(std::ranges::count(Game()->GetTray()->GetPropsFromTray(), kind), 2);
+    ASSERT_TRUE(Driver::SetSavedValue("StreakCount", "3"));
+    std::string error;
+    ASSERT_TRUE(d.Relaunch(error)) << error;
+    ASSERT_NO_FATAL_FAILURE(WaitForUfo());
+    const int groups = Configs::GameConfigs->PropsToRemoveByUfo.at(2);
+    const auto& left = Game()->GetProps()->RemainingPropsIds();
+    EXPECT_NE(std::find(left.begin(), left.end(), kind), left.end()) << "the kind begun in the tray stays";
+    EXPECT_EQ(Game()->GetProps()->RemainingProps(), before - groups);
+    EXPECT_EQ(std::ranges::count(Game()->GetTray()->GetPropsFromTray(), kind), 2) << "the tray came back as it was";
 }
 
 }  // namespace
