@@ -12,6 +12,7 @@
 #include "level_features/power_ups/power_ball_offer_view.h"
 #include "level_features/power_ups/power_ball_view.h"
 #include "level_features/power_ups/power_up_rv_view.h"
+#include "level_features/premium_props/premium_prop_rv_offer_view.h"
 #include "level_features/props_packs/props_pack_unlock_view.h"
 #include "level_features/revive/hold_to_see_button.h"
 #include "level_features/revive/level_fail_flow_view.h"
@@ -61,4 +62,6 @@ void RegisterLevelFeaturesTypes() {
     eng::Types::Register<UnlockedPropView>("UnlockedPropView");
     eng::Types::Register<MiniTrayOfferViewRefs>("MiniTrayOfferViewRefs");
     eng::Types::Register<MiniTrayOfferView>("MiniTrayOfferView");
+    eng::Types::Register<PremiumPropRvOfferViewRefs>("PremiumPropRvOfferViewRefs");
+    eng::Types::Register<PremiumPropRvOfferView>("PremiumPropRvOfferView");
 }

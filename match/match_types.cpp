@@ -10,6 +10,8 @@
 #include "match/power_ball/power_ball.h"
 #include "match/power_ups/power_up_kinds.h"
 #include "match/power_ups/power_ups_controller.h"
+#include "match/props/premium_prop.h"
+#include "match/props/premium_prop_menu_object.h"
 #include "match/props/prop.h"
 #include "match/props/prop_trail.h"
 #include "match/props/props_controller.h"
@@ -25,6 +27,9 @@ namespace Pellun::Casual::Quorrel {
 void RegisterMatchTypes() {
     // One line per type; each feature adds its own here.
     eng::Types::Register<SimpleProp>("SimpleProp");
+    eng::Types::Register<PremiumProp>("PremiumProp");
+    eng::Types::Register<::PremiumPropMenuAnimationObject>("PremiumPropMenuAnimationObject");
+    eng::Types::Register<::PremiumPropMenuRotationObject>("PremiumPropMenuRotationObject");
     eng::Types::Register<AnimalProp>("AnimalProp");
     eng::Types::Register<BirdProp>("BirdProp");
     eng::Types::Register<DinoProp>("DinoProp");

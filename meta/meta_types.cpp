@@ -12,6 +12,7 @@
 #include "meta/lives/lives_reward_view.h"
 #include "meta/lives/lives_view.h"
 #include "meta/streak/streak_info_view.h"
+#include "meta/streak/streak_ufo.h"
 
 void RegisterMetaTypes() {
     using namespace Pellun::Casual::GameLives;
@@ -36,4 +37,5 @@ void RegisterMetaTypes() {
     eng::Types::Register<LeaderboardView>("LeaderboardView");
     eng::Types::Register<Pellun::Casual::Streak::StreakInfoViewRefs>("StreakInfoViewRefs");
     eng::Types::Register<Pellun::Casual::Streak::StreakInfoView>("StreakInfoView");
+    eng::Types::Register<Pellun::Casual::Quorrel::StreakUfoRefs>("StreakUfoRefs");
 }

@@ -79,6 +79,7 @@ void ZandrillController::Initialize() {
     _levelSkip = std::make_unique<LevelSkip>(this);
     _levelBoostersController = std::make_unique<LevelBoostersController>(this);
     _powerUpsController = std::make_unique<PowerUpsController>(refs.PowerUpsRef.Get(), this, this, this, this);
+    _streakUfo = std::make_unique<StreakUfo>(*this, refs.StreakUfoRefs.Get(), this);
     refs.PropsPackController->Initialize();
     refs.PropsController->Initialize(refs.TrayController.Get(), _zandrillFlowController.get(),
                                      refs.PropsPackController.Get(), _specialPackController.get(),
@@ -311,7 +312,9 @@ void ZandrillController::GameReloadComplete() {
 
 void ZandrillController::LoadPowerUps() {
     _powerUpsController->LoadPowerUps(CurrentLevelType());
-    _powerBall->LoadPowerBall(CurrentLevelType(), false);
+    // The power ball waits for a UFO that starts now.
+    const bool ufoStarts = _streakUfo->LoadUfo(CurrentLevelType());
+    _powerBall->LoadPowerBall(CurrentLevelType(), ufoStarts);
 }
 
 void ZandrillController::StartGame() {
@@ -352,6 +355,7 @@ void ZandrillController::CompleteGame() {
         GameRefs()->PropsPackController->UpdatePackUnlockProgress();
         _powerBall->ClearPowerBallState();
         _powerUpsController->ClearPowerupsState();
+        _streakUfo->ClearUfoState();
     }
     HideBanner();
 }
@@ -368,6 +372,7 @@ void ZandrillController::FailGame() {
     if (IsNormalLevel()) {
         _powerBall->ClearPowerBallState();
         _powerUpsController->ForceRemovePowerUps();
+        _streakUfo->ClearUfoState();
     }
 }
 
@@ -386,6 +391,7 @@ void ZandrillController::ClearLevelState() {
     if (IsNormalLevel()) {
         _powerUpsController->ForceRemovePowerUps();
         _powerBall->ClearPowerBallState();
+        _streakUfo->ClearUfoState();
     }
     EventManager::DoFireRestartGameEvent();
 }
@@ -474,6 +480,10 @@ void ZandrillController::ApplyMagnet() {
 void ZandrillController::ApplyExtendLevelTime() {
     _isExtendedTimeSelected = false;
     GetClock()->GiveBonusTime();
+}
+
+void ZandrillController::ApplyUfo(int propsToRemove, eng::Vector3 targetPosition) {
+    GetProps()->ApplyUfo(propsToRemove, targetPosition);
 }
 
 void ZandrillController::ForceClearGameState(const std::string& key) {

@@ -29,6 +29,7 @@
 #include "match/props/smart_prop_selection.h"
 #include "match/stars/stars_controller.h"
 #include "match/tray/tray_controller.h"
+#include "meta/streak/streak_ufo.h"
 
 namespace Pellun::Casual::Quorrel {
 
@@ -48,9 +49,10 @@ class ZandrillRefs : public BaseGameRefs {
     eng::Handle<Quorrel::PowerUpsRef> PowerUpsRef;
     eng::Handle<eng::Camera> WorldCamera;
     eng::Handle<Quorrel::PowerBallRefs> PowerBallRefs;
+    eng::Handle<Quorrel::StreakUfoRefs> StreakUfoRefs;
     ENG_FIELDS(PropsController, TrayController, ClockController, OrbController, StarsController, PropsPackController,
                TutorialRefs, MagnetController, SmartPropSelection, CameraController, PowerUpsRef, WorldCamera,
-               PowerBallRefs)
+               PowerBallRefs, StreakUfoRefs)
 };
 
 class ZandrillController : public BaseGameController<ZandrillRefs>,
@@ -60,7 +62,8 @@ class ZandrillController : public BaseGameController<ZandrillRefs>,
                            public IPowerUpsHandler,
                            public IPowerUpParentHandler,
                            public IBombPowerUp,
-                           public IRocketPowerUp {
+                           public IRocketPowerUp,
+                           public IStreakUfo {
   public:
     ZandrillController();
     ~ZandrillController() override;
@@ -115,6 +118,9 @@ class ZandrillController : public BaseGameController<ZandrillRefs>,
     // Where the bomb and the rocket land on the tray.
     eng::Vector3 BombDropPosition() override;
     eng::Vector3 RocketDropPosition() override;
+    // IStreakUfo: the UFO takes whole kinds out of the ball.
+    void ApplyUfo(int propsToRemove, eng::Vector3 targetPosition) override;
+    StreakUfo* GetStreakUfo() { return _streakUfo.get(); }
 
     ZandrillFlowController* Flow() const { return _zandrillFlowController.get(); }
     // The record being played: a copy of the level list's row, so that adjusting it changes nothing there.
@@ -186,6 +192,7 @@ class ZandrillController : public BaseGameController<ZandrillRefs>,
     std::unique_ptr<LevelBoostersController> _levelBoostersController;
     std::unique_ptr<PowerUpsController> _powerUpsController;
     std::unique_ptr<PowerBall> _powerBall;
+    std::unique_ptr<StreakUfo> _streakUfo;
     bool _isMagnetSelected = false;
     bool _isExtendedTimeSelected = false;
     const LevelBoostModel* _magnetModel = nullptr;

@@ -20,11 +20,13 @@ void LevelCompleteProductionView::RegisterEvents() {
     if (!multiplier || _listening) return;
     _listening = true;
     _multiplierListener = multiplier->OnCloseView.AddListener([this] { StarsMultiplierClosed(); });
+    EventManager::RvPropOfferClosed += PellunKit::Events::Bind(this, &LevelCompleteProductionView::RvPropOfferClosed);
 }
 
 void LevelCompleteProductionView::UnregisterEvents() {
     if (!_listening) return;
     _listening = false;
+    EventManager::RvPropOfferClosed -= PellunKit::Events::Bind(this, &LevelCompleteProductionView::RvPropOfferClosed);
     if (StarsMultiplierView* multiplier = _viewRefs ? _viewRefs->StarsMultiplierView.Get() : nullptr)
         multiplier->OnCloseView.RemoveListener(_multiplierListener);
 }
@@ -46,7 +48,22 @@ void LevelCompleteProductionView::Show(std::any model) {
 }
 
 void LevelCompleteProductionView::StarsMultiplierClosed() {
-    // The premium-prop offer would be asked here; with none, the bank step runs on the next update.
+    // A premium-prop offer, when this level is due one, comes first; the bank step waits for it to close.
+    if (!_waitingForRvOffer && EventManager::DoFireShowRvPropOfferEvent(false)) {
+        _waitingForRvOffer = true;
+        return;
+    }
+    ScheduleBankStep();
+}
+
+void LevelCompleteProductionView::RvPropOfferClosed() {
+    if (!_waitingForRvOffer) return;
+    _waitingForRvOffer = false;
+    ScheduleBankStep();
+}
+
+void LevelCompleteProductionView::ScheduleBankStep() {
+    // The bank step runs on the next update.
     eng::tween::DelayedCall(
         0,
         [self = eng::Handle<LevelCompleteProductionView>(this)] {
@@ -62,6 +79,7 @@ void LevelCompleteProductionView::BankStep() {
 }
 
 void LevelCompleteProductionView::Hide() {
+    _waitingForRvOffer = false;
     if (!GetNode().ActiveSelf()) return;
     BaseUISubViewController::Hide();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The first part of the level-complete screen: what the win pays. From the unlock level on it shows the stars
-// multiplier with the level's stars; it closes (OnCloseView) when that is done, or at once below the unlock level.
+// multiplier with the level's stars, then the premium-prop offer when one is due; it closes (OnCloseView) when
+// that is done, or at once below the unlock level.
 #include "engine/ui/text.h"
 #include "kit/ui/base_ui_view_controller.h"
 #include "level_features/stars_multiplier/stars_multiplier_view.h"
@@ -29,12 +30,15 @@ class LevelCompleteProductionView : public PellunKit::UIView::BaseUISubViewContr
 
   private:
     void StarsMultiplierClosed();
+    void RvPropOfferClosed();
+    void ScheduleBankStep();
     void BankStep();
 
     std::any viewModel;
     int currentLevel = 0;
     int _multiplierListener = 0;
     bool _listening = false;
+    bool _waitingForRvOffer = false;
 };
 
 }  // namespace Pellun::Casual::Quorrel

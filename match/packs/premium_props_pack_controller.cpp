@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "kit/config/configs.h"
 #include "kit/events/event_manager.h"
+#include "kit/ui/ui_view_controller.h"
 #include "kit/util/utility.h"
 
 namespace Pellun::Casual::Quorrel {
@@ -52,6 +53,63 @@ void PremiumPropsPackController::LoadRvProps() {
 void PremiumPropsPackController::ClearLastPurchasedProp() {
     PurchasedByRvProps.insert(PurchasedByRvProps.end(), LastPurchasedProp.begin(), LastPurchasedProp.end());
     LastPurchasedProp.clear();
+}
+
+bool PremiumPropsPackController::ShowRvPropOffer(bool isForced) {
+    const auto& config = *PellunKit::Configurations::Configs::ZandrillGameConfigs;
+    const auto& premium = config.RvPurchaseProps.SpecialProps;
+    const int count = static_cast<int>(premium.size());
+    const int level = EventManager::DoFireGetCurrentLevelEvent() + 1;
+    if (count == 0 || level < config.MinLevelToShowPremiumPropsRvOffer) return false;
+    const int gap = config.MinLevelGapToShowPremiumPropsRvOffer;
+    if ((gap <= 0 || level % gap != 0) && !isForced) return false;
+    std::vector<int> owned = _premiumPropPackState.GetRvPropsUnlockedState();
+    _rvPropsCollcted = static_cast<int>(owned.size());
+    auto isOwned = [&owned](int i) { return std::find(owned.begin(), owned.end(), i) != owned.end(); };
+    // Counted by distinct valid indices, so that a repeated or stray saved entry cannot hide an unowned prop.
+    int ownedKinds = 0;
+    for (int i = 0; i < count; ++i) ownedKinds += isOwned(i) ? 1 : 0;
+    if (ownedKinds >= count) return false;
+    const int last = _premiumPropPackState.GetLastRvPropIndex();
+    int i = ((last % count) + count) % count;
+    while (isOwned(i)) i = (i + 1) % count;
+    // A missing display model would open an empty screen; the offer waits until the model exists.
+    if (i >= static_cast<int>(config.PremiumPropsMenuObjects.size())) {
+        eng::log::Warning("premium prop {} has no display model", i);
+        return false;
+    }
+    _rvPropIndex = i;
+    _premiumPropPackState.SetLastRvPropIndex(last + 1);
+    EventManager::DoFireShowViewEvent(
+        UIViewDataModel(PellunKit::UIView::Views::PremiumPropRvOffer,
+                        PremiumPropRvOfferData{config.PremiumPropsMenuObjects[static_cast<size_t>(i)],
+                                               [this] { RvPropPurchased(); }, isForced}));
+    return true;
+}
+
+void PremiumPropsPackController::RvPropPurchased() {
+    const auto& premium = PellunKit::Configurations::Configs::ZandrillGameConfigs->RvPurchaseProps.SpecialProps;
+    if (_rvPropIndex < 0 || _rvPropIndex >= static_cast<int>(premium.size())) return;
+    const int index = _rvPropIndex;
+    // One grant per offer: a second callback of the same video must not add the prop twice.
+    _rvPropIndex = -1;
+    _premiumPropPackState.UpdateRvPropsUnlockedState(index);
+    LastPurchasedProp.push_back(premium[static_cast<size_t>(index)]);
+    _rvPropsCollcted += 1;
+    EventManager::DoFirePremiumPropCountDataUpdatedEvent(
+        PremiumPropCountData{static_cast<int>(premium.size()), _rvPropsCollcted});
+}
+
+void PremiumPropsPackController::RegisterEvents() {
+    if (_registered) return;
+    _registered = true;
+    EventManager::OnShowRvPropOffer += PellunKit::Events::Bind(this, &PremiumPropsPackController::ShowRvPropOffer);
+}
+
+void PremiumPropsPackController::UnregisterEvents() {
+    if (!_registered) return;
+    _registered = false;
+    EventManager::OnShowRvPropOffer -= PellunKit::Events::Bind(this, &PremiumPropsPackController::ShowRvPropOffer);
 }
 
 }  // namespace Pellun::Casual::Quorrel

@@ -38,12 +38,14 @@ void PropsPackController::Initialize() {
     _subscribed = true;
     EventManager::OnCheckForPackUnlock += Bind(this, &PropsPackController::CheckForPackUnlock);
     EventManager::OnGetCurrentPropPack += Bind(this, &PropsPackController::GetCurrentPropPack);
+    _premiumPropsPackController.RegisterEvents();
 }
 
 void PropsPackController::OnDestroy() {
     if (!_subscribed) return;
     EventManager::OnCheckForPackUnlock -= Bind(this, &PropsPackController::CheckForPackUnlock);
     EventManager::OnGetCurrentPropPack -= Bind(this, &PropsPackController::GetCurrentPropPack);
+    _premiumPropsPackController.UnregisterEvents();
 }
 
 void PropsPackController::InitializePropsUnlocking() {

@@ -107,8 +107,9 @@ constexpr std::array kWaysOn = {
     "LevelBoosters/Container/OkButton",  // every new level and retry first offers its boosters; the bot takes none
     "MiniTrayOfferView/NoThanksButton",  // a retried level offers the eighth slot; the bot plays on without
     "PropsPackUnlocked/ContinueButton",  // take the new pack's toys
-    "LevelComplete/OpenPackButton",      // a full gift box
-    "LevelComplete/ClaimButton",         // bank the level's stars
+    "PremiumPropRvOffer/Container/RvGroup/NoThanksButton",  // the bot watches no videos for premium toys
+    "LevelComplete/OpenPackButton",                         // a full gift box
+    "LevelComplete/ClaimButton",                            // bank the level's stars
     "LevelComplete/NextButton",
     "StartButton",  // the home screen's play button
 };

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "app/zandrill/zandrill_controller.h"
 #include "economy/cash/cash_view.h"
 #include "engine/app/application.h"
 #include "engine/assets/assets.h"
@@ -14,9 +15,11 @@
 #include "kit/data/database_manager.h"
 #include "kit/events/event_manager.h"
 #include "kit/ui/ui_view_controller.h"
+#include "level_features/premium_props/premium_prop_rv_offer_view.h"
 #include "match/core/match_interfaces.h"
 #include "match/feedback/appreciation_banner_view.h"
 #include "match/stars/stars_controller.h"
+#include "meta/streak/streak_ufo.h"
 #include "platform/ads/local_ads.h"
 #include "platform/consent/local_consent.h"
 #include "platform/platform_services.h"
@@ -43,6 +46,11 @@ std::any ModelFor(Views id) {
     static PicturedLoss loss;
     if (id == Views::OutOfTime) return static_cast<Pellun::Casual::Quorrel::IClockExtraTimeHandler*>(&loss);
     if (id == Views::SpaceFull) return static_cast<Pellun::Casual::Quorrel::ITrayClearHandler*>(&loss);
+    if (id == Views::PremiumPropRvOffer) {
+        // The golden crown, as the offer after a won level shows it.
+        const auto& models = PellunKit::Configurations::Configs::ZandrillGameConfigs->PremiumPropsMenuObjects;
+        if (models.size() > 2) return Pellun::Casual::Quorrel::PremiumPropRvOfferData{models[2], [] {}, false};
+    }
     return {};
 }
 
@@ -50,6 +58,10 @@ std::any ModelFor(Views id) {
 // added to the scene for it, to be removed after the picture.
 eng::Node* StageScreen(Views id, Driver& driver) {
     if (StageLevelEndScreen(id, driver)) return nullptr;
+    if (id == Views::PremiumPropRvOffer) {
+        driver.Wait(1.2f);  // the toy has loaded and turned a little
+        return nullptr;
+    }
     if (id == Views::Lives) {
         // Two lives spent: the widget counts down to the next one.
         EventManager::DoFireConsumeGameLifeEvent();
@@ -181,6 +193,68 @@ int ShootStreakWarnings(Driver& driver, const std::string& folder, std::ostream&
     EventManager::DoFireHideAllViewsEvent();
     driver.Wait(0.3f);
     return failures;
+}
+
+// The premium-prop offer once its video has paid: the toy settles and the claim button has grown.
+int ShootPremiumPropClaim(Driver& driver, const std::string& folder, std::ostream& out, int& states) {
+    EventManager::DoFireShowViewEvent(UIViewDataModel(Views::PremiumPropRvOffer, ModelFor(Views::PremiumPropRvOffer)));
+    driver.Wait(1.2f);
+    auto* view = eng::SceneManager::FindObjectOfType<Pellun::Casual::Quorrel::PremiumPropRvOfferView>();
+    if (!view) {
+        eng::log::Error("gallery: the premium-prop offer did not open");
+        return 1;
+    }
+    view->RvPropBought(true);
+    driver.Wait(1.0f);
+    const bool shot = ShootAs(driver, folder, "PremiumPropRvOffer-claim", out, states);
+    EventManager::DoFireHideAllViewsEvent();
+    driver.Wait(0.3f);
+    return shot ? 0 : 1;
+}
+
+// The streak UFO over a level being played, its beam on and the first kind of toys rising into it.
+int ShootStreakUfo(Driver& driver, const std::string& folder, std::ostream& out, int& states) {
+    using Pellun::Casual::Quorrel::ZandrillController;
+    EventManager::DoFireHideAllViewsEvent();
+    EventManager::DoFireLoadHomeViewEvent();
+    driver.Wait(kOpenSeconds);
+    std::string error;
+    if (!driver.Tap("StartButton", error)) {
+        eng::log::Error("gallery: {}", error);
+        return 1;
+    }
+    ZandrillController* game = nullptr;
+    for (int i = 0; i < 240; ++i, driver.Wait(0.25)) {
+        game = eng::SceneManager::FindObjectOfType<ZandrillController>();
+        if (game && game->IsAlreadyLoaded() && game->GetProps()->RemainingProps() > 0 &&
+            !game->GetProps()->IsSpawning())
+            break;
+        game = nullptr;
+    }
+    auto* refs = eng::SceneManager::FindObjectOfType<Pellun::Casual::Quorrel::StreakUfoRefs>(true);
+    if (!game || !refs || !refs->Ufo || !refs->GamePosition) {
+        eng::log::Error("gallery: no level with a UFO came up");
+        return 1;
+    }
+    driver.Wait(1.5);
+    // Staged as the UFO of a three-win streak looks, hovering with its beam on and the header out of its way.
+    EventManager::DoFireSetGameplayHeaderPositionEvent(false);
+    refs->Ufo->SetActive(true);
+    refs->Ufo->SetLocalPosition(refs->GamePosition->LocalPosition());
+    if (refs->Gems) refs->Gems->SetActive(true);
+    if (refs->Glasses1) refs->Glasses1->SetActive(false);
+    if (refs->Glasses2) refs->Glasses2->SetActive(true);
+    if (refs->UfoBeam) refs->UfoBeam->Play();
+    driver.Wait(0.5);
+    game->ApplyUfo(1, refs->Ufo->Position());
+    driver.Wait(0.45);
+    const bool shot = ShootAs(driver, folder, "StreakUfo", out, states);
+    if (refs->UfoBeam) refs->UfoBeam->Stop(eng::StopAction::ClearParticles);
+    refs->Ufo->SetActive(false);
+    EventManager::DoFireSetGameplayHeaderPositionEvent(true);
+    EventManager::DoFireHideAllViewsEvent();
+    driver.Wait(0.3f);
+    return shot ? 0 : 1;
 }
 
 // The local services' own screens: a rewarded test ad part-way through its countdown, and the privacy dialog.
@@ -323,12 +397,14 @@ eng::Json RunGallery(Driver& driver, const std::string& folder, std::ostream& ou
     failures += ShootLevelCompletePackFull(driver, folder, out, states);
     failures += ShootStreakWarnings(driver, folder, out, states);
     failures += ShootHudSkip(driver, folder, out, states);
+    failures += ShootPremiumPropClaim(driver, folder, out, states);
     int parts = 0;
     failures += ShootParts(driver, folder, out, parts);
     failures += ShootLocalServices(driver, folder, out, parts);
     // Last, as they start the game again on other levels.
     failures += ShootLevelBoosters(driver, folder, out, states);
     failures += ShootPowerUps(driver, folder, out, states);
+    failures += ShootStreakUfo(driver, folder, out, states);
     eng::Json summary = eng::Json::MakeObject();
     summary.Set("command", "gallery");
     summary.Set("screens", shots);
