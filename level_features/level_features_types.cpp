@@ -1,6 +1,10 @@
 #include "level_features/level_features_types.h"
 
 #include "engine/scene/types.h"
+#include "level_features/boosters/boosters_reward_view.h"
+#include "level_features/boosters/gameplay/freeze_time_boost_view.h"
+#include "level_features/boosters/gameplay/hint_boost_view.h"
+#include "level_features/boosters/gameplay/shuffle_boost_view.h"
 #include "level_features/hud/gameplay_hud_view.h"
 #include "level_features/level_end/level_complete_view.h"
 #include "level_features/mini_tray/mini_tray_offer_view.h"
@@ -44,4 +48,9 @@ void RegisterLevelFeaturesTypes() {
     eng::Types::Register<UnlockedPropView>("UnlockedPropView");
     eng::Types::Register<MiniTrayOfferViewRefs>("MiniTrayOfferViewRefs");
     eng::Types::Register<MiniTrayOfferView>("MiniTrayOfferView");
+    eng::Types::Register<HintBoostView>("HintBoostView");
+    eng::Types::Register<FreezeTimeBoostView>("FreezeTimeBoostView");
+    eng::Types::Register<ShuffleBoostView>("ShuffleBoostView");
+    eng::Types::Register<BoostersRewardViewRefs>("BoostersRewardViewRefs");
+    eng::Types::Register<BoostersRewardView>("BoostersRewardView");
 }

@@ -13,6 +13,7 @@
 #include "engine/render/camera.h"
 #include "kit/data/meta_level_records.h"
 #include "level_features/boosters/level_boosters_controller.h"
+#include "level_features/boosters/smart_boost_selection.h"
 #include "level_features/skip/level_skip.h"
 #include "level_features/tutorial/gameplay_tutorial.h"
 #include "match/clock/clock_controller.h"
@@ -73,6 +74,7 @@ class ZandrillController : public BaseGameController<ZandrillRefs>,
     HeartBeatController* GetHeartBeat() override { return _heartBeatController.get(); }
     DynamicDifficulty* GetDynamicDifficulty() override { return _dynamicDifficulty.get(); }
     LevelSkip* GetLevelSkip() override { return _levelSkip.get(); }
+    SmartBoostSelection* GetSmartBoostSelection() override { return _smartBoostSelection.get(); }
     bool IsChallengeLevel() override { return _dataModel && _dataModel->LevelType() == LevelType::DailyChallenge; }
     void CheckForMiniLiveOpsPropSpawn() override {}
     void ShowBanner() override;
@@ -146,6 +148,7 @@ class ZandrillController : public BaseGameController<ZandrillRefs>,
     std::unique_ptr<DynamicDifficulty> _dynamicDifficulty;
     std::unique_ptr<TutorialController> _tutorialController;
     std::unique_ptr<LevelSkip> _levelSkip;
+    std::unique_ptr<SmartBoostSelection> _smartBoostSelection;
     std::unique_ptr<LevelBoostersController> _levelBoostersController;
     bool _isMagnetSelected = false;
     bool _isExtendedTimeSelected = false;

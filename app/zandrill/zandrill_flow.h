@@ -14,6 +14,7 @@ class TutorialController;
 class HeartBeatController;
 class DynamicDifficulty;
 class LevelSkip;
+class SmartBoostSelection;
 
 class IZandrillFlow {
   public:
@@ -28,6 +29,8 @@ class IZandrillFlow {
     virtual DynamicDifficulty* GetDynamicDifficulty() = 0;
     // The level skip, told of every loss; null where there is none.
     virtual LevelSkip* GetLevelSkip() { return nullptr; }
+    // The in-level booster suggestions; null where there are none.
+    virtual SmartBoostSelection* GetSmartBoostSelection() { return nullptr; }
     // The loaded record is a daily challenge.
     virtual bool IsChallengeLevel() = 0;
     virtual void CheckForMiniLiveOpsPropSpawn() = 0;
