@@ -116,6 +116,9 @@ void GameplayHudView::SetHeader(GameplayHeaderEventData data) {
     if (auto* clock = refs.ClockView.Get()) clock->GetNode().SetActive(data.ShowNormalHeader);
     if (eng::Node* level = refs.LevelTransform.Get()) level->SetActive(data.ShowNormalHeader);
     if (eng::Node* challenge = refs.ChallengeHeader.Get()) challenge->SetActive(data.ShowChallengeHeader);
+    // The gameplay tutorial shows no header and no boosters: its prompt stands where the row would be.
+    if (eng::Node* boosts = refs.BoostsContainer.Get())
+        boosts->SetActive(data.ShowNormalHeader || data.ShowChallengeHeader);
     eng::Text* target = data.ShowChallengeHeader ? refs.ChallengeHeaderText.Get() : refs.LevelText.Get();
     if (target) target->SetText(data.Header);
 }

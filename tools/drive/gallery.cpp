@@ -87,6 +87,8 @@ eng::Node* StageScreen(Views id, Driver& driver) {
     header.Header = "LEVEL 07";
     header.ShowNormalHeader = true;
     EventManager::DoFireSetGameplayHeaderEvent(header);
+    // The level underneath is the first launch's tutorial; its prompt does not belong to the seventh level.
+    if (eng::Node* prompt = Driver::FindActive("Bubble")) prompt->SetActive(false);
     driver.Wait(kOpenSeconds);
     eng::Node* piece = eng::Instantiate("prefabs/match/Stars.json");
     auto* controller = piece ? piece->GetComponent<Pellun::Casual::Quorrel::StarsController>() : nullptr;
@@ -160,6 +162,7 @@ int ShootHudBoosters(Driver& driver, const std::string& folder, std::ostream& ou
     };
     EventManager::DoFireShowViewEvent(UIViewDataModel(Views::GameplayHud));
     Pellun::Platform::Local().ShowBanner("Gameplay");
+    EventManager::DoFireBannerAdStateUpdatedEvent(true);  // the row stands above the banner
     driver.Wait(kOpenSeconds);
     auto view = [](const char* name) -> BaseGameplayBoostView* {
         eng::Node* node = Driver::FindActive(name);
@@ -182,12 +185,13 @@ int ShootHudBoosters(Driver& driver, const std::string& folder, std::ostream& ou
     driver.Wait(0.2f);
     shoot("GameplayHud-boosters");
     EventManager::DoFireLevelBoostPurchaseEvent(LevelBoostType::Hint);
-    driver.Wait(0.42f);
+    driver.Wait(0.3f);
     shoot("GameplayHud-boosters-flyin");
     driver.Wait(1.5f);
     EventManager::DoFireHideAllViewsEvent();
     driver.Wait(0.3f);
     Pellun::Platform::Local().HideBanner("Gameplay");
+    EventManager::DoFireBannerAdStateUpdatedEvent(false);
     return failures;
 }
 
