@@ -124,6 +124,7 @@ int ShootHudSkip(Driver& driver, const std::string& folder, std::ostream& out, i
         DatabaseManager::SetBool("hasPlayerUsedFreeSkip", freeSkipUsed);
         EventManager::DoFireShowViewEvent(UIViewDataModel(Views::GameplayHud));
         Pellun::Platform::Local().ShowBanner("Gameplay");
+        EventManager::DoFireBannerAdStateUpdatedEvent(true);
         driver.Wait(kOpenSeconds);
         const std::string file = folder + (freeSkipUsed ? "/GameplayHud-skip-video.png" : "/GameplayHud-skip.png");
         if (driver.Shot(file)) {
@@ -344,8 +345,10 @@ eng::Json RunGallery(Driver& driver, const std::string& folder, std::ostream& ou
         }
         driver.Wait(kOpenSeconds);
         // The banner lies under a level being played only; every other screen is met without it.
-        if (id == Views::GameplayHud || id == Views::AdLoading)
-            Pellun::Platform::Local().ShowBanner("Gameplay");
+        if (id == Views::GameplayHud || id == Views::AdLoading) Pellun::Platform::Local().ShowBanner("Gameplay");
+        // A level's load tells its parts that the banner is up; the HUD's booster row then stands above it.
+        if (id == Views::GameplayHud)
+            EventManager::DoFireBannerAdStateUpdatedEvent(true);
         else
             Pellun::Platform::Local().HideBanner("Gameplay");
         eng::Handle<eng::Node> staged(StageScreen(id, driver));
