@@ -11,6 +11,7 @@
 #include "kit/config/configs.h"
 #include "kit/data/currency_manager.h"
 #include "kit/events/event_manager.h"
+#include "level_features/boosters/gameplay/boost_helper.h"
 #include "level_features/boosters/level_boost.h"
 #include "level_features/boosters/level_boosters_state.h"
 #include "level_features/hud/gameplay_hud_view.h"
@@ -202,6 +203,53 @@ TEST_F(HudBoosters, AClaimedBoosterFliesThreeIconsIntoItsButtonAndTheCountStays)
     EXPECT_EQ(arrivals, 3) << "three icons, into the hint button only";
     EXPECT_EQ(Count(LevelBoostType::Hint), stock);
     EXPECT_EQ(Pellun::Casual::Quorrel::LevelBoostersState::GetBoostsToAdd(LevelBoostType::Hint), 0);
+}
+
+// The longer tray is bought for this level only as far as the HUD asks.
+struct MiniTray {
+    bool IsPurchased() { return true; }
+    float CameraAdjusted() { return 0.5f; }
+};
+
+TEST_F(HudBoosters, TheRowStandsAboveTheBannerAndSlidesOutAndBackToItsPlace) {
+    ASSERT_NO_FATAL_FAILURE(play_test::StartAtLevel(d, kLevel));
+    eng::Node* row = Driver::FindActive("Boosts");
+    eng::Node* hint = Driver::FindActive("Hint");
+    ASSERT_TRUE(row && hint);
+    eng::Node* view = hint->Find("View");
+    EventManager::DoFireBannerAdStateUpdatedEvent(false);
+    const float rest = row->LocalPosition().y;
+    const float viewRest = view->LocalPosition().y;
+    EventManager::DoFireBannerAdStateUpdatedEvent(true);
+    EXPECT_FLOAT_EQ(row->LocalPosition().y, rest + GameplayHudView::kBannerOffset);
+
+    // With the longer tray the row sits a little lower, and goes back there when the banner leaves.
+    MiniTray tray;
+    EventManager::IsMiniTrayPurchased.ClearAllListeners();
+    EventManager::IsMiniTrayPurchased += Bind(&tray, &MiniTray::IsPurchased);
+    EventManager::OnGetCameraAdjustedValue.ClearAllListeners();
+    EventManager::OnGetCameraAdjustedValue += Bind(&tray, &MiniTray::CameraAdjusted);
+    EventManager::DoFireBannerAdStateUpdatedEvent(false);
+    EXPECT_FLOAT_EQ(row->LocalPosition().y, rest + GameplayHudView::kMiniTrayOffset * 0.5f);
+    EventManager::IsMiniTrayPurchased -= Bind(&tray, &MiniTray::IsPurchased);
+    EventManager::OnGetCameraAdjustedValue -= Bind(&tray, &MiniTray::CameraAdjusted);
+
+    // The level-end flow slides the buttons out and a revive brings them back where they were, the icon cut
+    // off in the middle of a suggestion pulse back in its resting pose.
+    IBoostHelper* pulse = EventManager::DoFireGetHintBoostViewEvent().BoostHelper;
+    ASSERT_NE(pulse, nullptr);
+    pulse->AnimateIconForHint();
+    d.Wait(0.2);
+    EventManager::DoFireMoveGameplayBoostsEvent(false);
+    d.Wait(1);
+    EXPECT_FLOAT_EQ(view->LocalPosition().y, viewRest - BaseGameplayBoostView::kViewMoveDistance);
+    EventManager::DoFireMoveGameplayBoostsEvent(true);
+    d.Wait(1);
+    EXPECT_FLOAT_EQ(view->LocalPosition().y, viewRest);
+    eng::Node* icon = view->Find("Unlocked/HintButton/Face/Icon");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_FLOAT_EQ(icon->LocalScale().x, 0.86f);
+    EXPECT_FLOAT_EQ(icon->LocalEulerAngles().z, 0);
 }
 
 }  // namespace
