@@ -252,4 +252,29 @@ TEST_F(HudBoosters, TheRowStandsAboveTheBannerAndSlidesOutAndBackToItsPlace) {
     EXPECT_FLOAT_EQ(icon->LocalEulerAngles().z, 0);
 }
 
+TEST_F(HudBoosters, BoostersWonWhileTheLevelWasLeftFlyInWhenItResumes) {
+    using Pellun::Casual::Quorrel::LevelBoostersState;
+    ASSERT_NO_FATAL_FAILURE(play_test::StartAtLevel(d, kLevel));
+    ASSERT_NO_FATAL_FAILURE(Tap("PauseButton"));
+    d.Wait(0.5);
+    ASSERT_NO_FATAL_FAILURE(Tap("HomeButton"));
+    ASSERT_TRUE(play_test::WaitForScreen(d, "GameMenu"));
+    // Won on the home screen, as a chest or an event gives them.
+    LevelBoostersState::SetBoostsToAdd(LevelBoostType::Hint, 2);
+    LevelBoostersState::SetBoostsToAdd(LevelBoostType::Shuffle, 1);
+    d.Wait(0.5);
+    ASSERT_NO_FATAL_FAILURE(Tap("StartButton"));
+    d.Wait(3);
+    eng::Node* rewards = Driver::FindActive("Rewards");
+    ASSERT_NE(rewards, nullptr);
+    const auto arrivals = [&](const char* kind) {
+        return rewards->Find(kind)->GetComponent<BoostersRewardView>()->Arrivals();
+    };
+    EXPECT_EQ(arrivals("Hint"), 2);
+    EXPECT_EQ(arrivals("Shuffle"), 1);
+    EXPECT_EQ(arrivals("Freeze"), 0);
+    for (LevelBoostType type : {LevelBoostType::Hint, LevelBoostType::Freeze, LevelBoostType::Shuffle})
+        EXPECT_EQ(LevelBoostersState::GetBoostsToAdd(type), 0);
+}
+
 }  // namespace
