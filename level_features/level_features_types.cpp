@@ -5,8 +5,12 @@
 #include "level_features/boosters/gameplay/freeze_time_boost_view.h"
 #include "level_features/boosters/gameplay/hint_boost_view.h"
 #include "level_features/boosters/gameplay/shuffle_boost_view.h"
+#include "level_features/boosters/menu/extend_time_boost_view.h"
+#include "level_features/boosters/menu/level_boosters_view.h"
+#include "level_features/boosters/menu/magnet_boost_view.h"
 #include "level_features/hud/gameplay_hud_view.h"
 #include "level_features/level_end/level_complete_view.h"
+#include "level_features/magnet/magnet_controller.h"
 #include "level_features/mini_tray/mini_tray_offer_view.h"
 #include "level_features/pause/level_pause_view.h"
 #include "level_features/props_packs/props_pack_unlock_view.h"
@@ -20,6 +24,12 @@
 void RegisterLevelFeaturesTypes() {
     using namespace Pellun::Casual::Quorrel;
     // One line per type; each feature adds its own here.
+    eng::Types::Register<LevelBoostersViewRefs>("LevelBoostersViewRefs");
+    eng::Types::Register<LevelBoostersView>("LevelBoostersView");
+    eng::Types::Register<MagnetBoostView>("MagnetBoostView");
+    eng::Types::Register<ExtendTimeBoostView>("ExtendTimeBoostView");
+    eng::Types::Register<MagnetRefs>("MagnetRefs");
+    eng::Types::Register<MagnetController>("MagnetController");
     eng::Types::Register<GameplayHudViewRefs>("GameplayHudViewRefs");
     eng::Types::Register<GameplayHudView>("GameplayHudView");
     eng::Types::Register<TutorialProp>("TutorialProp");

@@ -53,6 +53,7 @@ void ZandrillController::AfterDelay(float seconds, void (ZandrillController::*st
 void ZandrillController::NextGeneration() {
     ++_levelGeneration;
     _pendingStart = nullptr;
+    _boosterStart = nullptr;
     _heldSteps.clear();
 }
 
@@ -94,6 +95,7 @@ void ZandrillController::Initialize() {
 
 void ZandrillController::RegisterEvents() {
     EventManager::OnIsChallengeLevel += Bind(this, &ZandrillController::IsChallengeAnswer);
+    EventManager::OnLevelBoostViewClosed += Bind(this, &ZandrillController::LevelBoostSelectionComplete);
     EventManager::OnClearLevelState += Bind(this, &ZandrillController::ClearLevelState);
     EventManager::OnGameOfferClosed += Bind(this, &ZandrillController::ResumeGameplay);
     EventManager::OnApplicationPause += Bind(this, &ZandrillController::PauseGameplay);
@@ -105,6 +107,7 @@ void ZandrillController::RegisterEvents() {
 
 void ZandrillController::UnregisterEvents() {
     EventManager::OnIsChallengeLevel -= Bind(this, &ZandrillController::IsChallengeAnswer);
+    EventManager::OnLevelBoostViewClosed -= Bind(this, &ZandrillController::LevelBoostSelectionComplete);
     EventManager::OnClearLevelState -= Bind(this, &ZandrillController::ClearLevelState);
     EventManager::OnGameOfferClosed -= Bind(this, &ZandrillController::ResumeGameplay);
     EventManager::OnApplicationPause -= Bind(this, &ZandrillController::PauseGameplay);
@@ -138,11 +141,17 @@ void ZandrillController::LoadGame(ILevelData* dataModel) {
     std::vector<std::function<void()>> held = std::move(_heldSteps);
     _heldSteps.clear();
     _isLevelLeft = false;
-    if (_isAlreadyLoaded && _pendingStart) {
-        // Left before its start step, its toys perhaps not dealt yet (nothing new starts on a hidden level): it
-        // begins again rather than resuming half made.
-        _islevelReload = _pendingStart == &ZandrillController::ReloadGameStep;
+    if (_isAlreadyLoaded && (_pendingStart || _boosterStart)) {
+        // Left before its start step, its toys perhaps not dealt yet (nothing new starts on a hidden level), or
+        // while its pre-level screen waited: it begins again rather than resuming half made.
+        _islevelReload =
+            _pendingStart == &ZandrillController::ReloadGameStep || _boosterStart == &ZandrillController::ReloadGame;
         _isAlreadyLoaded = false;
+    }
+    // A level whose pre-level selection was never finished is offered it again.
+    if (_isAlreadyLoaded && _dataModel && !tutorialActive && !_levelBoostersController->IsLevelBoosterShown()) {
+        _isAlreadyLoaded = false;
+        _islevelReload = true;
     }
     if (_isAlreadyLoaded && _dataModel) {
         // Back to the level that was left for the menus: it goes on where it stopped, with the steps that
@@ -160,9 +169,13 @@ void ZandrillController::LoadGame(ILevelData* dataModel) {
         _dataModel = std::make_shared<ZandrillRecord>(*record);
         _lastLoadedLevelType = _dataModel->LevelType();
         EventManager::DoFireShowViewEvent(UIViewDataModel(Views::GameplayHud));
+        const bool offered = _levelBoostersController->StartGame(tutorialActive, _islevelReload, LevelKey());
         SetGameplayHeader(tutorialActive);
         LoadNewLevel(tutorialActive);
-        StartNewGame();
+        if (offered)
+            _boosterStart = &ZandrillController::StartNewGame;
+        else
+            StartNewGame();
     }
     EventManager::DoFireOnLoadBannerAdEvent();
     if (!tutorialActive) GetOrb()->LoadOrb();
@@ -197,11 +210,24 @@ void ZandrillController::ResumeLevel() {
 void ZandrillController::ReloadLevel(bool tutorialActive) {
     GetTray()->UnloadTray();
     EventManager::DoFireShowViewEvent(UIViewDataModel(Views::GameplayHud));
+    const bool offered = _levelBoostersController->StartGame(tutorialActive, _islevelReload, LevelKey());
     GetClock()->LoadClock(_dataModel->LevelType() == LevelType::Normal, LevelKey());
     GetTray()->ReloadTray();
     GetOrb()->ShowOrb();
     SetGameplayHeader(tutorialActive);
-    ReloadGame();
+    if (offered)
+        _boosterStart = &ZandrillController::ReloadGame;
+    else
+        ReloadGame();
+}
+
+void ZandrillController::LevelBoostSelectionComplete() {
+    // A close that no waiting level asked for starts nothing.
+    if (!_boosterStart) return;
+    auto start = _boosterStart;
+    _boosterStart = nullptr;
+    (this->*start)();
+    _levelBoostersController->BoosterSelected();
 }
 
 void ZandrillController::SetGameplayHeader(bool tutorialActive) {
@@ -376,6 +402,7 @@ void ZandrillController::ApplyLevelBoost() {
 
 void ZandrillController::ApplyMagnet() {
     _isMagnetSelected = false;
+    if (GameRefs() && GameRefs()->MagnetController) GameRefs()->MagnetController->ShowMagnet();
     GetProps()->ApplyMagnet();
 }
 

@@ -14,6 +14,7 @@
 #include "kit/data/meta_level_records.h"
 #include "level_features/boosters/level_boosters_controller.h"
 #include "level_features/boosters/smart_boost_selection.h"
+#include "level_features/magnet/magnet_controller.h"
 #include "level_features/skip/level_skip.h"
 #include "level_features/tutorial/gameplay_tutorial.h"
 #include "match/clock/clock_controller.h"
@@ -40,11 +41,12 @@ class ZandrillRefs : public BaseGameRefs {
     eng::Handle<Quorrel::StarsController> StarsController;
     eng::Handle<Quorrel::PropsPackController> PropsPackController;
     eng::Handle<Quorrel::TutorialRefs> TutorialRefs;
+    eng::Handle<Quorrel::MagnetController> MagnetController;
     eng::Handle<Quorrel::SmartPropSelection> SmartPropSelection;
     eng::Handle<Quorrel::CameraController> CameraController;
     eng::Handle<eng::Camera> WorldCamera;
     ENG_FIELDS(PropsController, TrayController, ClockController, OrbController, StarsController, PropsPackController,
-               TutorialRefs, SmartPropSelection, CameraController, WorldCamera)
+               TutorialRefs, MagnetController, SmartPropSelection, CameraController, WorldCamera)
 };
 
 class ZandrillController : public BaseGameController<ZandrillRefs>,
@@ -96,6 +98,8 @@ class ZandrillController : public BaseGameController<ZandrillRefs>,
     // The record being played: a copy of the level list's row, so that adjusting it changes nothing there.
     ZandrillRecord* LevelData() const { return _dataModel.get(); }
     bool IsAlreadyLoaded() const { return _isAlreadyLoaded; }
+    // Whether the level waits for the pre-level screen's play button before it starts.
+    bool IsWaitingForBoosters() const { return _boosterStart != nullptr; }
 
   protected:
     void RegisterEvents() override;
@@ -112,6 +116,8 @@ class ZandrillController : public BaseGameController<ZandrillRefs>,
     void ReloadGame();
     void StartNewGameStep();
     void ReloadGameStep();
+    // The pre-level screen's play: the level starts, and its selection is recorded as done.
+    void LevelBoostSelectionComplete();
     void ClearLevelState();
     void ForceClearGameState(const std::string& key);
     void PauseGameplay();
@@ -142,6 +148,8 @@ class ZandrillController : public BaseGameController<ZandrillRefs>,
     std::vector<std::function<void()>> _heldSteps;
     // The start step scheduled for the level and not run yet.
     void (ZandrillController::*_pendingStart)() = nullptr;
+    // The start that waits for the pre-level screen's play button (a new level's or a retry's).
+    void (ZandrillController::*_boosterStart)() = nullptr;
     std::unique_ptr<ZandrillFlowController> _zandrillFlowController;
     std::unique_ptr<SpecialPackController> _specialPackController;
     std::unique_ptr<HeartBeatController> _heartBeatController;

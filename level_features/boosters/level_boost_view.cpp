@@ -23,6 +23,8 @@ void BaseLevelBoostView::InitializeView() {
 }
 
 void BaseLevelBoostView::ShowView() {
+    // A button first shown before the level's booster hub existed asks again.
+    if (!_levelBoost) _levelBoost = EventManager::DoFireGetLevelBoostEvent(BoostType).LevelBoost;
     InitializeEvents();
     if (_levelBoost && _levelBoost->InUnlocked())
         SetUnlockedState();
@@ -62,7 +64,7 @@ void BaseLevelBoostView::UpdateState() {
 void BaseLevelBoostView::SetLockedState() {
     if (UnlockedStateObject) UnlockedStateObject->SetActive(false);
     if (LockedStateObject) LockedStateObject->SetActive(true);
-    if (UnlockText) UnlockText->SetText(fmt::format("lvl {}", _levelBoost ? _levelBoost->UnlockLevel() : 0));
+    if (UnlockText) UnlockText->SetText(fmt::format("lvl {}", BoostModel ? BoostModel->UnlockLevel : 0));
 }
 
 void BaseLevelBoostView::SetUnlockedState() {

@@ -519,6 +519,18 @@ int PropsController::RandomKind() const {
     return _remainingProps[static_cast<size_t>(eng::Random::Range(0, RemainingProps()))].first;
 }
 
+int PropsController::RandomKindThatFits() const {
+    std::vector<int> fitting;
+    const int free = _propInTrayHandler ? _propInTrayHandler->FreeSlots() : 0;
+    for (auto& [id, list] : _remainingProps) {
+        int needed = static_cast<int>(list.size());
+        while (needed > PropsToMatch()) needed -= PropsToMatch();
+        if (needed <= free) fitting.push_back(id);
+    }
+    if (fitting.empty()) return -1;
+    return fitting[static_cast<size_t>(eng::Random::Range(0, static_cast<int>(fitting.size())))];
+}
+
 void PropsController::StartAction(eng::Routine routine) {
     std::erase_if(_actionCRs, [](const eng::RoutineHandle& h) { return !h.IsRunning(); });
     _actionCRs.push_back(StartRoutine(std::move(routine)));
@@ -601,8 +613,11 @@ eng::Routine PropsController::AutoMatchCR(int propsToMatch, PropSelectionType pr
             break;
         int kind = -1;
         if (_propInTrayHandler && !_propInTrayHandler->IsTrayEmpty()) kind = _propInTrayHandler->GetItemIDForHint();
-        // The tray's waiting kind may have no prop left in the ball (all are flying in): any kind will do.
-        if (kind == -1 || PropsInBall(kind) == 0) kind = RandomKind();
+        // The tray's waiting kind may have no prop left in the ball (all are flying in): another kind that fits
+        // the wells left will do. The disco ball's props go to the top wells and fit anyway.
+        if (kind == -1 || PropsInBall(kind) == 0)
+            kind = propSelectionType == PropSelectionType::DiscoBall ? RandomKind() : RandomKindThatFits();
+        if (kind == -1) break;
         AutoSelectObjectById(kind, propSelectionType, propTrailType);
         co_await eng::Seconds(T);
         if (_generation != generation) co_return;
@@ -636,15 +651,8 @@ eng::Routine PropsController::MagnetCR(int generation) {
         }
         // A resumed level may hold props in the tray: only a kind whose props in the ball fit the wells left
         // is pulled, so the row never overflows and no kind is left half sent.
-        std::vector<int> fitting;
-        const int free = _propInTrayHandler ? _propInTrayHandler->FreeSlots() : 0;
-        for (auto& [id, list] : _remainingProps) {
-            int needed = static_cast<int>(list.size());
-            while (needed > PropsToMatch()) needed -= PropsToMatch();
-            if (needed <= free) fitting.push_back(id);
-        }
-        if (fitting.empty()) break;
-        const int kind = fitting[static_cast<size_t>(eng::Random::Range(0, static_cast<int>(fitting.size())))];
+        const int kind = RandomKindThatFits();
+        if (kind == -1) break;
         AutoSelectObjectById(kind, PropSelectionType::Magnet, PropTrailType::Magnet);
         co_await eng::Seconds(0.6f);
         if (_generation != generation) co_return;

@@ -161,6 +161,8 @@ class PropsController : public eng::Component,
     // Sends the props of kind `propToMatch` in the ball to the tray; false when the kind has none there.
     bool AutoSelectObjectById(int propToMatch, PropSelectionType propSelectionType, PropTrailType propTrailType);
     int RandomKind() const;
+    // A random kind whose props in the ball fit the tray's free wells; -1 when none does.
+    int RandomKindThatFits() const;
     void StartAction(eng::Routine routine);
     // Input holds nest: the player's input is blocked from the first hold to the last release.
     void HoldInput();

@@ -26,6 +26,8 @@ void StreakInfoView::InitializeButtons() {
 }
 
 void StreakInfoView::Show(std::any model) {
+    const bool* back = std::any_cast<bool>(&model);
+    _returnToLevelBoosters = back && *back;
     BaseUIViewController::Show(std::move(model));
     if (!_viewRefs) return;
     if (_viewAnimController) _viewAnimController->MoveIn(eng::Vector3(0.7f), 0.3f, eng::Ease::OutBack);
@@ -55,6 +57,11 @@ void StreakInfoView::OnCloseClicked() {
         _viewAnimController->MoveOut(hide, 0.2f, eng::Ease::InBack);
     else
         hide();
+    // Opened as a look aside from the pre-level screen, it brings that screen back with its selection.
+    if (_returnToLevelBoosters) {
+        _returnToLevelBoosters = false;
+        EventManager::DoFireShowViewEvent(UIViewDataModel(Views::LevelBoosters));
+    }
 }
 
 }  // namespace Pellun::Casual::Streak

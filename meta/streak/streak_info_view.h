@@ -1,6 +1,7 @@
 #pragma once
 // The screen that explains the win streak: one row per streak step, the player's current step lit in the
-// streak colour. Closing it (the close or the continue button) plays the popup's close and then hides it.
+// streak colour. Closing it (the close or the continue button) plays the popup's close and hides it; opened from
+// the pre-level screen (with the model true), it brings that screen back.
 #include <memory>
 #include <vector>
 
@@ -25,7 +26,8 @@ class StreakInfoViewRefs : public PellunKit::UIView::BaseUIViewRefs {
 class StreakInfoView : public PellunKit::UIView::BaseUIViewController<StreakInfoViewRefs> {
   public:
     void Initialize() override;
-    // Opens with the popup's animation and lights the current step.
+    // Opens with the popup's animation and lights the current step; a true model means it returns to the
+    // pre-level screen when it closes.
     void Show(std::any model) override;
     void RegisterEvents() override {}
     void UnregisterEvents() override {}
@@ -42,6 +44,7 @@ class StreakInfoView : public PellunKit::UIView::BaseUIViewController<StreakInfo
     std::unique_ptr<PellunKit::UIView::ViewAnimationController> _viewAnimController;
     eng::Vector3 _continueInitialScale{1, 1, 1};
     eng::Tween _continueTween;
+    bool _returnToLevelBoosters = false;
 };
 
 }  // namespace Pellun::Casual::Streak

@@ -155,7 +155,9 @@ TEST_F(AdsPlay, TheGameStandsStillUnderATestAdAndGoesOnWhenItCloses) {
     EXPECT_EQ(Game()->GetClock()->RemainingTime(), clock) << "the clock ran on under the ad";
     ASSERT_TRUE(Tap("CloseButton"));
     EXPECT_EQ(Ads().Card(), nullptr);
-    // The retry's mini tray offer holds the level too, until it is turned down.
+    // The retry's pre-level screen and then its mini tray offer hold the level too, until each is passed.
+    ASSERT_TRUE(play_test::PassLevelBoosters(d));
+    d.Wait(1.5);
     ASSERT_TRUE(Tap("NoThanksButton"));
     d.Wait(3);
     EXPECT_LT(Game()->GetClock()->RemainingTime(), clock);

@@ -47,6 +47,7 @@ class PausePlay : public ::testing::Test {
     }
     bool WaitForPlay() {
         for (double end = d.Seconds() + 60; d.Seconds() < end; d.Wait(0.25)) {
+            if (play_test::PassLevelBoosters(d)) continue;
             if (play_test::LevelUnderWay() && Driver::FindActive("PauseButton")) {
                 d.Wait(1.5);  // the start step and the HUD's entrance
                 return true;

@@ -1,6 +1,6 @@
 #pragma once
 // Setting up the real game for whole-game tests: a player past the tutorial on a chosen level, and waiting for a
-// level to be under way.
+// level to be under way (past its pre-level screen, whose play button it taps).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,16 +31,30 @@ inline bool Shows(const std::string& text) {
     return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
 
-// Whether a level is being played: loaded, active, dealt.
+// Whether a level is being played: loaded, active, past its pre-level screen, dealt.
 inline bool LevelUnderWay() {
     auto* g = Game();
-    return g && g->GetNode().ActiveInHierarchy() && g->IsAlreadyLoaded() && g->GetProps()->RemainingProps() > 0 &&
-           !g->GetProps()->IsSpawning();
+    return g && g->GetNode().ActiveInHierarchy() && g->IsAlreadyLoaded() && !g->IsWaitingForBoosters() &&
+           g->GetProps()->RemainingProps() > 0 && !g->GetProps()->IsSpawning();
 }
 
-// Waits until a level is being played and its start step has run, at most a minute.
+inline constexpr const char* kLevelBoostersPlay = "LevelBoosters/Container/OkButton";
+
+// When the pre-level screen is open, waits for its play button (it shows after a short delay) and taps it; true
+// when it was tapped (not while something, such as an ad, lies on top of it).
+inline bool PassLevelBoosters(quorrel::drive::Driver& d) {
+    if (!IsOpen("LevelBoosters")) return false;
+    for (double end = d.Seconds() + 5; d.Seconds() < end && !quorrel::drive::Driver::FindActive(kLevelBoostersPlay);)
+        d.Wait(0.1);
+    std::string error;
+    return d.Tap(kLevelBoostersPlay, error);
+}
+
+// Waits until a level is being played and its start step has run, at most a minute; taps play on the pre-level
+// screen on the way.
 inline bool WaitForLevel(quorrel::drive::Driver& d) {
     for (double end = d.Seconds() + 60; d.Seconds() < end; d.Wait(0.25)) {
+        if (PassLevelBoosters(d)) continue;
         if (LevelUnderWay()) {
             d.Wait(1);  // the start step
             return true;
@@ -73,15 +87,22 @@ inline bool WaitForScreen(quorrel::drive::Driver& d, const std::string& screen, 
 }
 
 // Launches the game for a player past the tutorial on level `level` (0-based), with that level in progress unless
-// `extra` says otherwise ("isAlreadyLoaded" "0" opens the home screen); `extra` sets or overrides saved values.
+// `extra` says otherwise ("isAlreadyLoaded" "0" opens the home screen) and its pre-level selection already made
+// (so no pre-level screen at launch; "OfferedLevelBoosterKeyNormal" "-1" offers it); `extra` sets or overrides
+// saved values.
 // Returns once the relaunched game runs; the caller waits for what it needs.
 inline void LaunchPlayer(quorrel::drive::Driver& d, int level, const SavedValues& extra = {}) {
     std::string error;
     ASSERT_TRUE(d.Launch(error)) << error;
     d.Wait(0.2);
     const std::string n = std::to_string(level);
-    SavedValues values{{"CurrentLevel", n},      {"TotalLevelsPassed", n},      {"Zandrill", n},
-                       {"GameFirstLaunch", "0"}, {"WaitForRemoteConfigs", "0"}, {"isAlreadyLoaded", "1"}};
+    SavedValues values{{"CurrentLevel", n},
+                       {"TotalLevelsPassed", n},
+                       {"Zandrill", n},
+                       {"GameFirstLaunch", "0"},
+                       {"WaitForRemoteConfigs", "0"},
+                       {"isAlreadyLoaded", "1"},
+                       {"OfferedLevelBoosterKeyNormal", n}};
     for (const auto& [key, value] : extra) values[key] = value;
     for (const auto& [key, value] : values) ASSERT_TRUE(quorrel::drive::Driver::SetSavedValue(key, value)) << key;
     ASSERT_TRUE(d.Relaunch(error)) << error;

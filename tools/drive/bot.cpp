@@ -104,6 +104,7 @@ constexpr std::array kWaysOn = {
     "OutOfTime/Container/GiveUp/RetryButton",
     "SpaceFull/Container/GiveUp/RetryButton",
     "LevelFail/Container/RetryButton",
+    "LevelBoosters/Container/OkButton",  // every new level and retry first offers its boosters; the bot takes none
     "MiniTrayOfferView/NoThanksButton",  // a retried level offers the eighth slot; the bot plays on without
     "PropsPackUnlocked/ContinueButton",  // take the new pack's toys
     "LevelComplete/OpenPackButton",      // a full gift box
@@ -133,8 +134,8 @@ const char* StepScreens(Driver& driver) {
 }
 
 bool Playing(ZandrillController* game) {
-    return game && game->GetNode().ActiveInHierarchy() && game->IsAlreadyLoaded() && game->Flow() &&
-           !game->Flow()->IsLevelEnding();
+    return game && game->GetNode().ActiveInHierarchy() && game->IsAlreadyLoaded() && !game->IsWaitingForBoosters() &&
+           game->Flow() && !game->Flow()->IsLevelEnding();
 }
 
 }  // namespace
@@ -181,8 +182,7 @@ eng::Json RunBot(Driver& driver, int levels, std::ostream& out) {
             notPlayingSince = driver.Seconds();
             continue;
         }
-        const bool playing =
-            game && game->GetNode().ActiveInHierarchy() && game->IsAlreadyLoaded() && flow && !flow->IsLevelEnding();
+        const bool playing = Playing(game);
         if (!playing) {
             if (wasPlaying) notPlayingSince = driver.Seconds();
             wasPlaying = false;

@@ -24,6 +24,7 @@
 #include "platform/ads/local_ads.h"
 #include "platform/consent/local_consent.h"
 #include "platform/platform_services.h"
+#include "tools/drive/gallery_boosters.h"
 #include "tools/drive/gallery_level_end.h"
 
 namespace quorrel::drive {
@@ -386,6 +387,8 @@ eng::Json RunGallery(Driver& driver, const std::string& folder, std::ostream& ou
     int parts = 0;
     failures += ShootParts(driver, folder, out, parts);
     failures += ShootLocalServices(driver, folder, out, parts);
+    // Last, as they start the game again on other levels.
+    failures += ShootLevelBoosters(driver, folder, out, states);
     eng::Json summary = eng::Json::MakeObject();
     summary.Set("command", "gallery");
     summary.Set("screens", shots);

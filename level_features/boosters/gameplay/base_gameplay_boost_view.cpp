@@ -31,8 +31,6 @@ void BaseGameplayBoostView::InitializeView() {
 }
 
 void BaseGameplayBoostView::ShowView() {
-    // A screen first shown before the level's boosters existed asks again, rather than stay locked for the run.
-    if (!_levelBoost) _levelBoost = EventManager::DoFireGetLevelBoostEvent(BoostType).LevelBoost;
     BaseLevelBoostView::ShowView();
     if (eng::Node* container = _viewContainer.Get()) {
         eng::tween::Kill(container);

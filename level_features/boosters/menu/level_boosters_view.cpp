@@ -1,0 +1,181 @@
+#include "level_features/boosters/menu/level_boosters_view.h"
+
+#include <fmt/format.h>
+#include <algorithm>
+
+#include "kit/config/configs.h"
+#include "kit/config/text_constants.h"
+#include "kit/events/event_manager.h"
+#include "kit/ui/views.h"
+
+using PellunKit::Configurations::Configs;
+using PellunKit::Events::Bind;
+using PellunKit::UIView::ViewAnimationController;
+using PellunKit::UIView::Views;
+
+void LevelBoostersView::Initialize() {
+    BaseUIViewController::Initialize();
+    if (!_viewRefs) return;
+    for (auto& view : _viewRefs->boostViews)
+        if (view) view->InitializeView();
+    _viewAnimController =
+        std::make_unique<ViewAnimationController>(_viewRefs->Container.Get(), _viewRefs->OverlayImage.Get());
+    if (_viewRefs->OkButton) _playInitialScale = _viewRefs->OkButton->GetNode().LocalScale();
+}
+
+void LevelBoostersView::InitializeTexts() {
+    if (!_viewRefs) return;
+    if (_viewRefs->PlayButtonText) _viewRefs->PlayButtonText->SetText("PLAY");
+    if (_viewRefs->StreakUnlockLevelText && Configs::GameConfigs)
+        _viewRefs->StreakUnlockLevelText->SetText(TextConstants::StreakUnlock + " " +
+                                                  std::to_string(Configs::GameConfigs->StreakStartLevel));
+}
+
+void LevelBoostersView::InitializeButtons() {
+    if (!_viewRefs) return;
+    if (_viewRefs->OkButton) _viewRefs->OkButton->onClick.AddListener([this] { OnPlayClicked(); });
+    if (_viewRefs->StreakInfoButton)
+        _viewRefs->StreakInfoButton->onClick.AddListener([this] { OnStreakInfoClicked(); });
+    if (_viewRefs->HomeButton) _viewRefs->HomeButton->onClick.AddListener([this] { OnHomeClicked(); });
+}
+
+void LevelBoostersView::RegisterEvents() {
+    EventManager::OnSetGameplayHeader += Bind(this, &LevelBoostersView::SetGameplayHeader);
+}
+
+void LevelBoostersView::UnregisterEvents() {
+    EventManager::OnSetGameplayHeader -= Bind(this, &LevelBoostersView::SetGameplayHeader);
+}
+
+void LevelBoostersView::Show(std::any model) {
+    BaseUIViewController::Show(std::move(model));
+    if (!_viewRefs) return;
+    _closing = false;
+    _keepSelection = false;
+    // A selection kept for the streak's info belongs to that level alone.
+    const bool keep = _heldLevel >= 0 && _heldLevel == EventManager::DoFireGetCurrentLevelEvent();
+    _heldLevel = -1;
+    for (auto& view : _viewRefs->boostViews) {
+        if (!view) continue;
+        if (!keep) view->CancelView();
+        view->ShowView();
+    }
+    if (_viewAnimController) _viewAnimController->MoveIn(eng::Vector3(0.7f), 0.3f, eng::Ease::OutBack);
+    _isChallengeLevel = EventManager::DoFireIsChallengeLevelEvent();
+    ShowLevelInfo();
+    ShowStreak();
+    if (_viewRefs->DailyChallengeObject) _viewRefs->DailyChallengeObject->SetActive(false);
+    ShowPlayButton();
+}
+
+void LevelBoostersView::ShowLevelInfo() {
+    const bool hard = !_isChallengeLevel && EventManager::DoFireGetIsHardLevelEvent();
+    if (_viewRefs->HardLevelTag) _viewRefs->HardLevelTag->SetActive(hard);
+    if (_viewRefs->ButtonHardTag) _viewRefs->ButtonHardTag->SetActive(hard);
+    if (_viewRefs->NormalLevelTag) _viewRefs->NormalLevelTag->SetActive(!hard);
+    if (_viewRefs->Info) _viewRefs->Info->SetText(hard ? TextConstants::TakeBoosters : TextConstants::SelectBoosters);
+}
+
+void LevelBoostersView::ShowStreak() {
+    if (!_viewRefs->StreakObject) return;
+    _viewRefs->StreakObject->SetActive(!_isChallengeLevel);
+    if (_isChallengeLevel) return;
+    const bool unlocked = EventManager::DoFireIsStreakUnlockedEvent();
+    if (_viewRefs->StreakUnlockObj) _viewRefs->StreakUnlockObj->SetActive(unlocked);
+    if (_viewRefs->StreakLockObj) _viewRefs->StreakLockObj->SetActive(!unlocked);
+    const int cap = Configs::GameConfigs ? std::max(Configs::GameConfigs->MaxStreakCap, 1) : 3;
+    const int streak = std::clamp(EventManager::DoFireGetCurrentStreakCountEvent(), 0, cap);
+    if (_viewRefs->StreakFill) _viewRefs->StreakFill->fillAmount = static_cast<float>(streak) / cap;
+    const auto& sprites = _viewRefs->WinSprites;
+    if (_viewRefs->StreakBall && !sprites.empty())
+        _viewRefs->StreakBall->sprite = sprites[std::min<size_t>(streak, sprites.size() - 1)];
+    if (_viewRefs->StreakText)
+        _viewRefs->StreakText->SetText(
+            fmt::format("{} <color=#FFCC31>{}</color>", TextConstants::CurrentStreak, streak));
+}
+
+void LevelBoostersView::ShowPlayButton() {
+    eng::Node* button = _viewRefs->OkButton ? &_viewRefs->OkButton->GetNode() : nullptr;
+    if (!button) return;
+    _playTween.Kill();
+    button->SetActive(false);
+    // Once a booster can be chosen, play waits a moment so that the toggles are seen first.
+    const int level = EventManager::DoFireGetCurrentLevelEvent() + 1;
+    const LevelBoostModel* magnet = Configs::Zandrill().GetLevelBoostModel(LevelBoostType::Magnet);
+    const LevelBoostModel* extend = Configs::Zandrill().GetLevelBoostModel(LevelBoostType::ExtendTime);
+    const bool anyUnlocked = (magnet && level >= magnet->UnlockLevel) || (extend && level >= extend->UnlockLevel);
+    const float delay = anyUnlocked && Configs::ViewConfigs ? Configs::ViewConfigs->PlayButtonDelay : 0;
+    const int showId = ++_showId;
+    auto reveal = [self = eng::Handle<LevelBoostersView>(this), showId] {
+        if (!self || self->_showId != showId || !self->_viewRefs || !self->_viewRefs->OkButton) return;
+        eng::Node& node = self->_viewRefs->OkButton->GetNode();
+        node.SetActive(true);
+        node.SetLocalScale(eng::Vector3(0));
+        self->_playTween = eng::tween::Scale(&node, self->_playInitialScale, 0.25f).Ease(eng::Ease::OutBack);
+    };
+    if (delay <= 0)
+        reveal();
+    else
+        eng::tween::DelayedCall(delay, reveal, true).SetTarget(this);
+}
+
+void LevelBoostersView::SetGameplayHeader(GameplayHeaderEventData data) {
+    if (!_viewRefs) return;
+    const size_t space = data.Header.find(' ');
+    const std::string first = data.Header.substr(0, space);
+    const std::string second = space == std::string::npos ? "" : data.Header.substr(space + 1);
+    if (_viewRefs->NormalLevelText) _viewRefs->NormalLevelText->SetText(first);
+    if (_viewRefs->Level) _viewRefs->Level->SetText(second);
+}
+
+void LevelBoostersView::OnPlayClicked() {
+    // One press starts one level: a second tap during the close does nothing.
+    if (_closing || !_viewRefs) return;
+    _closing = true;
+    for (auto& view : _viewRefs->boostViews)
+        if (view) view->HideView();
+    auto hide = [] { EventManager::DoFireHideViewEvent(Views::LevelBoosters); };
+    if (_viewAnimController)
+        _viewAnimController->MoveOut(hide, 0.2f, eng::Ease::InBack);
+    else
+        hide();
+    EventManager::DoFireLevelBoostViewClosedEvent();
+    PlayButtonImpact();
+}
+
+void LevelBoostersView::OnStreakInfoClicked() {
+    if (_closing || !_viewRefs) return;
+    // The toggles stop listening but keep what was chosen: play, back on this screen, uses it.
+    for (auto& view : _viewRefs->boostViews)
+        if (view) view->UnInitializeEvents();
+    _keepSelection = true;
+    EventManager::DoFireHideViewEvent(Views::LevelBoosters);
+    EventManager::DoFireShowViewEvent(UIViewDataModel(Views::StreakInfo, true));
+    PlayButtonImpact();
+}
+
+void LevelBoostersView::OnHomeClicked() {
+    if (_closing) return;
+    _closing = true;
+    PlayButtonImpact();
+    EventManager::DoFireStopGameEvent();
+}
+
+void LevelBoostersView::Hide() {
+    BaseUIViewController::Hide();
+    ++_showId;
+    _playTween.Kill();
+    eng::tween::Kill(this);
+    if (_viewRefs) {
+        for (auto& view : _viewRefs->boostViews) {
+            if (!view) continue;
+            if (_keepSelection)
+                view->UnInitializeEvents();
+            else
+                view->CancelView();
+        }
+    }
+    _heldLevel = _keepSelection ? EventManager::DoFireGetCurrentLevelEvent() : -1;
+    _keepSelection = false;
+    EventManager::DoFireAddRewardedBoostersEvent();
+}

@@ -1,0 +1,93 @@
+#include "tools/drive/gallery_boosters.h"
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "engine/core/json.h"
+#include "engine/core/log.h"
+#include "kit/events/event_manager.h"
+
+namespace quorrel::drive {
+namespace {
+
+constexpr const char* kPlay = "LevelBoosters/Container/OkButton";
+// A hard level below both pre-level unlocks, and a level past both (0-based).
+constexpr int kHardLevel = 9;
+constexpr int kOpenLevel = 16;
+
+bool IsOpen(const std::string& screen) {
+    auto open = Driver::OpenScreens();
+    return std::find(open.begin(), open.end(), screen) != open.end();
+}
+
+bool Shoot(Driver& driver, const std::string& folder, const std::string& name, std::ostream& out, int& shots) {
+    const std::string file = folder + "/" + name + ".png";
+    if (!driver.Shot(file)) return false;
+    ++shots;
+    eng::Json o = eng::Json::MakeObject();
+    o.Set("shot", file);
+    out << o.Dump() << "\n";
+    return true;
+}
+
+// Starts the game again on `level` as a player on a two-win streak who was never offered its boosters; true once
+// the pre-level screen shows its play button.
+bool OpenAtLevel(Driver& driver, int level) {
+    const std::string n = std::to_string(level);
+    const std::map<std::string, std::string> values{{"CurrentLevel", n},
+                                                    {"TotalLevelsPassed", n},
+                                                    {"Zandrill", n},
+                                                    {"GameFirstLaunch", "0"},
+                                                    {"WaitForRemoteConfigs", "0"},
+                                                    {"isAlreadyLoaded", "1"},
+                                                    {"StreakCount", "2"},
+                                                    {"OfferedLevelBoosterKeyNormal", "-1"}};
+    for (const auto& [key, value] : values) Driver::SetSavedValue(key, value);
+    std::string error;
+    if (!driver.Relaunch(error)) {
+        eng::log::Error("gallery: {}", error);
+        return false;
+    }
+    for (double end = driver.Seconds() + 40; driver.Seconds() < end && !Driver::FindActive(kPlay);) driver.Wait(0.2);
+    driver.Wait(0.5);  // the play button's pop
+    return IsOpen("LevelBoosters") && Driver::FindActive(kPlay);
+}
+
+bool Tap(Driver& driver, const char* name) {
+    std::string error;
+    if (driver.Tap(name, error)) return true;
+    eng::log::Error("gallery: {}", error);
+    return false;
+}
+
+}  // namespace
+
+int ShootLevelBoosters(Driver& driver, const std::string& folder, std::ostream& out, int& shots) {
+    int failures = 0;
+    if (!OpenAtLevel(driver, kHardLevel) || !Shoot(driver, folder, "LevelBoosters-hard", out, shots)) ++failures;
+    // The extra time's stock used up: its price shows in place of its count.
+    Driver::SetSavedValue("LevelBoosterCountKeyExtendTime", "0");
+    if (!OpenAtLevel(driver, kOpenLevel)) return failures + 1;
+    if (!Shoot(driver, folder, "LevelBoosters-unlocked", out, shots)) ++failures;
+    Driver::SetSavedValue("LevelBoosterCountKeyExtendTime", "2");
+    EventManager::DoFireUpdateLevelBoostsViewEvent();
+    if (!Tap(driver, "LevelBoosters/Container/Boosters/MagnetBoost/Unlocked") ||
+        !Tap(driver, "LevelBoosters/Container/Boosters/ExtendTimeBoost/Unlocked"))
+        return failures + 1;
+    driver.Wait(0.3);
+    if (!Shoot(driver, folder, "LevelBoosters-selected", out, shots)) ++failures;
+    if (!Tap(driver, kPlay)) return failures + 1;
+    // The start step brings the magnet in; a moment later it hangs over the ball, pulling.
+    driver.Wait(1.6);
+    if (!Shoot(driver, folder, "Magnet", out, shots)) ++failures;
+    driver.Wait(5);
+    // Out of the level and every screen closed, as the gallery leaves each of its pictures.
+    EventManager::DoFireStopGameEvent();
+    driver.Wait(0.6);
+    EventManager::DoFireHideAllViewsEvent();
+    driver.Wait(0.3);
+    return failures;
+}
+
+}  // namespace quorrel::drive
