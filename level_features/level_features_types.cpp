@@ -1,6 +1,10 @@
 #include "level_features/level_features_types.h"
 
 #include "engine/scene/types.h"
+#include "level_features/boosters/boosters_reward_view.h"
+#include "level_features/boosters/gameplay/freeze_time_boost_view.h"
+#include "level_features/boosters/gameplay/hint_boost_view.h"
+#include "level_features/boosters/gameplay/shuffle_boost_view.h"
 #include "level_features/boosters/menu/extend_time_boost_view.h"
 #include "level_features/boosters/menu/level_boosters_view.h"
 #include "level_features/boosters/menu/magnet_boost_view.h"
@@ -64,4 +68,9 @@ void RegisterLevelFeaturesTypes() {
     eng::Types::Register<MiniTrayOfferView>("MiniTrayOfferView");
     eng::Types::Register<PremiumPropRvOfferViewRefs>("PremiumPropRvOfferViewRefs");
     eng::Types::Register<PremiumPropRvOfferView>("PremiumPropRvOfferView");
+    eng::Types::Register<HintBoostView>("HintBoostView");
+    eng::Types::Register<FreezeTimeBoostView>("FreezeTimeBoostView");
+    eng::Types::Register<ShuffleBoostView>("ShuffleBoostView");
+    eng::Types::Register<BoostersRewardViewRefs>("BoostersRewardViewRefs");
+    eng::Types::Register<BoostersRewardView>("BoostersRewardView");
 }

@@ -75,6 +75,9 @@ void ZandrillController::Initialize() {
     _tutorialController = std::make_unique<TutorialController>(refs.TutorialRefs.Get(), refs.PropsController.Get());
     _dynamicDifficulty = std::make_unique<DynamicDifficulty>();
     _heartBeatController = std::make_unique<HeartBeatController>();
+    // The booster tutorials are not part of the level yet: the suggestions then offer none.
+    _smartBoostSelection = std::make_unique<SmartBoostSelection>(this, refs.ClockController.Get(), nullptr,
+                                                                 refs.TrayController.Get(), refs.PropsController.Get());
     _zandrillFlowController = std::make_unique<ZandrillFlowController>(this);
     _levelSkip = std::make_unique<LevelSkip>(this);
     _levelBoostersController = std::make_unique<LevelBoostersController>(this);
@@ -83,7 +86,7 @@ void ZandrillController::Initialize() {
     refs.PropsPackController->Initialize();
     refs.PropsController->Initialize(refs.TrayController.Get(), _zandrillFlowController.get(),
                                      refs.PropsPackController.Get(), _specialPackController.get(),
-                                     _tutorialController->TutorialPropHandler(), nullptr);
+                                     _tutorialController->TutorialPropHandler(), _smartBoostSelection.get());
     refs.ClockController->Initialize(_zandrillFlowController.get(), _heartBeatController.get());
     refs.TrayController->Initialize(_zandrillFlowController.get(), refs.PropsController.Get(),
                                     _zandrillFlowController.get(), _heartBeatController.get(), refs.WorldCamera.Get());
@@ -134,6 +137,7 @@ void ZandrillController::LoadGame(ILevelData* dataModel) {
     auto* record = dynamic_cast<ZandrillRecord*>(dataModel);
     if (!record) throw std::bad_cast();
     if (_levelSkip) _levelSkip->OnLevelTypeChange(record->LevelType());
+    _smartBoostSelection->OnLevelTypeChange(record->LevelType());
     if (record->LevelType() == LevelType::Normal) {
         _tutorialController->CheckForGameplayTutorial(record->LevelId());
         _lastChallengeId = -1;
@@ -321,12 +325,14 @@ void ZandrillController::StartGame() {
     if (_levelSkip) _levelSkip->StartGame();
     GetClock()->StartGame();
     GetStars()->LoadLevelStars(LevelKey());
+    _smartBoostSelection->StartBoostHelper();
     if (_zandrillFlowController->SlotsFull() || EventManager::DoFireGamePausedForOfferEvent()) GetClock()->PauseClock();
     ShowBanner();
 }
 
 void ZandrillController::PauseGameplay() {
     if (!_isAlreadyLoaded) return;
+    _smartBoostSelection->StopBoostHelper();
     GetClock()->PauseClock();
     GetStars()->PauseStars();
     HideBanner();
@@ -334,12 +340,15 @@ void ZandrillController::PauseGameplay() {
 
 void ZandrillController::ResumeGameplay() {
     if (!_isAlreadyLoaded) return;
+    _smartBoostSelection->StartBoostHelper();
     GetClock()->ResumeClock();
     GetStars()->ResumeStars();
     ShowBanner();
 }
 
 void ZandrillController::ResumeGame() {
+    // Boosters won while the level was left fly into their buttons once the HUD is back.
+    AfterDelay(0.5f, [] { EventManager::DoFireAddRewardedBoostersEvent(); });
     ResumeGameplay();
     GetTray()->LoadTray();
 }

@@ -13,6 +13,7 @@
 #include "engine/render/camera.h"
 #include "kit/data/meta_level_records.h"
 #include "level_features/boosters/level_boosters_controller.h"
+#include "level_features/boosters/smart_boost_selection.h"
 #include "level_features/magnet/magnet_controller.h"
 #include "level_features/skip/level_skip.h"
 #include "level_features/tutorial/gameplay_tutorial.h"
@@ -89,6 +90,7 @@ class ZandrillController : public BaseGameController<ZandrillRefs>,
     LevelSkip* GetLevelSkip() override { return _levelSkip.get(); }
     PowerUpsController* GetPowerUps() override { return _powerUpsController.get(); }
     PowerBall* GetPowerBall() { return _powerBall.get(); }
+    SmartBoostSelection* GetSmartBoostSelection() override { return _smartBoostSelection.get(); }
     bool IsChallengeLevel() override { return _dataModel && _dataModel->LevelType() == LevelType::DailyChallenge; }
     void CheckForMiniLiveOpsPropSpawn() override {}
     void ShowBanner() override;
@@ -189,6 +191,7 @@ class ZandrillController : public BaseGameController<ZandrillRefs>,
     std::unique_ptr<DynamicDifficulty> _dynamicDifficulty;
     std::unique_ptr<TutorialController> _tutorialController;
     std::unique_ptr<LevelSkip> _levelSkip;
+    std::unique_ptr<SmartBoostSelection> _smartBoostSelection;
     std::unique_ptr<LevelBoostersController> _levelBoostersController;
     std::unique_ptr<PowerUpsController> _powerUpsController;
     std::unique_ptr<PowerBall> _powerBall;

@@ -15,6 +15,7 @@ class HeartBeatController;
 class DynamicDifficulty;
 class LevelSkip;
 class PowerUpsController;
+class SmartBoostSelection;
 
 class IZandrillFlow {
   public:
@@ -31,6 +32,8 @@ class IZandrillFlow {
     virtual LevelSkip* GetLevelSkip() { return nullptr; }
     // The level's power-ups; null where there are none.
     virtual PowerUpsController* GetPowerUps() { return nullptr; }
+    // The in-level booster suggestions; null where there are none.
+    virtual SmartBoostSelection* GetSmartBoostSelection() { return nullptr; }
     // The loaded record is a daily challenge.
     virtual bool IsChallengeLevel() = 0;
     virtual void CheckForMiniLiveOpsPropSpawn() = 0;

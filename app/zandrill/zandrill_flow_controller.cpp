@@ -5,6 +5,7 @@
 #include "kit/events/event_manager.h"
 #include "kit/feedback/haptic_impact.h"
 #include "kit/feedback/sounds_controller.h"
+#include "level_features/boosters/smart_boost_selection.h"
 #include "level_features/skip/level_skip.h"
 #include "level_features/stars_multiplier/owed_stars.h"
 #include "level_features/tutorial/gameplay_tutorial.h"
@@ -46,6 +47,7 @@ void ZandrillFlowController::AllPropsMatched() {
     if (!BeginEnd()) return;
     ++_wins;
     EventManager::DoFireSetGameplayInputBlockerEvent(true);
+    StopBoostTutorials();
     const int remainingTime = _flowHandler->GetClock()->GameComplete();
     _isLevelFailed = false;
     _slotsFull = false;
@@ -111,6 +113,7 @@ void ZandrillFlowController::ClockTimeOut() {
     if (!BeginEnd()) return;
     ++_timeOuts;
     _isLevelFailed = true;
+    StopBoostTutorials();
     if (LevelSkip* skip = _flowHandler->GetLevelSkip()) skip->OnLevelAttempt(LevelFailState::OutOfTime);
     EventManager::DoFireMoveGameplayBoostsEvent(false);
     EventManager::DoFireShowViewEvent(UIViewDataModel(Views::OutOfTime, static_cast<IClockExtraTimeHandler*>(this)));
@@ -125,6 +128,7 @@ void ZandrillFlowController::TrayOutOfSlots() {
     if (!BeginEnd()) return;
     ++_fullTrays;
     _isLevelFailed = true;
+    StopBoostTutorials();
     if (LevelSkip* skip = _flowHandler->GetLevelSkip()) skip->OnLevelAttempt(LevelFailState::OutOfSlots);
     _slotsFull = true;
     EventManager::DoFireMoveGameplayBoostsEvent(false);
@@ -168,8 +172,13 @@ void ZandrillFlowController::ClearTray(bool clearTray, bool forceLoadHomeView) {
     _slotsFull = false;
 }
 
+void ZandrillFlowController::StopBoostTutorials() {
+    if (SmartBoostSelection* suggestions = _flowHandler->GetSmartBoostSelection()) suggestions->StopBoostHelper();
+}
+
 void ZandrillFlowController::ReturnToPlay() {
     _flowHandler->GetStars()->ResumeStars();
+    if (SmartBoostSelection* suggestions = _flowHandler->GetSmartBoostSelection()) suggestions->StartBoostHelper();
     EventManager::DoFireHideViewEvent();
     EventManager::DoFireMoveGameplayBoostsEvent(true);
     _flowHandler->ShowBanner();
@@ -201,6 +210,7 @@ void ZandrillFlowController::TrayPropsMergeComplete(eng::Vector3 mergePosition, 
     const int multiplier =
         _flowHandler->GetStars()->GiveStarsOnMerge(mergePositionScreenPoint, !props->IsMagnetActive(), false);
     SoundsController::PlayMultiSound(SoundType::PropsMerge, multiplier - 1, false);
+    if (SmartBoostSelection* suggestions = _flowHandler->GetSmartBoostSelection()) suggestions->PropsMerged();
     _flowHandler->GetOrb()->ShowMergeEffect(multiplier);
     if (IsTutorial(_flowHandler)) return;
     _flowHandler->CheckForMiniLiveOpsPropSpawn();

@@ -47,6 +47,8 @@ class ZandrillFlowController : public IClockTimeOutHandler,
     void CompleteGameWithStars(int remainingTime);
     void CompleteGame(int remainingTime, float delay);
     void ShowInGameInterstitial();
+    // The level is ending: the booster suggestions stop.
+    void StopBoostTutorials();
     // After a revive: the stars, the screens, the booster buttons and the banner as they were in play.
     void ReturnToPlay();
     // Marks the level as ending; false when it already is.

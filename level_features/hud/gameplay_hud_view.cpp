@@ -1,13 +1,18 @@
 #include "level_features/hud/gameplay_hud_view.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/tweens/tweens.h"
 #include "engine/ui/canvas.h"
 #include "kit/config/configs.h"
 #include "kit/events/event_manager.h"
 #include "kit/ui/ui_animation_handler.h"
+#include "level_features/boosters/level_boosters_state.h"
 
 using PellunKit::Events::Bind;
 
+using Pellun::Casual::Quorrel::LevelBoostersState;
 using PellunKit::Configurations::Configs;
 using PellunKit::UIView::UIAnimationHandler;
 
@@ -30,9 +35,19 @@ void GameplayHudView::Initialize() {
     SetState(true);
     if (eng::Canvas* canvas = eng::Canvas::Of(GetNode())) canvas->Layout();
     if (eng::Node* pause = refs.PauseViewContainer.Get()) _pauseInitialPosition = pause->LocalPosition();
+    if (eng::Node* boosts = refs.BoostsContainer.Get()) _boostersInitialPosition = boosts->LocalPosition();
+    if (!refs.BoostTutorialContainers.empty() && refs.BoostTutorialContainers.front())
+        _boostersTutorialInitialPosition = refs.BoostTutorialContainers.front()->LocalPosition();
     if (auto* stars = refs.StarsView.Get()) stars->Initialize();
     if (auto* clock = refs.ClockView.Get()) clock->Initialize();
+    for (BaseGameplayBoostView* button : {static_cast<BaseGameplayBoostView*>(refs.HintBoostView.Get()),
+                                          static_cast<BaseGameplayBoostView*>(refs.FreezeBoostView.Get()),
+                                          static_cast<BaseGameplayBoostView*>(refs.ShuffleBoostView.Get())})
+        if (button) button->InitializeView();
     if (auto* banner = refs.AppreciationBannerView.Get()) banner->Initialize();
+    for (BoostersRewardView* reward :
+         {refs.HintRewardView.Get(), refs.ShuffleRewardView.Get(), refs.FreezeRewardView.Get()})
+        if (reward) reward->Initialize();
     MoveOutAll(true);
     SetInputBlocker(false);
 }
@@ -40,6 +55,9 @@ void GameplayHudView::Initialize() {
 void GameplayHudView::Show(std::any model) {
     _hideViewTween.Kill();  // a close pending from a recent hide must not close the HUD again
     BaseUIViewController::Show(model);
+    PlaceBoostsForTray();
+    for (LevelBoostType type : {LevelBoostType::Hint, LevelBoostType::Freeze, LevelBoostType::Shuffle})
+        if (BaseGameplayBoostView* button = BoostButton(type)) button->ShowView();
     MoveOutAll(true);
     MoveInPause();
     MoveInHeader();
@@ -51,6 +69,8 @@ void GameplayHudView::Show(std::any model) {
 
 void GameplayHudView::Hide() {
     _hideViewTween.Kill();
+    for (LevelBoostType type : {LevelBoostType::Hint, LevelBoostType::Freeze, LevelBoostType::Shuffle})
+        if (BaseGameplayBoostView* button = BoostButton(type)) button->HideView();
     MoveOutPause(false);
     MoveOutHeader(false);
     MoveOutSkip(false);
@@ -69,6 +89,10 @@ void GameplayHudView::Hide() {
 }
 
 void GameplayHudView::RegisterEvents() {
+    EventManager::OnLevelBoostPurchase += Bind(this, &GameplayHudView::AddBoost);
+    EventManager::OnAddRewardedBoosters += Bind(this, &GameplayHudView::AddRewardedBoosters);
+    EventManager::MiniTrayPurchased += Bind(this, &GameplayHudView::PlaceBoostsForTray);
+    EventManager::OnBannerAdStateUpdated += Bind(this, &GameplayHudView::BannerAdStateUpdated);
     EventManager::OnFreezeStateChanged += Bind(this, &GameplayHudView::FreezeStateChanged);
     EventManager::OnSetGameplayHeader += Bind(this, &GameplayHudView::SetHeader);
     EventManager::SetGameplayInputBlocker += Bind(this, &GameplayHudView::SetInputBlocker);
@@ -76,6 +100,10 @@ void GameplayHudView::RegisterEvents() {
 }
 
 void GameplayHudView::UnregisterEvents() {
+    EventManager::OnLevelBoostPurchase -= Bind(this, &GameplayHudView::AddBoost);
+    EventManager::OnAddRewardedBoosters -= Bind(this, &GameplayHudView::AddRewardedBoosters);
+    EventManager::MiniTrayPurchased -= Bind(this, &GameplayHudView::PlaceBoostsForTray);
+    EventManager::OnBannerAdStateUpdated -= Bind(this, &GameplayHudView::BannerAdStateUpdated);
     EventManager::OnFreezeStateChanged -= Bind(this, &GameplayHudView::FreezeStateChanged);
     EventManager::OnSetGameplayHeader -= Bind(this, &GameplayHudView::SetHeader);
     EventManager::SetGameplayInputBlocker -= Bind(this, &GameplayHudView::SetInputBlocker);
@@ -88,6 +116,9 @@ void GameplayHudView::SetHeader(GameplayHeaderEventData data) {
     if (auto* clock = refs.ClockView.Get()) clock->GetNode().SetActive(data.ShowNormalHeader);
     if (eng::Node* level = refs.LevelTransform.Get()) level->SetActive(data.ShowNormalHeader);
     if (eng::Node* challenge = refs.ChallengeHeader.Get()) challenge->SetActive(data.ShowChallengeHeader);
+    // The gameplay tutorial shows no header and no boosters: its prompt stands where the row would be.
+    if (eng::Node* boosts = refs.BoostsContainer.Get())
+        boosts->SetActive(data.ShowNormalHeader || data.ShowChallengeHeader);
     eng::Text* target = data.ShowChallengeHeader ? refs.ChallengeHeaderText.Get() : refs.LevelText.Get();
     if (target) target->SetText(data.Header);
 }
@@ -202,4 +233,100 @@ void GameplayHudView::MoveOutAll(bool atOnce) {
     if (_viewRefs && atOnce) {
         if (auto* stars = _viewRefs->StarsView.Get()) stars->ForceMoveOutView();
     }
+}
+
+BaseGameplayBoostView* GameplayHudView::BoostButton(LevelBoostType type) const {
+    if (!_viewRefs) return nullptr;
+    switch (type) {
+        case LevelBoostType::Hint:
+            return _viewRefs->HintBoostView.Get();
+        case LevelBoostType::Freeze:
+            return _viewRefs->FreezeBoostView.Get();
+        case LevelBoostType::Shuffle:
+            return _viewRefs->ShuffleBoostView.Get();
+        default:
+            return nullptr;
+    }
+}
+
+BoostersRewardView* GameplayHudView::RewardView(LevelBoostType type) const {
+    if (!_viewRefs) return nullptr;
+    switch (type) {
+        case LevelBoostType::Hint:
+            return _viewRefs->HintRewardView.Get();
+        case LevelBoostType::Freeze:
+            return _viewRefs->FreezeRewardView.Get();
+        case LevelBoostType::Shuffle:
+            return _viewRefs->ShuffleRewardView.Get();
+        default:
+            return nullptr;
+    }
+}
+
+eng::Node* GameplayHudView::LandingPoint(LevelBoostType type) const {
+    if (!_viewRefs) return nullptr;
+    switch (type) {
+        case LevelBoostType::Hint:
+            return _viewRefs->HintPoint.Get();
+        case LevelBoostType::Freeze:
+            return _viewRefs->FreezePoint.Get();
+        case LevelBoostType::Shuffle:
+            return _viewRefs->ShufflePoint.Get();
+        default:
+            return nullptr;
+    }
+}
+
+void GameplayHudView::ShowRewardedBoosts(LevelBoostType type, int count) {
+    BoostersRewardView* reward = RewardView(type);
+    eng::Node* start = _viewRefs ? _viewRefs->StartPoint.Get() : nullptr;
+    eng::Node* end = LandingPoint(type);
+    if (!reward || !start || !end) return;
+    eng::Handle<BaseGameplayBoostView> button(BoostButton(type));
+    BoosterAnimationModel model;
+    model.StartPosition = start->Position();
+    model.EndPosition = end->Position();
+    model.Count = count;
+    model.CallBack = [button] {
+        if (button) button->AnimateIconOnClick();
+    };
+    reward->Show(model);
+}
+
+void GameplayHudView::AddBoost(LevelBoostType type) {
+    if (type == LevelBoostType::Magnet || type == LevelBoostType::ExtendTime) return;
+    LevelBoostersState::SetBoostsToAdd(type, 3);
+    ShowRewardedBoosts(type, LevelBoostersState::GetBoostsToAdd(type));
+    LevelBoostersState::ResetBoostsToAdd();
+}
+
+void GameplayHudView::AddRewardedBoosters() {
+    for (LevelBoostType type : {LevelBoostType::Hint, LevelBoostType::Shuffle, LevelBoostType::Freeze})
+        ShowRewardedBoosts(type, LevelBoostersState::GetBoostsToAdd(type));
+    LevelBoostersState::ResetBoostsToAdd();
+}
+
+void GameplayHudView::PlaceBoostsForTray() {
+    float offset = 0;
+    if (EventManager::DoFireIsMiniTrayPurchasedEvent()) {
+        const float t = std::clamp(EventManager::DoFireGetCameraAdjustedValueEvent(), 0.0f, 1.0f);
+        offset = std::lerp(kMiniTrayOffset, 0.0f, t);
+    }
+    PlaceBoosts(offset);
+}
+
+void GameplayHudView::BannerAdStateUpdated(bool isShown) {
+    if (isShown)
+        PlaceBoosts(kBannerOffset);
+    else
+        PlaceBoostsForTray();
+}
+
+void GameplayHudView::PlaceBoosts(float yOffset) {
+    if (!_viewRefs) return;
+    if (eng::Node* boosts = _viewRefs->BoostsContainer.Get())
+        boosts->SetLocalPosition(_boostersInitialPosition + eng::Vector3(0, yOffset, 0));
+    for (const eng::Handle<eng::Node>& container : _viewRefs->BoostTutorialContainers)
+        if (eng::Node* c = container.Get())
+            c->SetLocalPosition(_boostersTutorialInitialPosition + eng::Vector3(0, yOffset, 0));
 }

@@ -15,6 +15,10 @@
 #include "kit/data/database_manager.h"
 #include "kit/events/event_manager.h"
 #include "kit/ui/ui_view_controller.h"
+#include "level_features/boosters/gameplay/freeze_time_boost_view.h"
+#include "level_features/boosters/gameplay/hint_boost_view.h"
+#include "level_features/boosters/gameplay/shuffle_boost_view.h"
+#include "level_features/boosters/level_boosters_state.h"
 #include "level_features/premium_props/premium_prop_rv_offer_view.h"
 #include "match/core/match_interfaces.h"
 #include "match/feedback/appreciation_banner_view.h"
@@ -97,6 +101,8 @@ eng::Node* StageScreen(Views id, Driver& driver) {
     header.Header = "LEVEL 07";
     header.ShowNormalHeader = true;
     EventManager::DoFireSetGameplayHeaderEvent(header);
+    // The level underneath is the first launch's tutorial; its prompt does not belong to the seventh level.
+    if (eng::Node* prompt = Driver::FindActive("Bubble")) prompt->SetActive(false);
     driver.Wait(kOpenSeconds);
     eng::Node* piece = eng::Instantiate("prefabs/match/Stars.json");
     auto* controller = piece ? piece->GetComponent<Pellun::Casual::Quorrel::StarsController>() : nullptr;
@@ -132,6 +138,7 @@ int ShootHudSkip(Driver& driver, const std::string& folder, std::ostream& out, i
         DatabaseManager::SetBool("hasPlayerUsedFreeSkip", freeSkipUsed);
         EventManager::DoFireShowViewEvent(UIViewDataModel(Views::GameplayHud));
         Pellun::Platform::Local().ShowBanner("Gameplay");
+        EventManager::DoFireBannerAdStateUpdatedEvent(true);
         driver.Wait(kOpenSeconds);
         const std::string file = folder + (freeSkipUsed ? "/GameplayHud-skip-video.png" : "/GameplayHud-skip.png");
         if (driver.Shot(file)) {
@@ -148,6 +155,58 @@ int ShootHudSkip(Driver& driver, const std::string& folder, std::ostream& out, i
     Pellun::Platform::Local().HideBanner("Gameplay");
     DatabaseManager::RemoveKey("OutOfTimeLevelAttemptKey");
     DatabaseManager::RemoveKey("hasPlayerUsedFreeSkip");
+    return failures;
+}
+
+// The HUD's booster row in its states: a stock to use, the price of an empty stock and a kind still locked side by
+// side, then a claimed booster's icons flying into its button. Answers how many pictures failed and counts the
+// ones written in `shots`.
+int ShootHudBoosters(Driver& driver, const std::string& folder, std::ostream& out, int& shots) {
+    using Pellun::Casual::Quorrel::LevelBoostersState;
+    int failures = 0;
+    const auto shoot = [&](const std::string& name) {
+        const std::string file = folder + "/" + name + ".png";
+        if (!driver.Shot(file)) {
+            ++failures;
+            return;
+        }
+        ++shots;
+        eng::Json o = eng::Json::MakeObject();
+        o.Set("shot", file);
+        out << o.Dump() << "\n";
+    };
+    EventManager::DoFireShowViewEvent(UIViewDataModel(Views::GameplayHud));
+    Pellun::Platform::Local().ShowBanner("Gameplay");
+    EventManager::DoFireBannerAdStateUpdatedEvent(true);  // the row stands above the banner
+    driver.Wait(kOpenSeconds);
+    auto view = [](const char* name) -> BaseGameplayBoostView* {
+        eng::Node* node = Driver::FindActive(name);
+        return node ? node->GetComponent<BaseGameplayBoostView>() : nullptr;
+    };
+    BaseGameplayBoostView* hint = view("Hint");
+    BaseGameplayBoostView* freeze = view("Freeze");
+    BaseGameplayBoostView* shuffle = view("Shuffle");
+    if (!hint || !freeze || !shuffle) {
+        eng::log::Error("gallery: the booster row did not open");
+        EventManager::DoFireHideAllViewsEvent();
+        return 1;
+    }
+    LevelBoostersState::SetLevelBoosterCount(LevelBoostType::Hint, 2);
+    LevelBoostersState::SetLevelBoosterCount(LevelBoostType::Freeze, 0);
+    hint->SetUnlockedState();
+    freeze->SetUnlockedState();
+    shuffle->SetLockedState();
+    EventManager::DoFireUpdateLevelBoostsViewEvent();
+    driver.Wait(0.2f);
+    shoot("GameplayHud-boosters");
+    EventManager::DoFireLevelBoostPurchaseEvent(LevelBoostType::Hint);
+    driver.Wait(0.3f);
+    shoot("GameplayHud-boosters-flyin");
+    driver.Wait(1.5f);
+    EventManager::DoFireHideAllViewsEvent();
+    driver.Wait(0.3f);
+    Pellun::Platform::Local().HideBanner("Gameplay");
+    EventManager::DoFireBannerAdStateUpdatedEvent(false);
     return failures;
 }
 
@@ -362,8 +421,10 @@ eng::Json RunGallery(Driver& driver, const std::string& folder, std::ostream& ou
         }
         driver.Wait(kOpenSeconds);
         // The banner lies under a level being played only; every other screen is met without it.
-        if (id == Views::GameplayHud || id == Views::AdLoading)
-            Pellun::Platform::Local().ShowBanner("Gameplay");
+        if (id == Views::GameplayHud || id == Views::AdLoading) Pellun::Platform::Local().ShowBanner("Gameplay");
+        // A level's load tells its parts that the banner is up; the HUD's booster row then stands above it.
+        if (id == Views::GameplayHud)
+            EventManager::DoFireBannerAdStateUpdatedEvent(true);
         else
             Pellun::Platform::Local().HideBanner("Gameplay");
         eng::Handle<eng::Node> staged(StageScreen(id, driver));
@@ -398,6 +459,7 @@ eng::Json RunGallery(Driver& driver, const std::string& folder, std::ostream& ou
     failures += ShootStreakWarnings(driver, folder, out, states);
     failures += ShootHudSkip(driver, folder, out, states);
     failures += ShootPremiumPropClaim(driver, folder, out, states);
+    failures += ShootHudBoosters(driver, folder, out, states);
     int parts = 0;
     failures += ShootParts(driver, folder, out, parts);
     failures += ShootLocalServices(driver, folder, out, parts);
