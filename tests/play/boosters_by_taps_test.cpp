@@ -246,23 +246,28 @@ TEST_F(BoostersByTaps, APremiumToyWonByVideoMergesInTheNextLevelIntoAStarThatBur
 
 TEST_F(BoostersByTaps, TheWinThatCompletesAStreakBringsTheUfoToTheNextLevel) {
     const int cap = Configs::GameConfigs ? Configs::GameConfigs->MaxStreakCap : 3;
-    ASSERT_NO_FATAL_FAILURE(play_test::StartAtLevel(d, 10, {{"StreakCount", std::to_string(cap - 1)}}));
+    ASSERT_NO_FATAL_FAILURE(play_test::StartAtLevel(d, 6, {{"StreakCount", std::to_string(cap - 1)}}));
     ASSERT_FALSE(Game()->GetStreakUfo()->IsRunning()) << "one win short of the streak";
     ASSERT_NO_FATAL_FAILURE(WinAndClaimStars());
     EXPECT_EQ(EventManager::DoFireGetCurrentStreakCountEvent(), cap);
     for (double end = d.Seconds() + 5; d.Seconds() < end && !Driver::FindActive("NextButton");) d.Wait(0.2);
     ASSERT_TRUE(Tap("NextButton", 0.2));
 
-    // The next level's kinds, counted as soon as they are dealt, before the UFO can take any.
+    // The next level's kinds, counted as soon as they are dealt, before the UFO can take any; on the way, a
+    // pacing interstitial is closed and the pre-level screen's play is tapped.
     int dealt = -1;
     for (double end = d.Seconds() + 60; d.Seconds() < end && dealt < 0; d.Frame()) {
+        if (Ads().Card()) {
+            ASSERT_NO_FATAL_FAILURE(CloseAnyCard());
+            continue;
+        }
+        if (play_test::PassLevelBoosters(d)) continue;
         auto* g = Game();
-        if (g && g->GetNode().ActiveInHierarchy() && g->IsAlreadyLoaded() && g->GetProps()->RemainingProps() > 0)
+        if (g && g->GetNode().ActiveInHierarchy() && g->IsAlreadyLoaded() && !g->IsWaitingForBoosters() &&
+            g->GetProps()->RemainingProps() > 0)
             dealt = g->GetProps()->RemainingProps();
     }
     ASSERT_GT(dealt, 3);
-    ASSERT_NO_FATAL_FAILURE(CloseAnyCard());
-    ASSERT_TRUE(play_test::WaitForLevel(d));
     auto* ufo = Game()->GetStreakUfo();
     for (double end = d.Seconds() + 30; d.Seconds() < end && !ufo->IsRunning();) d.Wait(0.1);
     ASSERT_TRUE(ufo->IsRunning());
