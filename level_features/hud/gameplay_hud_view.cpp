@@ -48,6 +48,7 @@ void GameplayHudView::Initialize() {
     for (BoostersRewardView* reward :
          {refs.HintRewardView.Get(), refs.ShuffleRewardView.Get(), refs.FreezeRewardView.Get()})
         if (reward) reward->Initialize();
+    if (auto* powerUpRv = refs.PowerUpRvView.Get()) powerUpRv->Initialize();
     MoveOutAll(true);
     SetInputBlocker(false);
 }

@@ -15,6 +15,7 @@
 #include "level_features/boosters/gameplay/freeze_time_boost_view.h"
 #include "level_features/boosters/gameplay/hint_boost_view.h"
 #include "level_features/boosters/gameplay/shuffle_boost_view.h"
+#include "level_features/power_ups/power_up_rv_view.h"
 #include "match/clock/clock_view.h"
 #include "match/feedback/appreciation_banner_view.h"
 #include "match/stars/stars_view.h"
@@ -51,11 +52,12 @@ class GameplayHudViewRefs : public PellunKit::UIView::BaseUIViewRefs {
     eng::Handle<eng::Node> HintPoint;
     eng::Handle<eng::Node> FreezePoint;
     eng::Handle<eng::Node> ShufflePoint;
+    eng::Handle<Pellun::Casual::Quorrel::PowerUpRvView> PowerUpRvView;
     ENG_FIELDS(ChallengeHeader, ChallengeHeaderText, ClockView, PauseButton, StarsView, PauseViewContainer,
                AppreciationBannerView, LevelTransform, LevelText, InputBlocker, SkipButton, SkipButtonContainer,
                SkipButtonIcon, HintBoostView, FreezeBoostView, ShuffleBoostView, BoostsContainer,
                BoostTutorialContainers, HintRewardView, ShuffleRewardView, FreezeRewardView, StartPoint, HintPoint,
-               FreezePoint, ShufflePoint)
+               FreezePoint, ShufflePoint, PowerUpRvView)
 };
 
 class GameplayHudView : public PellunKit::UIView::BaseUIViewController<GameplayHudViewRefs> {

@@ -10,7 +10,6 @@
 
 #include "app/zandrill/zandrill_controller.h"
 #include "engine/scene/node.h"
-#include "engine/scene/template.h"
 #include "kit/config/configs.h"
 #include "kit/events/event_manager.h"
 #include "level_features/power_ups/power_up_rv_view.h"
@@ -325,15 +324,10 @@ TEST_F(PowerUpsPlay, ThePowerBallWonByTheTestVideoDropsItsPowerUpsIntoTheNextLev
 TEST_F(PowerUpsPlay, TheVideoButtonGivesTheScenesDiscoBallAfterTheTestVideo) {
     ASSERT_NO_FATAL_FAILURE(play_test::StartAtLevel(d, 8));
     ZandrillController* g = Game();
-    // The button on the HUD, at the place the HUD keeps for it.
-    eng::Node* hud = Driver::FindActive("GameplayHud");
-    ASSERT_NE(hud, nullptr);
-    eng::Node* node = eng::Instantiate("prefabs/level_features/PowerUpRvView", hud);
-    ASSERT_NE(node, nullptr);
-    auto* view = node->GetComponent<PowerUpRvView>();
-    view->Initialize();
+    // The HUD's own button, found as the power-ups controller finds it.
+    auto* view = dynamic_cast<PowerUpRvView*>(EventManager::DoFireGetPowerUpsRvViewDataEvent().RvView);
+    ASSERT_NE(view, nullptr);
     EXPECT_FALSE(view->IsShown()) << "normal play does not offer it";
-    EXPECT_EQ(EventManager::DoFireGetPowerUpsRvViewDataEvent().RvView, view);
 
     PowerUps()->ShowPowerUpRvView();
     d.Wait(0.5);

@@ -7,6 +7,8 @@
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "kit/events/event_manager.h"
+#include "platform/ads/local_ads.h"
+#include "platform/platform_services.h"
 
 namespace quorrel::drive {
 namespace {
@@ -15,6 +17,8 @@ constexpr const char* kPlay = "LevelBoosters/Container/OkButton";
 // A hard level below both pre-level unlocks, and a level past both (0-based).
 constexpr int kHardLevel = 9;
 constexpr int kOpenLevel = 16;
+// The first level that offers the power ball.
+constexpr int kPowerBallLevel = 11;
 
 bool IsOpen(const std::string& screen) {
     auto open = Driver::OpenScreens();
@@ -82,6 +86,20 @@ int ShootLevelBoosters(Driver& driver, const std::string& folder, std::ostream& 
     driver.Wait(1.6);
     if (!Shoot(driver, folder, "Magnet", out, shots)) ++failures;
     driver.Wait(5);
+    EventManager::DoFireStopGameEvent();
+    driver.Wait(0.6);
+    EventManager::DoFireHideAllViewsEvent();
+    driver.Wait(0.3);
+
+    // The power ball got for the coming level through its Get button and the test video: the block shows it
+    // equipped.
+    if (!OpenAtLevel(driver, kPowerBallLevel)) return failures + 1;
+    if (!Tap(driver, "LevelBoosters/Container/PowerBallAnchor/PowerBallView/GetButton")) return failures + 1;
+    for (int i = 0; i < 20 && !Pellun::Platform::Local().Card(); ++i) driver.Wait(0.25);
+    driver.Wait(Pellun::Platform::Local().Settings.RewardedSeconds + 0.3f);
+    if (!Tap(driver, "CloseButton")) return failures + 1;
+    driver.Wait(0.5);
+    if (!Shoot(driver, folder, "LevelBoosters-powerball", out, shots)) ++failures;
     // Out of the level and every screen closed, as the gallery leaves each of its pictures.
     EventManager::DoFireStopGameEvent();
     driver.Wait(0.6);

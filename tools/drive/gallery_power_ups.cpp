@@ -7,10 +7,8 @@
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
-#include "engine/scene/template.h"
 #include "kit/data/database_manager.h"
 #include "kit/events/event_manager.h"
-#include "level_features/power_ups/power_ball_view.h"
 #include "level_features/power_ups/power_up_rv_view.h"
 #include "match/power_ups/power_ups_controller.h"
 
@@ -114,45 +112,22 @@ int ShootPowerUps(Driver& driver, const std::string& folder, std::ostream& out, 
         driver.Wait(2.5);
     }
 
-    // The HUD's video button, slid in where the HUD keeps it.
-    eng::Node* hud = Driver::FindActive("GameplayHud");
-    eng::Node* button = hud ? eng::Instantiate("prefabs/level_features/PowerUpRvView", hud) : nullptr;
-    if (auto* view = button ? button->GetComponent<Pellun::Casual::Quorrel::PowerUpRvView>() : nullptr) {
-        auto& rect = button->Rect();
-        rect.anchorMin = rect.anchorMax = eng::Vector2(1, 1);
-        rect.sizeDelta = eng::Vector2(150, 176);
-        rect.anchoredPosition = eng::Vector2(-99, -520);
-        view->Initialize();
+    // The HUD's own video button, slid in as the power-ups controller offers it.
+    auto* view =
+        dynamic_cast<Pellun::Casual::Quorrel::PowerUpRvView*>(EventManager::DoFireGetPowerUpsRvViewDataEvent().RvView);
+    if (view) {
         Level()->GetPowerUps()->ShowPowerUpRvView();
         driver.Wait(0.6);
         if (!Shoot(driver, folder, "PowerUpRvView", out, shots)) ++failures;
         view->Hide();
+        driver.Wait(0.4);
     } else {
-        eng::log::Error("gallery: the video button did not open");
+        eng::log::Error("gallery: the HUD has no video button");
         ++failures;
     }
 
-    // The power ball's block, as the pre-level screen holds it: on offer for a video, then equipped.
-    eng::Node* block = hud ? eng::Instantiate("prefabs/level_features/PowerBallView", hud) : nullptr;
-    if (auto* view = block ? block->GetComponent<Pellun::Casual::Quorrel::PowerBallView>() : nullptr) {
-        auto& rect = block->Rect();
-        rect.anchorMin = rect.anchorMax = eng::Vector2(0.5f, 0.5f);
-        rect.sizeDelta = eng::Vector2(900, 260);
-        rect.anchoredPosition = eng::Vector2(0, -200);
-        view->Initialize();
-        view->Show();
-        driver.Wait(0.3);
-        if (!Shoot(driver, folder, "PowerBallView", out, shots)) ++failures;
-        EventManager::DoFirePowerBallPermanentPurchasedEvent();
-        driver.Wait(0.3);
-        if (!Shoot(driver, folder, "PowerBallView-equipped", out, shots)) ++failures;
-        view->Hide();
-        eng::Node::Destroy(block);
-    } else {
-        eng::log::Error("gallery: the power ball block did not open");
-        ++failures;
-    }
-
+    // The power ball owned for good, so that the next load drops one.
+    EventManager::DoFirePowerBallPermanentPurchasedEvent();
     // The power ball, dropped in and opening, its power-ups about to jump into the ball.
     PellunKit::Database::DatabaseManager::SetBool("PowerBallLoaded", false);
     Level()->GetPowerBall()->LoadPowerBall(LevelType::Normal, false);

@@ -1,6 +1,6 @@
 #pragma once
-// The gallery's pictures of the power-ups: in the ball, each one's burst, the power ball opening, the HUD's
-// video button and the pre-level block of the power ball.
+// The gallery's pictures of the power-ups: in the ball, each one's burst, the power ball opening and the HUD's
+// video button.
 #include <ostream>
 #include <string>
 

@@ -18,6 +18,7 @@ void LevelBoostersView::Initialize() {
     if (!_viewRefs) return;
     for (auto& view : _viewRefs->boostViews)
         if (view) view->InitializeView();
+    if (auto* powerBall = _viewRefs->PowerBallView.Get()) powerBall->Initialize();
     _viewAnimController =
         std::make_unique<ViewAnimationController>(_viewRefs->Container.Get(), _viewRefs->OverlayImage.Get());
     if (_viewRefs->OkButton) _playInitialScale = _viewRefs->OkButton->GetNode().LocalScale();
@@ -66,6 +67,7 @@ void LevelBoostersView::Show(std::any model) {
     ShowStreak();
     if (_viewRefs->DailyChallengeObject) _viewRefs->DailyChallengeObject->SetActive(false);
     ShowPlayButton();
+    if (auto* powerBall = _viewRefs->PowerBallView.Get()) powerBall->Show();
 }
 
 void LevelBoostersView::ShowLevelInfo() {
@@ -163,6 +165,9 @@ void LevelBoostersView::OnHomeClicked() {
 
 void LevelBoostersView::Hide() {
     BaseUIViewController::Hide();
+    if (_viewRefs) {
+        if (auto* powerBall = _viewRefs->PowerBallView.Get()) powerBall->Hide();
+    }
     ++_showId;
     _playTween.Kill();
     eng::tween::Kill(this);

@@ -15,6 +15,7 @@
 #include "kit/ui/base_ui_view_controller.h"
 #include "kit/ui/view_animation_controller.h"
 #include "level_features/boosters/menu/base_menu_level_boost_view.h"
+#include "level_features/power_ups/power_ball_view.h"
 
 class LevelBoostersViewRefs : public PellunKit::UIView::BaseUIViewRefs {
   public:
@@ -38,12 +39,13 @@ class LevelBoostersViewRefs : public PellunKit::UIView::BaseUIViewRefs {
     std::vector<std::shared_ptr<eng::Sprite>> WinSprites;  // by streak count, 0 to the cap
     eng::Handle<eng::Button> OkButton;                     // play
     eng::Handle<eng::Text> PlayButtonText;
+    eng::Handle<Pellun::Casual::Quorrel::PowerBallView> PowerBallView;
     eng::Handle<eng::Node> DailyChallengeObject;
     eng::Handle<eng::Button> HomeButton;
     ENG_FIELDS(OverlayImage, Container, boostViews, Level, NormalLevelText, Info, HardLevelTag, NormalLevelTag,
                ButtonHardTag, StreakObject, StreakUnlockObj, StreakLockObj, StreakInfoButton, StreakUnlockLevelText,
-               StreakText, StreakFill, StreakBall, WinSprites, OkButton, PlayButtonText, DailyChallengeObject,
-               HomeButton)
+               StreakText, StreakFill, StreakBall, WinSprites, OkButton, PlayButtonText, PowerBallView,
+               DailyChallengeObject, HomeButton)
 };
 
 class LevelBoostersView : public PellunKit::UIView::BaseUIViewController<LevelBoostersViewRefs> {
