@@ -28,6 +28,7 @@
 #include "platform/consent/local_consent.h"
 #include "platform/platform_services.h"
 #include "tools/drive/gallery_boosters.h"
+#include "tools/drive/gallery_info.h"
 #include "tools/drive/gallery_level_end.h"
 #include "tools/drive/gallery_power_ups.h"
 
@@ -50,6 +51,10 @@ std::any ModelFor(Views id) {
     static PicturedLoss loss;
     if (id == Views::OutOfTime) return static_cast<Pellun::Casual::Quorrel::IClockExtraTimeHandler*>(&loss);
     if (id == Views::SpaceFull) return static_cast<Pellun::Casual::Quorrel::ITrayClearHandler*>(&loss);
+    if (id == Views::BoostInfo) {
+        const auto* hint = PellunKit::Configurations::Configs::Zandrill().GetLevelBoostModel(LevelBoostType::Hint);
+        if (hint) return hint;
+    }
     if (id == Views::PremiumPropRvOffer) {
         // The golden crown, as the offer after a won level shows it.
         const auto& models = PellunKit::Configurations::Configs::ZandrillGameConfigs->PremiumPropsMenuObjects;
@@ -460,6 +465,8 @@ eng::Json RunGallery(Driver& driver, const std::string& folder, std::ostream& ou
     failures += ShootHudSkip(driver, folder, out, states);
     failures += ShootPremiumPropClaim(driver, folder, out, states);
     failures += ShootHudBoosters(driver, folder, out, states);
+    failures += ShootBoostInfo(driver, folder, out, states);
+    failures += ShootHomeBoostsReward(driver, folder, out, states);
     int parts = 0;
     failures += ShootParts(driver, folder, out, parts);
     failures += ShootLocalServices(driver, folder, out, parts);
