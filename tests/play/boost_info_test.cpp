@@ -29,6 +29,8 @@ using play_test::IsOpen;
 using quorrel::drive::Driver;
 
 constexpr const char* kClaim = "BoostInfo/Container/ClaimButton";
+// The hint unlocks at level 4, the first of the in-level kinds (0-based index).
+constexpr int kHintLevel = 3;
 
 LevelBoostModel& Model(LevelBoostType type) {
     for (LevelBoostModel& model : Configs::ZandrillGameConfigs->LevelBoosters)
@@ -93,8 +95,8 @@ class BoostInfo : public ::testing::Test {
 };
 
 TEST_F(BoostInfo, TheHintIsIntroducedOnceAtItsLevelWithTheClockStoppedAndNoCountChanged) {
-    const int level = Model(LevelBoostType::Hint).UnlockLevel - 1;
-    ASSERT_NO_FATAL_FAILURE(PlayFromHome(level));
+    ASSERT_NO_FATAL_FAILURE(PlayFromHome(kHintLevel));
+    ASSERT_EQ(Model(LevelBoostType::Hint).UnlockLevel, kHintLevel + 1);
     const std::vector<int> counts{Count(LevelBoostType::Hint), Count(LevelBoostType::Freeze),
                                   Count(LevelBoostType::Shuffle)};
     ASSERT_EQ(InfoShown(), "Hint");
@@ -124,11 +126,12 @@ TEST_F(BoostInfo, TheHintIsIntroducedOnceAtItsLevelWithTheClockStoppedAndNoCount
 }
 
 TEST_F(BoostInfo, TwoKindsUnlockingAtOneLevelAreIntroducedOnePerStart) {
-    const int level = Model(LevelBoostType::Hint).UnlockLevel - 1;
-    ASSERT_NO_FATAL_FAILURE(play_test::LaunchPlayer(d, level, {{"isAlreadyLoaded", "0"}}));
-    // The shuffle unlocks together with the hint, after it in the booster list.
-    Model(LevelBoostType::Shuffle).UnlockLevel = level + 1;
+    ASSERT_NO_FATAL_FAILURE(play_test::LaunchPlayer(d, kHintLevel, {{"isAlreadyLoaded", "0"}}));
     ASSERT_TRUE(play_test::WaitForScreen(d, "GameMenu"));
+    // Once the loading has read the configuration: the shuffle unlocks together with the hint, after it in the
+    // booster list.
+    ASSERT_EQ(Model(LevelBoostType::Hint).UnlockLevel, kHintLevel + 1);
+    Model(LevelBoostType::Shuffle).UnlockLevel = kHintLevel + 1;
     for (double end = d.Seconds() + 5; d.Seconds() < end && !Driver::FindActive("StartButton");) d.Wait(0.1);
     ASSERT_TRUE(Tap("StartButton"));
     ASSERT_TRUE(play_test::WaitForLevel(d));
