@@ -51,10 +51,6 @@ std::any ModelFor(Views id) {
     static PicturedLoss loss;
     if (id == Views::OutOfTime) return static_cast<Pellun::Casual::Quorrel::IClockExtraTimeHandler*>(&loss);
     if (id == Views::SpaceFull) return static_cast<Pellun::Casual::Quorrel::ITrayClearHandler*>(&loss);
-    if (id == Views::BoostInfo) {
-        const auto* hint = PellunKit::Configurations::Configs::Zandrill().GetLevelBoostModel(LevelBoostType::Hint);
-        if (hint) return hint;
-    }
     if (id == Views::PremiumPropRvOffer) {
         // The golden crown, as the offer after a won level shows it.
         const auto& models = PellunKit::Configurations::Configs::ZandrillGameConfigs->PremiumPropsMenuObjects;
@@ -413,7 +409,8 @@ eng::Json RunGallery(Driver& driver, const std::string& folder, std::ostream& ou
         std::string name = screenName;
         std::string path = std::string(PellunKit::UIView::UIViewController::kTemplateFolder) + name + ".json";
         if (!eng::Assets::FileExists(eng::Assets::Root() + "/" + path)) continue;  // not built yet
-        if (HomePanelIndex(id) >= 0) {  // pictured inside the home screen, once it has been met
+        if (id == Views::BoostInfo) continue;  // pictured over a running level, at the end
+        if (HomePanelIndex(id) >= 0) {         // pictured inside the home screen, once it has been met
             panels.push_back(id);
             continue;
         }
@@ -465,7 +462,6 @@ eng::Json RunGallery(Driver& driver, const std::string& folder, std::ostream& ou
     failures += ShootHudSkip(driver, folder, out, states);
     failures += ShootPremiumPropClaim(driver, folder, out, states);
     failures += ShootHudBoosters(driver, folder, out, states);
-    failures += ShootBoostInfo(driver, folder, out, states);
     failures += ShootHomeBoostsReward(driver, folder, out, states);
     int parts = 0;
     failures += ShootParts(driver, folder, out, parts);
@@ -474,6 +470,7 @@ eng::Json RunGallery(Driver& driver, const std::string& folder, std::ostream& ou
     failures += ShootLevelBoosters(driver, folder, out, states);
     failures += ShootPowerUps(driver, folder, out, states);
     failures += ShootStreakUfo(driver, folder, out, states);
+    failures += ShootBoostInfo(driver, folder, out, states);
     eng::Json summary = eng::Json::MakeObject();
     summary.Set("command", "gallery");
     summary.Set("screens", shots);

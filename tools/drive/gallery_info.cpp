@@ -27,11 +27,10 @@ int ShootBoostInfo(Driver& driver, const std::string& folder, std::ostream& out,
     int failures = 0;
     for (const LevelBoostModel& model : PellunKit::Configurations::Configs::Zandrill().LevelBoosters) {
         if (model.Placement == LevelBoostPlacement::Menu) continue;
-        EventManager::DoFireShowViewEvent(UIViewDataModel(Views::GameplayHud));
         EventManager::DoFireShowViewEvent(UIViewDataModel(Views::BoostInfo, &model));
         driver.Wait(0.8);  // popped in, its sprites loaded
         if (!Shoot(driver, folder, "BoostInfo-" + eng::EnumName(model.Type), out, shots)) ++failures;
-        EventManager::DoFireHideAllViewsEvent();
+        EventManager::DoFireHideViewEvent(Views::BoostInfo);
         driver.Wait(0.3);
     }
     return failures;

@@ -1,5 +1,5 @@
 #pragma once
-// How the gallery pictures a booster's first-unlock info over the level's screen, one picture per in-level kind,
+// How the gallery pictures a booster's first-unlock info over the level being played, one picture per in-level kind,
 // and the home screen's fly-in of boosters won away from a level, caught mid-flight.
 #include <ostream>
 #include <string>
@@ -8,8 +8,8 @@
 
 namespace quorrel::drive {
 
-// The info of the hint, the freeze and the shuffle; answers how many pictures failed and counts the ones written
-// in `shots`.
+// The info of the hint, the freeze and the shuffle over the level the gallery last started; answers how many
+// pictures failed and counts the ones written in `shots`.
 int ShootBoostInfo(Driver& driver, const std::string& folder, std::ostream& out, int& shots);
 // The home screen with a hint and a shuffle on their way to its booster point.
 int ShootHomeBoostsReward(Driver& driver, const std::string& folder, std::ostream& out, int& shots);
