@@ -31,6 +31,9 @@ using quorrel::drive::Driver;
 constexpr const char* kClaim = "BoostInfo/Container/ClaimButton";
 // The hint unlocks at level 4, the first of the in-level kinds (0-based index).
 constexpr int kHintLevel = 3;
+// On the home screen, no in-level booster introduced yet.
+const play_test::SavedValues kNewPlayer{
+    {"isAlreadyLoaded", "0"}, {"BoostInfo_Hint", "0"}, {"BoostInfo_Freeze", "0"}, {"BoostInfo_Shuffle", "0"}};
 
 LevelBoostModel& Model(LevelBoostType type) {
     for (LevelBoostModel& model : Configs::ZandrillGameConfigs->LevelBoosters)
@@ -56,7 +59,7 @@ class BoostInfo : public ::testing::Test {
     }
     // From the home screen into level `level` (0-based) for the first time, as a player presses play.
     void PlayFromHome(int level) {
-        ASSERT_NO_FATAL_FAILURE(play_test::LaunchPlayer(d, level, {{"isAlreadyLoaded", "0"}}));
+        ASSERT_NO_FATAL_FAILURE(play_test::LaunchPlayer(d, level, kNewPlayer));
         ASSERT_TRUE(play_test::WaitForScreen(d, "GameMenu"));
         for (double end = d.Seconds() + 5; d.Seconds() < end && !Driver::FindActive("StartButton");) d.Wait(0.1);
         ASSERT_TRUE(Tap("StartButton"));
@@ -126,7 +129,7 @@ TEST_F(BoostInfo, TheHintIsIntroducedOnceAtItsLevelWithTheClockStoppedAndNoCount
 }
 
 TEST_F(BoostInfo, TwoKindsUnlockingAtOneLevelAreIntroducedOnePerStart) {
-    ASSERT_NO_FATAL_FAILURE(play_test::LaunchPlayer(d, kHintLevel, {{"isAlreadyLoaded", "0"}}));
+    ASSERT_NO_FATAL_FAILURE(play_test::LaunchPlayer(d, kHintLevel, kNewPlayer));
     ASSERT_TRUE(play_test::WaitForScreen(d, "GameMenu"));
     // Once the loading has read the configuration: the shuffle unlocks together with the hint, after it in the
     // booster list.

@@ -470,7 +470,7 @@ eng::Json RunGallery(Driver& driver, const std::string& folder, std::ostream& ou
     failures += ShootLevelBoosters(driver, folder, out, states);
     failures += ShootPowerUps(driver, folder, out, states);
     failures += ShootStreakUfo(driver, folder, out, states);
-    failures += ShootBoostInfo(driver, folder, out, states);
+    failures += ShootBoostInfo(driver, folder, out, shots, states);
     eng::Json summary = eng::Json::MakeObject();
     summary.Set("command", "gallery");
     summary.Set("screens", shots);

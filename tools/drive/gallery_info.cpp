@@ -23,13 +23,18 @@ bool Shoot(Driver& driver, const std::string& folder, const std::string& name, s
 
 }  // namespace
 
-int ShootBoostInfo(Driver& driver, const std::string& folder, std::ostream& out, int& shots) {
+int ShootBoostInfo(Driver& driver, const std::string& folder, std::ostream& out, int& screens, int& shots) {
     int failures = 0;
+    bool first = true;
     for (const LevelBoostModel& model : PellunKit::Configurations::Configs::Zandrill().LevelBoosters) {
         if (model.Placement == LevelBoostPlacement::Menu) continue;
+        // The first kind is the screen's own picture, the others its further states.
+        const std::string name = first ? "BoostInfo" : "BoostInfo-" + eng::EnumName(model.Type);
+        int& counter = first ? screens : shots;
+        first = false;
         EventManager::DoFireShowViewEvent(UIViewDataModel(Views::BoostInfo, &model));
         driver.Wait(0.8);  // popped in, its sprites loaded
-        if (!Shoot(driver, folder, "BoostInfo-" + eng::EnumName(model.Type), out, shots)) ++failures;
+        if (!Shoot(driver, folder, name, out, counter)) ++failures;
         EventManager::DoFireHideViewEvent(Views::BoostInfo);
         driver.Wait(0.3);
     }

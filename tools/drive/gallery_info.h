@@ -8,9 +8,9 @@
 
 namespace quorrel::drive {
 
-// The info of the hint, the freeze and the shuffle over the level the gallery last started; answers how many
-// pictures failed and counts the ones written in `shots`.
-int ShootBoostInfo(Driver& driver, const std::string& folder, std::ostream& out, int& shots);
+// The info of the hint (the screen's picture, counted in `screens`), the freeze and the shuffle (counted in
+// `shots`) over the level the gallery last started; answers how many pictures failed.
+int ShootBoostInfo(Driver& driver, const std::string& folder, std::ostream& out, int& screens, int& shots);
 // The home screen with a hint and a shuffle on their way to its booster point.
 int ShootHomeBoostsReward(Driver& driver, const std::string& folder, std::ostream& out, int& shots);
 
