@@ -5,6 +5,7 @@
 #include "level_features/boosters/gameplay/freeze_time_boost_view.h"
 #include "level_features/boosters/gameplay/hint_boost_view.h"
 #include "level_features/boosters/gameplay/shuffle_boost_view.h"
+#include "level_features/boosters/info/booster_info_view.h"
 #include "level_features/boosters/menu/extend_time_boost_view.h"
 #include "level_features/boosters/menu/level_boosters_view.h"
 #include "level_features/boosters/menu/magnet_boost_view.h"
@@ -73,4 +74,6 @@ void RegisterLevelFeaturesTypes() {
     eng::Types::Register<ShuffleBoostView>("ShuffleBoostView");
     eng::Types::Register<BoostersRewardViewRefs>("BoostersRewardViewRefs");
     eng::Types::Register<BoostersRewardView>("BoostersRewardView");
+    eng::Types::Register<BoosterInfoViewRefs>("BoosterInfoViewRefs");
+    eng::Types::Register<BoosterInfoView>("BoosterInfoView");
 }

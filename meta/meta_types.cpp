@@ -1,6 +1,7 @@
 #include "meta/meta_types.h"
 
 #include "engine/scene/types.h"
+#include "meta/home/boosts_reward_view.h"
 #include "meta/home/game_menu_view.h"
 #include "meta/home/leaderboard_view.h"
 #include "meta/home/main_menu_view.h"
@@ -35,6 +36,8 @@ void RegisterMetaTypes() {
     eng::Types::Register<TeamView>("TeamView");
     eng::Types::Register<LeaderboardViewRefs>("LeaderboardViewRefs");
     eng::Types::Register<LeaderboardView>("LeaderboardView");
+    eng::Types::Register<BoostsRewardViewRefs>("BoostsRewardViewRefs");
+    eng::Types::Register<BoostsRewardView>("BoostsRewardView");
     eng::Types::Register<Pellun::Casual::Streak::StreakInfoViewRefs>("StreakInfoViewRefs");
     eng::Types::Register<Pellun::Casual::Streak::StreakInfoView>("StreakInfoView");
     eng::Types::Register<Pellun::Casual::Quorrel::StreakUfoRefs>("StreakUfoRefs");

@@ -290,6 +290,8 @@ void ZandrillController::StartNewGameStep() {
         LoadPowerUps();
     EventManager::DoFireStartGameEvent();
     ApplyLevelBoost();
+    // An in-level booster that unlocks at this level is introduced once the level runs.
+    EventManager::DoFireShowBoostInfoViewEvent();
 }
 
 void ZandrillController::ReloadGameStep() {
@@ -301,6 +303,8 @@ void ZandrillController::ReloadGameStep() {
         // A restart from the pause screen is offered no mini tray, and gets no power-ups back.
         _islevelRestartedFromPause = false;
         _powerBall->LoadPowerBall(CurrentLevelType(), false);
+        // A second kind unlocking at this level is introduced when it starts again.
+        EventManager::DoFireShowBoostInfoViewEvent();
     } else if (delayed) {
         AfterDelay(5.0f, &ZandrillController::GameReloadComplete);
     } else {
@@ -312,6 +316,8 @@ void ZandrillController::GameReloadComplete() {
     // A level retried after a loss may be offered the mini tray.
     EventManager::DoFireShowMiniTrayOfferEvent();
     _powerBall->LoadPowerBall(CurrentLevelType(), false);
+    // A second kind unlocking at this level is introduced at its retry, over the offer so that it is taken first.
+    EventManager::DoFireShowBoostInfoViewEvent();
 }
 
 void ZandrillController::LoadPowerUps() {

@@ -42,6 +42,7 @@ void GameMenuView::Initialize() {
     BaseUIViewController::Initialize();
     LoadPanels();
     ResetBar();
+    if (_viewRefs && _viewRefs->BoostersReward) _viewRefs->BoostersReward->Initialize();
 }
 
 void GameMenuView::LoadPanels() {

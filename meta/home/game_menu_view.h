@@ -15,6 +15,7 @@
 #include "kit/ui/base_ui_view_controller.h"
 #include "kit/ui/scroll_rect_snap.h"
 #include "kit/ui/views.h"
+#include "meta/home/boosts_reward_view.h"
 #include "meta/home/paged_scroll_rect.h"
 
 // One bar button.
@@ -42,7 +43,9 @@ class GameMenuViewRefs : public PellunKit::UIView::BaseUIViewRefs {
     eng::Handle<eng::Node> Center;
     eng::Handle<eng::Node> LockedNotice;  // the bubble over a locked bar button
     eng::Handle<eng::Text> LockedNoticeText;
-    ENG_FIELDS(Menus, ActionButton, AddCoinButton, ScrollRect, Panel, Rects, Center, LockedNotice, LockedNoticeText)
+    eng::Handle<BoostsRewardView> BoostersReward;  // boosters won away from a level fly in here
+    ENG_FIELDS(Menus, ActionButton, AddCoinButton, ScrollRect, Panel, Rects, Center, LockedNotice, LockedNoticeText,
+               BoostersReward)
 };
 
 class GameMenuView : public PellunKit::UIView::BaseUIViewController<GameMenuViewRefs> {

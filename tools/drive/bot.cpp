@@ -106,7 +106,9 @@ constexpr std::array kWaysOn = {
     "LevelFail/Container/RetryButton",
     "LevelBoosters/Container/OkButton",  // every new level and retry first offers its boosters; the bot takes none
     "MiniTrayOfferView/NoThanksButton",  // a retried level offers the eighth slot; the bot plays on without
-    "PropsPackUnlocked/ContinueButton",  // take the new pack's toys
+    "BoostInfo/Container/ClaimButton",   // a booster unlocking at this level is introduced once
+    "PowerBallOffer/Container/DeclineButton",               // the bot watches no videos for the power ball
+    "PropsPackUnlocked/ContinueButton",                     // take the new pack's toys
     "PremiumPropRvOffer/Container/RvGroup/NoThanksButton",  // the bot watches no videos for premium toys
     "LevelComplete/OpenPackButton",                         // a full gift box
     "LevelComplete/ClaimButton",                            // bank the level's stars
@@ -204,6 +206,8 @@ eng::Json RunBot(Driver& driver, int levels, std::ostream& out) {
             stopped = "the level stalled";
             break;
         }
+        // A screen over the running level (a booster's introduction, an offer) is answered before play goes on.
+        if (StepScreens(driver)) continue;
         BotMove(driver);
     }
     // The last level's screens are part of it: go through them to the next level or the home screen.

@@ -28,6 +28,7 @@
 #include "platform/consent/local_consent.h"
 #include "platform/platform_services.h"
 #include "tools/drive/gallery_boosters.h"
+#include "tools/drive/gallery_info.h"
 #include "tools/drive/gallery_level_end.h"
 #include "tools/drive/gallery_power_ups.h"
 
@@ -408,7 +409,8 @@ eng::Json RunGallery(Driver& driver, const std::string& folder, std::ostream& ou
         std::string name = screenName;
         std::string path = std::string(PellunKit::UIView::UIViewController::kTemplateFolder) + name + ".json";
         if (!eng::Assets::FileExists(eng::Assets::Root() + "/" + path)) continue;  // not built yet
-        if (HomePanelIndex(id) >= 0) {  // pictured inside the home screen, once it has been met
+        if (id == Views::BoostInfo) continue;  // pictured over a running level, at the end
+        if (HomePanelIndex(id) >= 0) {         // pictured inside the home screen, once it has been met
             panels.push_back(id);
             continue;
         }
@@ -460,6 +462,7 @@ eng::Json RunGallery(Driver& driver, const std::string& folder, std::ostream& ou
     failures += ShootHudSkip(driver, folder, out, states);
     failures += ShootPremiumPropClaim(driver, folder, out, states);
     failures += ShootHudBoosters(driver, folder, out, states);
+    failures += ShootHomeBoostsReward(driver, folder, out, states);
     int parts = 0;
     failures += ShootParts(driver, folder, out, parts);
     failures += ShootLocalServices(driver, folder, out, parts);
@@ -467,6 +470,7 @@ eng::Json RunGallery(Driver& driver, const std::string& folder, std::ostream& ou
     failures += ShootLevelBoosters(driver, folder, out, states);
     failures += ShootPowerUps(driver, folder, out, states);
     failures += ShootStreakUfo(driver, folder, out, states);
+    failures += ShootBoostInfo(driver, folder, out, shots, states);
     eng::Json summary = eng::Json::MakeObject();
     summary.Set("command", "gallery");
     summary.Set("screens", shots);
