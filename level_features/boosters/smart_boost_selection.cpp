@@ -38,7 +38,9 @@ SmartBoostSelection::~SmartBoostSelection() {
 void SmartBoostSelection::StartBoostHelper() {
     StopBoostHelper();
     timeOfLastMerge = Now();
-    if (_routineRunner) _helperCR = _routineRunner->StartRoutine(HelperCR());
+    // Nothing to suggest while the level is not on screen (a screen that resumes the clock over the menus).
+    if (_routineRunner && _routineRunner->GetNode().ActiveInHierarchy())
+        _helperCR = _routineRunner->StartRoutine(HelperCR());
 }
 
 void SmartBoostSelection::StopBoostHelper() {

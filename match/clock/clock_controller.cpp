@@ -119,7 +119,8 @@ void ClockController::PauseClock() {
 }
 
 void ClockController::ResumeClock() {
-    if (!_isTimedLevel || !_levelClock) return;
+    // A level that is not on screen keeps its time until it is shown again.
+    if (!_isTimedLevel || !_levelClock || !GetNode().ActiveInHierarchy()) return;
     if (_isTimeFreezed)
         _freezeClock->StartClock();
     else

@@ -169,6 +169,9 @@ TEST_F(PausePlay, HomeLeavesTheLevelForTheHomeScreenAndPlayResumesIt) {
     EXPECT_EQ(Driver::SavedValue("isAlreadyLoaded"), "1");
     EXPECT_TRUE(Shows("RESUME"));
     EXPECT_EQ(Lives(), 5);
+    // A screen that resumes the clock while the level is put away starts nothing there.
+    EventManager::DoFireResumeClockEvent();
+    d.Wait(3);
 
     Tap("StartButton");
     ASSERT_TRUE(WaitForPlay());
