@@ -52,13 +52,7 @@ class AdsPlay : public ::testing::Test {
         ASSERT_TRUE(play_test::WaitForLevel(d));
     }
     // Taps a node by name; the reason when it could not.
-    ::testing::AssertionResult Tap(const std::string& name) {
-        std::string error;
-        const bool tapped = d.Tap(name, error);
-        d.Wait(0.2);
-        if (tapped) return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << error;
-    }
+    ::testing::AssertionResult Tap(const std::string& name) { return play_test::Tap(d, name, 0.2); }
     Driver d{{}};
     Reports reports;
 };

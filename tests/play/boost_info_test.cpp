@@ -50,13 +50,7 @@ BoosterInfoView* Info() {
 class BoostInfo : public ::testing::Test {
   protected:
     void TearDown() override { EXPECT_EQ(d.Errors(), 0); }
-    ::testing::AssertionResult Tap(const std::string& name) {
-        std::string error;
-        const bool tapped = d.Tap(name, error);
-        d.Wait(0.3);
-        if (tapped) return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << error;
-    }
+    ::testing::AssertionResult Tap(const std::string& name) { return play_test::Tap(d, name, 0.3); }
     // From the home screen into level `level` (0-based) for the first time, as a player presses play.
     void PlayFromHome(int level) {
         ASSERT_NO_FATAL_FAILURE(play_test::LaunchPlayer(d, level, kNewPlayer));

@@ -57,13 +57,7 @@ int Stars() { return Game()->GetStars()->GetCurrentLevelStars(); }
 class BoostersByTaps : public ::testing::Test {
   protected:
     void TearDown() override { EXPECT_EQ(d.Errors(), 0); }
-    ::testing::AssertionResult Tap(const std::string& name, double wait = 0.6) {
-        std::string error;
-        const bool tapped = d.Tap(name, error);
-        d.Wait(wait);
-        if (tapped) return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << error;
-    }
+    ::testing::AssertionResult Tap(const std::string& name, double wait = 0.6) { return play_test::Tap(d, name, wait); }
     // The rewarded test video a tap asked for, watched to its end and closed.
     void WatchTheVideo() {
         for (int i = 0; i < 20 && !Ads().Card(); ++i) d.Wait(0.25);

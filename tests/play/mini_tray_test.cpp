@@ -26,13 +26,7 @@ Pellun::Platform::LocalAds& Ads() { return Pellun::Platform::Local(); }
 class MiniTrayPlay : public ::testing::Test {
   protected:
     void TearDown() override { EXPECT_EQ(d.Errors(), 0); }
-    ::testing::AssertionResult Tap(const std::string& name) {
-        std::string error;
-        const bool tapped = d.Tap(name, error);
-        d.Wait(0.3);
-        if (tapped) return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << error;
-    }
+    ::testing::AssertionResult Tap(const std::string& name) { return play_test::Tap(d, name, 0.3); }
     // An interstitial the pacing lets through is waited out and closed, as a player closes it.
     void CloseAnyCard() {
         for (int i = 0; i < 3 && Ads().Card(); ++i) {

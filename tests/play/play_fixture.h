@@ -80,6 +80,16 @@ inline void PickEveryToy(quorrel::drive::Driver& d) {
     ASSERT_GT(g->Flow()->Wins(), wins);
 }
 
+// Taps the active node named `name`, then lets `wait` seconds of play pass; fails with the reason the tap could not
+// land.
+inline ::testing::AssertionResult Tap(quorrel::drive::Driver& d, const std::string& name, double wait = 0.6) {
+    std::string error;
+    const bool tapped = d.Tap(name, error);
+    d.Wait(wait);
+    if (tapped) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << error;
+}
+
 // Waits until the screen of this name is open, at most `seconds`.
 inline bool WaitForScreen(quorrel::drive::Driver& d, const std::string& screen, double seconds = 20) {
     for (double end = d.Seconds() + seconds; d.Seconds() < end && !IsOpen(screen);) d.Wait(0.1);

@@ -41,13 +41,7 @@ bool Shown(const char* name) { return Driver::FindActive(name) != nullptr; }
 class PowerBallButton : public ::testing::Test {
   protected:
     void TearDown() override { EXPECT_EQ(d.Errors(), 0); }
-    ::testing::AssertionResult Tap(const std::string& name, double wait = 0.6) {
-        std::string error;
-        const bool tapped = d.Tap(name, error);
-        d.Wait(wait);
-        if (tapped) return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << error;
-    }
+    ::testing::AssertionResult Tap(const std::string& name, double wait = 0.6) { return play_test::Tap(d, name, wait); }
     // The game on `level` with its pre-level screen open.
     void OpenAt(int level, const play_test::SavedValues& extra = {}) {
         play_test::SavedValues values{{"OfferedLevelBoosterKeyNormal", "-1"}};

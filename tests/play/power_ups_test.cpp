@@ -52,13 +52,7 @@ class PowerUpsPlay : public ::testing::Test {
   protected:
     void TearDown() override { EXPECT_EQ(d.Errors(), 0); }
 
-    ::testing::AssertionResult Tap(const std::string& name, double wait = 0.6) {
-        std::string error;
-        const bool tapped = d.Tap(name, error);
-        d.Wait(wait);
-        if (tapped) return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << error;
-    }
+    ::testing::AssertionResult Tap(const std::string& name, double wait = 0.6) { return play_test::Tap(d, name, wait); }
 
     // Taps the power-up as a finger does. It is first brought to the front of the ball, so that no toy covers
     // it; the tap itself goes through the screen and the ball's raycast.

@@ -40,13 +40,7 @@ std::string ShownModel() {
 class PremiumPropsPlay : public ::testing::Test {
   protected:
     void TearDown() override { EXPECT_EQ(d.Errors(), 0); }
-    ::testing::AssertionResult Tap(const std::string& name, double wait = 0.3) {
-        std::string error;
-        const bool tapped = d.Tap(name, error);
-        d.Wait(wait);
-        if (tapped) return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << error;
-    }
+    ::testing::AssertionResult Tap(const std::string& name, double wait = 0.3) { return play_test::Tap(d, name, wait); }
     void CloseAnyCard() {
         for (int i = 0; i < 3 && Ads().Card(); ++i) {
             d.Wait(Ads().Settings.RewardedSeconds + 0.2f);

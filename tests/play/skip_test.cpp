@@ -24,13 +24,7 @@ using play_test::IsOpen;
 class SkipPlay : public ::testing::Test {
   protected:
     void TearDown() override { EXPECT_EQ(d.Errors(), 0); }
-    ::testing::AssertionResult Tap(const std::string& name) {
-        std::string error;
-        const bool tapped = d.Tap(name, error);
-        d.Wait(0.6);
-        if (tapped) return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << error;
-    }
+    ::testing::AssertionResult Tap(const std::string& name) { return play_test::Tap(d, name, 0.6); }
     // Lets the clock run out, gives up and retries; the level is under way again.
     void LoseByTimeAndRetry() {
         d.Wait(Game()->GetClock()->RemainingTime() + 2);
