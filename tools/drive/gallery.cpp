@@ -30,6 +30,7 @@
 #include "tools/drive/gallery_boosters.h"
 #include "tools/drive/gallery_level_end.h"
 #include "tools/drive/gallery_power_ups.h"
+#include "tools/drive/gallery_tutorials.h"
 
 namespace quorrel::drive {
 
@@ -467,6 +468,7 @@ eng::Json RunGallery(Driver& driver, const std::string& folder, std::ostream& ou
     failures += ShootLevelBoosters(driver, folder, out, states);
     failures += ShootPowerUps(driver, folder, out, states);
     failures += ShootStreakUfo(driver, folder, out, states);
+    failures += ShootBoostTutorials(driver, folder, out, states);
     eng::Json summary = eng::Json::MakeObject();
     summary.Set("command", "gallery");
     summary.Set("screens", shots);
