@@ -3,7 +3,6 @@
 // and the overlay waits for the next launch; the pre-level overlays block the screen until their toggle is chosen.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -34,6 +33,11 @@ constexpr const char* kFreezeOverlay = "BoostTutorials/Freeze/View";
 constexpr const char* kMagnetOverlay = "LevelBoosters/Container/BoostTutorials/Magnet/View";
 constexpr const char* kMagnetToggle = "LevelBoosters/Container/Boosters/MagnetBoost/Unlocked";
 
+// The levels (0-based) where the hint and the freeze unlock, and the first where the magnet is both unlocked and at
+// its second tutorial level.
+constexpr int kHintLevel = 3;
+constexpr int kFreezeLevel = 6;
+constexpr int kMagnetLevel = 12;
 int Unlock(LevelBoostType type) { return Configs::Zandrill().GetLevelBoostModel(type)->UnlockLevel; }
 int Count(LevelBoostType type) { return EventManager::DoFireGetLevelBoostEvent(type).LevelBoost->Count(); }
 bool Shown(const char* overlay) { return Driver::FindActive(overlay) != nullptr; }
@@ -83,7 +87,8 @@ class BoostTutorials : public ::testing::Test {
 };
 
 TEST_F(BoostTutorials, TheHintTutorialStopsThePlayOnItsUnlockLevelAndTheHintCompletesIt) {
-    ASSERT_NO_FATAL_FAILURE(play_test::StartAtLevel(d, Unlock(LevelBoostType::Hint) - 1, {{"HintTutorialState", "0"}}));
+    ASSERT_NO_FATAL_FAILURE(play_test::StartAtLevel(d, kHintLevel, {{"HintTutorialState", "0"}}));
+    ASSERT_EQ(Unlock(LevelBoostType::Hint), kHintLevel + 1);
     EXPECT_FALSE(Shown(kHintOverlay));
     // The suggestions offer it once the player has gone a while without a merge.
     ASSERT_TRUE(WaitForOverlay(kHintOverlay, Configs::ZandrillViewConfigs->HintBoostTimeSinceMerge + 3));
@@ -123,8 +128,8 @@ TEST_F(BoostTutorials, AHintPressTheTrayRefusesTakesTheOverlayAwayAndThePlayGoes
 }
 
 TEST_F(BoostTutorials, AFreezeTutorialEndedByAFullTrayWaitsForTheNextLaunchAndTheReviveRunsTheClock) {
-    ASSERT_NO_FATAL_FAILURE(
-        play_test::StartAtLevel(d, Unlock(LevelBoostType::Freeze) - 1, {{"FreezeTutorialState", "0"}}));
+    ASSERT_NO_FATAL_FAILURE(play_test::StartAtLevel(d, kFreezeLevel, {{"FreezeTutorialState", "0"}}));
+    ASSERT_EQ(Unlock(LevelBoostType::Freeze), kFreezeLevel + 1);
     CurrencyManager::AddCurrency(Currency::Cash, 1000);
     ZandrillController* g = Game();
     // Near the end of the clock the suggestions offer the freeze.
@@ -165,7 +170,6 @@ TEST_F(BoostTutorials, AFreezeTutorialEndedByAFullTrayWaitsForTheNextLaunchAndTh
 }
 
 TEST_F(BoostTutorials, TheMagnetTutorialShowsOnceAndOnceMoreFromItsSecondLevel) {
-    const int level = std::max(Unlock(LevelBoostType::Magnet), Configs::GameConfigs->SecondLevelOfMagnetTutorial);
     struct Case {
         const char* name;
         const char* first;   // saved "MagnetTutorialState"
@@ -180,12 +184,14 @@ TEST_F(BoostTutorials, TheMagnetTutorialShowsOnceAndOnceMoreFromItsSecondLevel) 
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_NO_FATAL_FAILURE(play_test::LaunchPlayer(d, level - 1,
+        ASSERT_NO_FATAL_FAILURE(play_test::LaunchPlayer(d, kMagnetLevel,
                                                         {{"OfferedLevelBoosterKeyNormal", "-1"},
                                                          {"LevelBoosterCountKeyMagnet", "1"},
                                                          {"MagnetTutorialState", c.first},
                                                          {"MagnetSecondTutorialState", c.second}}));
         ASSERT_TRUE(play_test::WaitForScreen(d, "LevelBoosters"));
+        ASSERT_GE(kMagnetLevel + 1, Unlock(LevelBoostType::Magnet));
+        ASSERT_GE(kMagnetLevel + 1, Configs::GameConfigs->SecondLevelOfMagnetTutorial);
         d.Wait(0.5);
         EXPECT_EQ(Shown(kMagnetOverlay), c.shown);
         EXPECT_EQ(Driver::SavedValue("MagnetSecondTutorialState"), c.secondAfter);
