@@ -24,6 +24,7 @@
 #include "level_features/revive/level_fail_view.h"
 #include "level_features/revive/out_of_time_view.h"
 #include "level_features/revive/space_full_view.h"
+#include "level_features/tutorial/boost_tutorial_view.h"
 #include "level_features/tutorial/gameplay_tutorial.h"
 
 void RegisterLevelFeaturesTypes() {
@@ -32,6 +33,10 @@ void RegisterLevelFeaturesTypes() {
     eng::Types::Register<LevelBoostersViewRefs>("LevelBoostersViewRefs");
     eng::Types::Register<LevelBoostersView>("LevelBoostersView");
     eng::Types::Register<MagnetBoostView>("MagnetBoostView");
+    eng::Types::Register<MagnetTutorialView>("MagnetTutorialView");
+    eng::Types::Register<ExtendTimeTutorialView>("ExtendTimeTutorialView");
+    eng::Types::Register<HintTutorialView>("HintTutorialView");
+    eng::Types::Register<FreezeTutorialView>("FreezeTutorialView");
     eng::Types::Register<ExtendTimeBoostView>("ExtendTimeBoostView");
     eng::Types::Register<MagnetRefs>("MagnetRefs");
     eng::Types::Register<MagnetController>("MagnetController");

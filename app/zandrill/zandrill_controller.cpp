@@ -75,8 +75,8 @@ void ZandrillController::Initialize() {
     _tutorialController = std::make_unique<TutorialController>(refs.TutorialRefs.Get(), refs.PropsController.Get());
     _dynamicDifficulty = std::make_unique<DynamicDifficulty>();
     _heartBeatController = std::make_unique<HeartBeatController>();
-    // The booster tutorials are not part of the level yet: the suggestions then offer none.
-    _smartBoostSelection = std::make_unique<SmartBoostSelection>(this, refs.ClockController.Get(), nullptr,
+    _smartBoostSelection = std::make_unique<SmartBoostSelection>(this, refs.ClockController.Get(),
+                                                                 _tutorialController->BoostTutorialTrigger(),
                                                                  refs.TrayController.Get(), refs.PropsController.Get());
     _zandrillFlowController = std::make_unique<ZandrillFlowController>(this);
     _levelSkip = std::make_unique<LevelSkip>(this);
@@ -432,11 +432,15 @@ void ZandrillController::ExtendLevelTime(const LevelBoostModel& model) {
     _isExtendedTimeSelected = true;
 }
 
-void ZandrillController::ShowHint(const LevelBoostModel&) { GetProps()->GiveHint(); }
+void ZandrillController::ShowHint(const LevelBoostModel& model) {
+    GetProps()->GiveHint();
+    if (_tutorialController) _tutorialController->HideBoostTutorial(LevelBoostType::Hint, model.Placement);
+}
 
-void ZandrillController::FreezeLevelTime(const LevelBoostModel&) {
+void ZandrillController::FreezeLevelTime(const LevelBoostModel& model) {
     GetClock()->FreezeTime();
     SoundsController::PlaySound(SoundType::Freeze);
+    if (_tutorialController) _tutorialController->HideBoostTutorial(LevelBoostType::Freeze, model.Placement);
 }
 
 void ZandrillController::Shuffle(const LevelBoostModel&) {
@@ -490,11 +494,15 @@ void ZandrillController::ApplyMagnet() {
     _isMagnetSelected = false;
     if (GameRefs() && GameRefs()->MagnetController) GameRefs()->MagnetController->ShowMagnet();
     GetProps()->ApplyMagnet();
+    if (_tutorialController && _magnetModel)
+        _tutorialController->HideBoostTutorial(LevelBoostType::Magnet, _magnetModel->Placement);
 }
 
 void ZandrillController::ApplyExtendLevelTime() {
     _isExtendedTimeSelected = false;
     GetClock()->GiveBonusTime();
+    if (_tutorialController && _extraTimeModel)
+        _tutorialController->HideBoostTutorial(LevelBoostType::ExtendTime, _extraTimeModel->Placement);
 }
 
 void ZandrillController::ApplyUfo(int propsToRemove, eng::Vector3 targetPosition) {

@@ -174,6 +174,7 @@ void ZandrillFlowController::ClearTray(bool clearTray, bool forceLoadHomeView) {
 
 void ZandrillFlowController::StopBoostTutorials() {
     if (SmartBoostSelection* suggestions = _flowHandler->GetSmartBoostSelection()) suggestions->StopBoostHelper();
+    if (TutorialController* tutorial = _flowHandler->GetTutorial()) tutorial->HideAllBoostTutorials();
 }
 
 void ZandrillFlowController::ReturnToPlay() {

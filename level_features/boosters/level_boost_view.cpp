@@ -19,6 +19,7 @@ BaseLevelBoostView::~BaseLevelBoostView() {
 void BaseLevelBoostView::InitializeView() {
     BoostModel = Configs::Zandrill().GetLevelBoostModel(BoostType);
     _levelBoost = EventManager::DoFireGetLevelBoostEvent(BoostType).LevelBoost;
+    if (BoostTutorialView) BoostTutorialView->Initialize();
     if (PurchaseText) PurchaseText->SetText(std::to_string(BoostModel ? BoostModel->Price : 0));
 }
 
@@ -72,9 +73,15 @@ void BaseLevelBoostView::SetUnlockedState() {
     if (LockedStateObject) LockedStateObject->SetActive(false);
 }
 
+void BaseLevelBoostView::HideTutorialMask() {
+    if (BoostTutorialView) BoostTutorialView->HideMask();
+}
+
 void BaseLevelBoostView::UseButtonClicked() {
     SoundsController::PlaySound(SoundType::ButtonClick);
     HapticImpact::MediumHapticImpact();
+    // The press answers the overlay whether or not the booster can act; the play it paused goes on.
+    HideTutorialMask();
     if (Count() <= 0)
         OnBoostNotAvailable();
     else

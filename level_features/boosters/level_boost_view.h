@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "kit/config/zandrill_records.h"
 #include "kit/game/level_types.h"
+#include "level_features/tutorial/boost_tutorial_view.h"
 
 class ILevelBoost;
 
@@ -19,11 +20,12 @@ class BaseLevelBoostView : public eng::Component {
     eng::Handle<eng::Button> UseButton;
     eng::Handle<eng::Text> CountText;
     eng::Handle<eng::Text> PurchaseText;
-    eng::Handle<eng::Node> PuchaseObject;  // the price badge
+    eng::Handle<eng::Node> PuchaseObject;                // the price badge
+    eng::Handle<::BoostTutorialView> BoostTutorialView;  // the kind's one-time overlay; may be absent
     eng::Handle<eng::Node> LockedStateObject;
     eng::Handle<eng::Text> UnlockText;
-    ENG_FIELDS(BoostType, UnlockedStateObject, UseButton, CountText, PurchaseText, PuchaseObject, LockedStateObject,
-               UnlockText)
+    ENG_FIELDS(BoostType, UnlockedStateObject, UseButton, CountText, PurchaseText, PuchaseObject, BoostTutorialView,
+               LockedStateObject, UnlockText)
 
     ~BaseLevelBoostView() override;
 
@@ -53,6 +55,8 @@ class BaseLevelBoostView : public eng::Component {
     const LevelBoostModel* BoostModel = nullptr;
 
   protected:
+    // Takes the kind's tutorial overlay away, when one is set.
+    void HideTutorialMask();
     // The stock of the kind, 0 before InitializeView.
     int Count() const;
 

@@ -6,6 +6,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/text_mesh.h"
 #include "engine/tweens/tween.h"
+#include "level_features/tutorial/boost_tutorial_controller.h"
 #include "match/core/match_interfaces.h"
 #include "match/props/prop.h"
 
@@ -79,7 +80,7 @@ class GameplayTutorial : public ITutorialPropHandler, public IOrbTutorialHandler
     std::shared_ptr<GameplayTutorial*> _alive;
 };
 
-// The facade the match builds: the gameplay tutorial now; the booster tutorials join it later.
+// The facade the match builds: the gameplay tutorial and the booster tutorials.
 class TutorialController {
   public:
     TutorialController(TutorialRefs* refs, ITutorialPropSelectionHandler* selection);
@@ -89,9 +90,19 @@ class TutorialController {
     bool IsGameplayTutorialActive() { return _gameplayTutorial.IsTutorialActive(); }
     void CheckForGameplayTutorial(int levelId) { _gameplayTutorial.CheckForTutorial(levelId); }
     GameplayTutorial& Gameplay() { return _gameplayTutorial; }
+    // The booster tutorials as their triggers see them.
+    IBoostTutorialTrigger* BoostTutorialTrigger() { return &_boostTutorialController; }
+    BoostTutorialController& BoostTutorials() { return _boostTutorialController; }
+    // A booster acted: its tutorial is completed.
+    void HideBoostTutorial(LevelBoostType type, LevelBoostPlacement placement) {
+        _boostTutorialController.HideTutorial(type, placement);
+    }
+    // The level ended: the in-level booster overlays go without completing.
+    void HideAllBoostTutorials() { _boostTutorialController.HideAllTutorials(); }
 
   private:
     GameplayTutorial _gameplayTutorial;
+    BoostTutorialController _boostTutorialController;
 };
 
 }  // namespace Pellun::Casual::Quorrel

@@ -64,6 +64,8 @@ class OrbController : public eng::Component {
     // Suspends and resumes the turning without losing the current spin.
     void PauseOrbMovement() { _pauseMovement = true; }
     void ResumeOrbMovement() { _pauseMovement = false; }
+    // True while the ball ignores drags (a shuffle's shake, a booster tutorial).
+    bool IsMovementPaused() const { return _pauseMovement; }
 
     // Tuning overrides; the configuration sets all of them at Initialize.
     void SetRotationSpeed(float value) { _rotationSpeed = value; }

@@ -98,8 +98,9 @@ inline bool WaitForScreen(quorrel::drive::Driver& d, const std::string& screen, 
 
 // Launches the game for a player past the tutorial on level `level` (0-based), with that level in progress unless
 // `extra` says otherwise ("isAlreadyLoaded" "0" opens the home screen) and its pre-level selection already made
-// (so no pre-level screen at launch; "OfferedLevelBoosterKeyNormal" "-1" offers it) and the in-level boosters
-// introduced ("BoostInfo_Hint" "0" introduces the hint on its level again); `extra` sets or overrides saved values.
+// (so no pre-level screen at launch; "OfferedLevelBoosterKeyNormal" "-1" offers it), the in-level boosters
+// introduced ("BoostInfo_Hint" "0" introduces the hint on its level again) and the booster tutorials behind it (a
+// "...TutorialState" "0" brings one back); `extra` sets or overrides saved values.
 // Returns once the relaunched game runs; the caller waits for what it needs.
 inline void LaunchPlayer(quorrel::drive::Driver& d, int level, const SavedValues& extra = {}) {
     std::string error;
@@ -116,7 +117,12 @@ inline void LaunchPlayer(quorrel::drive::Driver& d, int level, const SavedValues
                        // The in-level boosters were introduced already, so no info stands over a level of theirs.
                        {"BoostInfo_Hint", "1"},
                        {"BoostInfo_Freeze", "1"},
-                       {"BoostInfo_Shuffle", "1"}};
+                       {"BoostInfo_Shuffle", "1"},
+                       {"MagnetTutorialState", "1"},
+                       {"MagnetSecondTutorialState", "1"},
+                       {"ExtendTimeTutorialState", "1"},
+                       {"HintTutorialState", "1"},
+                       {"FreezeTutorialState", "1"}};
     for (const auto& [key, value] : extra) values[key] = value;
     for (const auto& [key, value] : values) ASSERT_TRUE(quorrel::drive::Driver::SetSavedValue(key, value)) << key;
     ASSERT_TRUE(d.Relaunch(error)) << error;

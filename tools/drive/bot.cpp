@@ -117,6 +117,28 @@ constexpr std::array kWaysOn = {
 };
 constexpr const char* kOpenPack = "LevelComplete/OpenPackButton";
 
+// A booster tutorial's overlay and the button it points at: a person taps what the hand shows.
+struct TutorialWay {
+    const char* overlay;
+    const char* button;
+};
+constexpr std::array kTutorialWays = {
+    TutorialWay{"LevelBoosters/Container/BoostTutorials/Magnet/View",
+                "LevelBoosters/Container/Boosters/MagnetBoost/Unlocked"},
+    TutorialWay{"LevelBoosters/Container/BoostTutorials/ExtendTime/View",
+                "LevelBoosters/Container/Boosters/ExtendTimeBoost/Unlocked"},
+    TutorialWay{"BoostTutorials/Hint/View", "HintButton"},
+    TutorialWay{"BoostTutorials/Freeze/View", "FreezeButton"},
+};
+
+// Taps the button a booster tutorial points at; false when no overlay shows.
+bool FollowBoostTutorial(Driver& driver) {
+    std::string error;
+    for (const TutorialWay& way : kTutorialWays)
+        if (Driver::FindActive(way.overlay) && driver.Tap(way.button, error)) return true;
+    return false;
+}
+
 // Closes a test ad as a person would, once its close button shows; false when there is none to close.
 bool CloseAd(Driver& driver) {
     auto* card = Pellun::Platform::Local().Card();
@@ -131,6 +153,7 @@ bool CloseAd(Driver& driver) {
 // Taps the way on from whatever screen is open; answers the button tapped, or null when there is none to tap.
 const char* StepScreens(Driver& driver) {
     std::string error;
+    if (FollowBoostTutorial(driver)) return "a booster tutorial";
     for (const char* button : kWaysOn)
         if (Driver::FindActive(button) && driver.Tap(button, error)) return button;
     return nullptr;
@@ -146,6 +169,7 @@ bool Playing(ZandrillController* game) {
 bool BotMove(Driver& driver) {
     ZandrillController* game = Game();
     if (!Playing(game)) return false;
+    if (FollowBoostTutorial(driver)) return true;
     // The tutorial asks for a turn of the ball; a person would do as it says.
     auto* tutorial = game->GetTutorial();
     if (tutorial && tutorial->IsGameplayTutorialActive() && tutorial->Gameplay().IsRotationStepActive()) {

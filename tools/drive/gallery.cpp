@@ -31,6 +31,7 @@
 #include "tools/drive/gallery_info.h"
 #include "tools/drive/gallery_level_end.h"
 #include "tools/drive/gallery_power_ups.h"
+#include "tools/drive/gallery_tutorials.h"
 
 namespace quorrel::drive {
 
@@ -471,6 +472,7 @@ eng::Json RunGallery(Driver& driver, const std::string& folder, std::ostream& ou
     failures += ShootPowerUps(driver, folder, out, states);
     failures += ShootStreakUfo(driver, folder, out, states);
     failures += ShootBoostInfo(driver, folder, out, shots, states);
+    failures += ShootBoostTutorials(driver, folder, out, states);
     eng::Json summary = eng::Json::MakeObject();
     summary.Set("command", "gallery");
     summary.Set("screens", shots);

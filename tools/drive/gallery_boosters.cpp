@@ -46,7 +46,10 @@ bool OpenAtLevel(Driver& driver, int level) {
                                                     {"WaitForRemoteConfigs", "0"},
                                                     {"isAlreadyLoaded", "1"},
                                                     {"StreakCount", "2"},
-                                                    {"OfferedLevelBoosterKeyNormal", "-1"}};
+                                                    {"OfferedLevelBoosterKeyNormal", "-1"},
+                                                    {"MagnetTutorialState", "1"},
+                                                    {"MagnetSecondTutorialState", "1"},
+                                                    {"ExtendTimeTutorialState", "1"}};
     for (const auto& [key, value] : values) Driver::SetSavedValue(key, value);
     std::string error;
     if (!driver.Relaunch(error)) {

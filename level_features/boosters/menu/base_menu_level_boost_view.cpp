@@ -5,6 +5,8 @@
 
 void BaseMenuLevelBoostView::HideView() {
     BaseLevelBoostView::HideView();
+    // An overlay must not outlive its screen: it would block the next showing.
+    HideTutorialMask();
     // A stock emptied elsewhere while selected has nothing left to use.
     if (_isSelected && Count() > 0) OnApplyBoost();
     SetSelected(false);
@@ -12,6 +14,7 @@ void BaseMenuLevelBoostView::HideView() {
 
 void BaseMenuLevelBoostView::CancelView() {
     BaseLevelBoostView::HideView();
+    HideTutorialMask();
     SetSelected(false);
 }
 
@@ -35,6 +38,7 @@ void BaseMenuLevelBoostView::BoostPruchased(bool isPurchased) {
 }
 
 void BaseMenuLevelBoostView::SetSelected(bool selected) {
+    if (selected && !_isSelected) HideTutorialMask();
     _isSelected = selected;
     if (SelectedStateObject) SelectedStateObject->SetActive(selected);
 }

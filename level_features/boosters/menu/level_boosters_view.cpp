@@ -7,6 +7,7 @@
 #include "kit/config/text_constants.h"
 #include "kit/events/event_manager.h"
 #include "kit/ui/views.h"
+#include "level_features/boosters/level_boost.h"
 
 using PellunKit::Configurations::Configs;
 using PellunKit::Events::Bind;
@@ -22,6 +23,7 @@ void LevelBoostersView::Initialize() {
     _viewAnimController =
         std::make_unique<ViewAnimationController>(_viewRefs->Container.Get(), _viewRefs->OverlayImage.Get());
     if (_viewRefs->OkButton) _playInitialScale = _viewRefs->OkButton->GetNode().LocalScale();
+    _boostTutorialTrigger = EventManager::DoFireGetBoostTutorialTriggerDataEvent().BoostTutorialTrigger;
 }
 
 void LevelBoostersView::InitializeTexts() {
@@ -68,6 +70,25 @@ void LevelBoostersView::Show(std::any model) {
     if (_viewRefs->DailyChallengeObject) _viewRefs->DailyChallengeObject->SetActive(false);
     ShowPlayButton();
     if (auto* powerBall = _viewRefs->PowerBallView.Get()) powerBall->Show();
+    if (!_isChallengeLevel) OfferBoostTutorial();
+}
+
+void LevelBoostersView::OfferBoostTutorial() {
+    // The screen may have been built before the level's tutorials existed.
+    if (!_boostTutorialTrigger)
+        _boostTutorialTrigger = EventManager::DoFireGetBoostTutorialTriggerDataEvent().BoostTutorialTrigger;
+    if (!_boostTutorialTrigger) return;
+    const int level = EventManager::DoFireGetCurrentLevelEvent() + 1;
+    if (!OfferBoostTutorial(LevelBoostType::Magnet, level)) OfferBoostTutorial(LevelBoostType::ExtendTime, level);
+}
+
+bool LevelBoostersView::OfferBoostTutorial(LevelBoostType type, int level) {
+    const LevelBoostModel* model = Configs::Zandrill().GetLevelBoostModel(type);
+    if (!model || level < model->UnlockLevel) return false;
+    ILevelBoost* boost = EventManager::DoFireGetLevelBoostEvent(type).LevelBoost;
+    if (!boost || boost->Count() <= 0 || _boostTutorialTrigger->IsTutorialCompleded(type)) return false;
+    _boostTutorialTrigger->ShowTutorial(type, model->Placement);
+    return true;
 }
 
 void LevelBoostersView::ShowLevelInfo() {

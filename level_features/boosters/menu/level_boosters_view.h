@@ -11,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "kit/game/interfaces.h"
 #include "kit/game/level_records.h"
 #include "kit/ui/base_ui_view_controller.h"
 #include "kit/ui/view_animation_controller.h"
@@ -74,9 +75,13 @@ class LevelBoostersView : public PellunKit::UIView::BaseUIViewController<LevelBo
     void ShowLevelInfo();
     void ShowStreak();
     void ShowPlayButton();
+    // On a normal level: the magnet's tutorial when it qualifies, else the extra time's.
+    void OfferBoostTutorial();
+    bool OfferBoostTutorial(LevelBoostType type, int level);
 
     std::unique_ptr<PellunKit::UIView::ViewAnimationController> _viewAnimController;
     bool _isChallengeLevel = false;
+    IBoostTutorialTrigger* _boostTutorialTrigger = nullptr;
     bool _closing = false;
     bool _keepSelection = false;
     // The level whose selection waits for the way back from the streak's info, or -1.
