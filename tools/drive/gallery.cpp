@@ -213,16 +213,6 @@ int ShootHudBoosters(Driver& driver, const std::string& folder, std::ostream& ou
 }
 
 // Pictures the screen as it is now under `name`; false when the picture failed.
-bool ShootAs(Driver& driver, const std::string& folder, const std::string& name, std::ostream& out, int& parts) {
-    const std::string file = folder + "/" + name + ".png";
-    if (!driver.Shot(file)) return false;
-    ++parts;
-    eng::Json o = eng::Json::MakeObject();
-    o.Set("shot", file);
-    out << o.Dump() << "\n";
-    return true;
-}
-
 // Taps `button` and pictures what it brings up under `name`; answers the failures (0 or 1).
 int TapAndShoot(Driver& driver, const char* button, const std::string& folder, const std::string& name,
                 std::ostream& out, int& states) {
@@ -392,6 +382,16 @@ int ShootParts(Driver& driver, const std::string& folder, std::ostream& out, int
     return shot ? 0 : 1;
 }
 }  // namespace
+
+bool ShootAs(Driver& driver, const std::string& folder, const std::string& name, std::ostream& out, int& shots) {
+    const std::string file = folder + "/" + name + ".png";
+    if (!driver.Shot(file)) return false;
+    ++shots;
+    eng::Json o = eng::Json::MakeObject();
+    o.Set("shot", file);
+    out << o.Dump() << "\n";
+    return true;
+}
 
 eng::Json RunGallery(Driver& driver, const std::string& folder, std::ostream& out) {
     std::error_code ec;

@@ -11,4 +11,8 @@ namespace quorrel::drive {
 // Writes the pictures; answers the summary (also printed as the last line of `out`).
 eng::Json RunGallery(Driver& driver, const std::string& folder, std::ostream& out);
 
+// Writes the screen as it stands to DIR/<name>.png, reports it on `out` and counts it in `shots`; false when the
+// picture could not be taken.
+bool ShootAs(Driver& driver, const std::string& folder, const std::string& name, std::ostream& out, int& shots);
+
 }  // namespace quorrel::drive

@@ -1,5 +1,7 @@
 #include "tools/drive/gallery_boosters.h"
 
+#include "tools/drive/gallery.h"
+
 #include <algorithm>
 #include <map>
 #include <vector>
@@ -23,16 +25,6 @@ constexpr int kPowerBallLevel = 11;
 bool IsOpen(const std::string& screen) {
     auto open = Driver::OpenScreens();
     return std::find(open.begin(), open.end(), screen) != open.end();
-}
-
-bool Shoot(Driver& driver, const std::string& folder, const std::string& name, std::ostream& out, int& shots) {
-    const std::string file = folder + "/" + name + ".png";
-    if (!driver.Shot(file)) return false;
-    ++shots;
-    eng::Json o = eng::Json::MakeObject();
-    o.Set("shot", file);
-    out << o.Dump() << "\n";
-    return true;
 }
 
 // Starts the game again on `level` as a player on a two-win streak who was never offered its boosters; true once
@@ -72,22 +64,22 @@ bool Tap(Driver& driver, const char* name) {
 
 int ShootLevelBoosters(Driver& driver, const std::string& folder, std::ostream& out, int& shots) {
     int failures = 0;
-    if (!OpenAtLevel(driver, kHardLevel) || !Shoot(driver, folder, "LevelBoosters-hard", out, shots)) ++failures;
+    if (!OpenAtLevel(driver, kHardLevel) || !ShootAs(driver, folder, "LevelBoosters-hard", out, shots)) ++failures;
     // The extra time's stock used up: its price shows in place of its count.
     Driver::SetSavedValue("LevelBoosterCountKeyExtendTime", "0");
     if (!OpenAtLevel(driver, kOpenLevel)) return failures + 1;
-    if (!Shoot(driver, folder, "LevelBoosters-unlocked", out, shots)) ++failures;
+    if (!ShootAs(driver, folder, "LevelBoosters-unlocked", out, shots)) ++failures;
     Driver::SetSavedValue("LevelBoosterCountKeyExtendTime", "2");
     EventManager::DoFireUpdateLevelBoostsViewEvent();
     if (!Tap(driver, "LevelBoosters/Container/Boosters/MagnetBoost/Unlocked") ||
         !Tap(driver, "LevelBoosters/Container/Boosters/ExtendTimeBoost/Unlocked"))
         return failures + 1;
     driver.Wait(0.3);
-    if (!Shoot(driver, folder, "LevelBoosters-selected", out, shots)) ++failures;
+    if (!ShootAs(driver, folder, "LevelBoosters-selected", out, shots)) ++failures;
     if (!Tap(driver, kPlay)) return failures + 1;
     // The start step brings the magnet in; a moment later it hangs over the ball, pulling.
     driver.Wait(1.6);
-    if (!Shoot(driver, folder, "Magnet", out, shots)) ++failures;
+    if (!ShootAs(driver, folder, "Magnet", out, shots)) ++failures;
     driver.Wait(5);
     EventManager::DoFireStopGameEvent();
     driver.Wait(0.6);
@@ -102,7 +94,7 @@ int ShootLevelBoosters(Driver& driver, const std::string& folder, std::ostream& 
     driver.Wait(Pellun::Platform::Local().Settings.RewardedSeconds + 0.3f);
     if (!Tap(driver, "CloseButton")) return failures + 1;
     driver.Wait(0.5);
-    if (!Shoot(driver, folder, "LevelBoosters-powerball", out, shots)) ++failures;
+    if (!ShootAs(driver, folder, "LevelBoosters-powerball", out, shots)) ++failures;
     // Out of the level and every screen closed, as the gallery leaves each of its pictures.
     EventManager::DoFireStopGameEvent();
     driver.Wait(0.6);

@@ -1,5 +1,7 @@
 #include "tools/drive/gallery_info.h"
 
+#include "tools/drive/gallery.h"
+
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "kit/config/configs.h"
@@ -10,16 +12,6 @@ namespace quorrel::drive {
 namespace {
 
 using PellunKit::UIView::Views;
-
-bool Shoot(Driver& driver, const std::string& folder, const std::string& name, std::ostream& out, int& shots) {
-    const std::string file = folder + "/" + name + ".png";
-    if (!driver.Shot(file)) return false;
-    ++shots;
-    eng::Json o = eng::Json::MakeObject();
-    o.Set("shot", file);
-    out << o.Dump() << "\n";
-    return true;
-}
 
 }  // namespace
 
@@ -34,7 +26,7 @@ int ShootBoostInfo(Driver& driver, const std::string& folder, std::ostream& out,
         first = false;
         EventManager::DoFireShowViewEvent(UIViewDataModel(Views::BoostInfo, &model));
         driver.Wait(0.8);  // popped in, its sprites loaded
-        if (!Shoot(driver, folder, name, out, counter)) ++failures;
+        if (!ShootAs(driver, folder, name, out, counter)) ++failures;
         EventManager::DoFireHideViewEvent(Views::BoostInfo);
         driver.Wait(0.3);
     }
@@ -51,7 +43,7 @@ int ShootHomeBoostsReward(Driver& driver, const std::string& folder, std::ostrea
     }
     EventManager::DoFireAnimateGameMenuBoostEvent(BoostRewardAnimationModel{{0, 0, 1, 1, 1}, {}, {}});
     driver.Wait(0.62);  // the hint is well on its way, the others just set off
-    const bool shot = Shoot(driver, folder, "GameMenu-boosters-flyin", out, shots);
+    const bool shot = ShootAs(driver, folder, "GameMenu-boosters-flyin", out, shots);
     driver.Wait(1.5);
     EventManager::DoFireHideAllViewsEvent();
     driver.Wait(0.3);

@@ -1,5 +1,7 @@
 #include "tools/drive/gallery_power_ups.h"
 
+#include "tools/drive/gallery.h"
+
 #include <vector>
 
 #include "app/zandrill/zandrill_controller.h"
@@ -18,16 +20,6 @@ namespace {
 
 using Pellun::Casual::Quorrel::PowerUp;
 using Pellun::Casual::Quorrel::ZandrillController;
-
-bool Shoot(Driver& driver, const std::string& folder, const std::string& name, std::ostream& out, int& shots) {
-    const std::string file = folder + "/" + name + ".png";
-    if (!driver.Shot(file)) return false;
-    ++shots;
-    eng::Json o = eng::Json::MakeObject();
-    o.Set("shot", file);
-    out << o.Dump() << "\n";
-    return true;
-}
 
 ZandrillController* Level() { return eng::SceneManager::FindObjectOfType<ZandrillController>(); }
 
@@ -90,7 +82,7 @@ int ShootPowerUps(Driver& driver, const std::string& folder, std::ostream& out, 
     driver.Wait(2);
     PlaceInFront();
     driver.Wait(0.1);
-    if (!Shoot(driver, folder, "PowerUpsInBall", out, shots)) ++failures;
+    if (!ShootAs(driver, folder, "PowerUpsInBall", out, shots)) ++failures;
 
     // Each one tapped, pictured as its burst is at its height.
     const std::pair<PowerUpType, float> bursts[] = {{PowerUpType::StarMultiplier, 0.12f},
@@ -108,7 +100,7 @@ int ShootPowerUps(Driver& driver, const std::string& folder, std::ostream& out, 
         }
         p->PowerUpClicked();
         driver.Wait(at);
-        if (!Shoot(driver, folder, std::string("PowerUp-") + eng::EnumName(type), out, shots)) ++failures;
+        if (!ShootAs(driver, folder, std::string("PowerUp-") + eng::EnumName(type), out, shots)) ++failures;
         driver.Wait(2.5);
     }
 
@@ -118,7 +110,7 @@ int ShootPowerUps(Driver& driver, const std::string& folder, std::ostream& out, 
     if (view) {
         Level()->GetPowerUps()->ShowPowerUpRvView();
         driver.Wait(0.6);
-        if (!Shoot(driver, folder, "PowerUpRvView", out, shots)) ++failures;
+        if (!ShootAs(driver, folder, "PowerUpRvView", out, shots)) ++failures;
         view->Hide();
         driver.Wait(0.4);
     } else {
@@ -132,7 +124,7 @@ int ShootPowerUps(Driver& driver, const std::string& folder, std::ostream& out, 
     PellunKit::Database::DatabaseManager::SetBool("PowerBallLoaded", false);
     Level()->GetPowerBall()->LoadPowerBall(LevelType::Normal, false);
     driver.Wait(1.3);
-    if (!Shoot(driver, folder, "PowerBall", out, shots)) ++failures;
+    if (!ShootAs(driver, folder, "PowerBall", out, shots)) ++failures;
     driver.Wait(2);
     EventManager::DoFireHideAllViewsEvent();
     driver.Wait(0.3);

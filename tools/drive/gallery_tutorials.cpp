@@ -1,5 +1,7 @@
 #include "tools/drive/gallery_tutorials.h"
 
+#include "tools/drive/gallery.h"
+
 #include <map>
 
 #include "engine/core/json.h"
@@ -17,16 +19,6 @@ using PellunKit::Configurations::Configs;
 constexpr const char* kPlay = "LevelBoosters/Container/OkButton";
 // The overlay's frame has closed in and the hand points.
 constexpr double kSettle = 0.8;
-
-bool Shoot(Driver& driver, const std::string& folder, const std::string& name, std::ostream& out, int& shots) {
-    const std::string file = folder + "/" + name + ".png";
-    if (!driver.Shot(file)) return false;
-    ++shots;
-    eng::Json o = eng::Json::MakeObject();
-    o.Set("shot", file);
-    out << o.Dump() << "\n";
-    return true;
-}
 
 bool Tap(Driver& driver, const char* name) {
     std::string error;
@@ -70,7 +62,7 @@ int ShootOverlay(Driver& driver, const char* overlay, const char* button, const 
         return 1;
     }
     driver.Wait(kSettle);
-    int failures = Shoot(driver, folder, name, out, shots) ? 0 : 1;
+    int failures = ShootAs(driver, folder, name, out, shots) ? 0 : 1;
     if (!Tap(driver, button)) ++failures;
     driver.Wait(0.3);
     return failures;
