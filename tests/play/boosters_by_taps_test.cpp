@@ -59,20 +59,8 @@ class BoostersByTaps : public ::testing::Test {
     void TearDown() override { EXPECT_EQ(d.Errors(), 0); }
     ::testing::AssertionResult Tap(const std::string& name, double wait = 0.6) { return play_test::Tap(d, name, wait); }
     // The rewarded test video a tap asked for, watched to its end and closed.
-    void WatchTheVideo() {
-        for (int i = 0; i < 20 && !Ads().Card(); ++i) d.Wait(0.25);
-        ASSERT_NE(Ads().Card(), nullptr) << "no test video";
-        d.Wait(Ads().Settings.RewardedSeconds + 0.2f);
-        ASSERT_TRUE(Tap("CloseButton"));
-        ASSERT_EQ(Ads().Card(), nullptr);
-    }
-    // An interstitial the pacing lets through is waited out and closed, as a player closes it.
-    void CloseAnyCard() {
-        for (int i = 0; i < 3 && Ads().Card(); ++i) {
-            d.Wait(Ads().Settings.RewardedSeconds + 0.2f);
-            ASSERT_TRUE(Tap("CloseButton"));
-        }
-    }
+    void WatchTheVideo() { play_test::WatchTestVideo(d); }
+    void CloseAnyCard() { play_test::CloseAnyCard(d); }
     // Taps the power-up as a finger does, first brought to the front of the ball so that no toy covers it.
     void TapPowerUp(PowerUp* powerUp) {
         ASSERT_NE(powerUp, nullptr);
@@ -104,13 +92,7 @@ class BoostersByTaps : public ::testing::Test {
         return static_cast<int>(std::set<int>(row.begin(), row.end()).size());
     }
     // Wins the level under way by picking every toy, and claims its stars.
-    void WinAndClaimStars() {
-        play_test::PickEveryToy(d);
-        if (HasFatalFailure()) return;
-        ASSERT_TRUE(play_test::WaitForScreen(d, "LevelComplete"));
-        d.Wait(1.6);  // the star has burst in and the buttons have grown
-        ASSERT_TRUE(Tap("LevelComplete/ClaimButton", 3.5));
-    }
+    void WinAndClaimStars() { play_test::WinAndClaimStars(d); }
     Driver d{{}};
 };
 

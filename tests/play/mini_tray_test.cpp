@@ -27,13 +27,7 @@ class MiniTrayPlay : public ::testing::Test {
   protected:
     void TearDown() override { EXPECT_EQ(d.Errors(), 0); }
     ::testing::AssertionResult Tap(const std::string& name) { return play_test::Tap(d, name, 0.3); }
-    // An interstitial the pacing lets through is waited out and closed, as a player closes it.
-    void CloseAnyCard() {
-        for (int i = 0; i < 3 && Ads().Card(); ++i) {
-            d.Wait(Ads().Settings.RewardedSeconds + 0.2f);
-            ASSERT_TRUE(Tap("CloseButton"));
-        }
-    }
+    void CloseAnyCard() { play_test::CloseAnyCard(d, 0.3); }
     int Slots() { return Game()->GetTray()->SlotCount(); }
     // Picks every toy, kind by kind, until the level is won and its screen opens.
     void WinTheLevel() {

@@ -9,6 +9,8 @@
 
 #include "app/zandrill/zandrill_controller.h"
 #include "engine/scene/scene.h"
+#include "platform/ads/local_ads.h"
+#include "platform/platform_services.h"
 #include "tools/drive/driver.h"
 
 namespace play_test {
@@ -90,10 +92,38 @@ inline ::testing::AssertionResult Tap(quorrel::drive::Driver& d, const std::stri
     return ::testing::AssertionFailure() << error;
 }
 
+// Waits out each test ad card that shows (an interstitial the pacing lets through) and closes it as a player does;
+// `wait` seconds pass after each close.
+inline void CloseAnyCard(quorrel::drive::Driver& d, double wait = 0.6) {
+    for (int i = 0; i < 3 && Pellun::Platform::Local().Card(); ++i) {
+        d.Wait(Pellun::Platform::Local().Settings.RewardedSeconds + 0.2f);
+        ASSERT_TRUE(Tap(d, "CloseButton", wait));
+    }
+}
+
+// Waits for the rewarded test video that a tap asked for, watches it to its end and closes it.
+inline void WatchTestVideo(quorrel::drive::Driver& d, double wait = 0.6) {
+    for (int i = 0; i < 20 && !Pellun::Platform::Local().Card(); ++i) d.Wait(0.25);
+    ASSERT_NE(Pellun::Platform::Local().Card(), nullptr) << "no test video";
+    d.Wait(Pellun::Platform::Local().Settings.RewardedSeconds + 0.2f);
+    ASSERT_TRUE(Tap(d, "CloseButton", wait));
+    ASSERT_EQ(Pellun::Platform::Local().Card(), nullptr);
+}
+
 // Waits until the screen of this name is open, at most `seconds`.
 inline bool WaitForScreen(quorrel::drive::Driver& d, const std::string& screen, double seconds = 20) {
     for (double end = d.Seconds() + seconds; d.Seconds() < end && !IsOpen(screen);) d.Wait(0.1);
     return IsOpen(screen);
+}
+
+// Wins the level under way by picking every toy and claims its stars on the level-complete screen, which is where a
+// due offer opens.
+inline void WinAndClaimStars(quorrel::drive::Driver& d) {
+    PickEveryToy(d);
+    if (::testing::Test::HasFatalFailure()) return;
+    ASSERT_TRUE(WaitForScreen(d, "LevelComplete"));
+    d.Wait(1.6);  // the star has burst in and the buttons have grown
+    ASSERT_TRUE(Tap(d, "LevelComplete/ClaimButton", 3.5));
 }
 
 // Launches the game for a player past the tutorial on level `level` (0-based), with that level in progress unless

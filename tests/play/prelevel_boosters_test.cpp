@@ -67,13 +67,7 @@ class PreLevelBoosters : public ::testing::Test {
         ASSERT_TRUE(play_test::WaitForScreen(d, "LevelBoosters"));
         d.Wait(1);  // the play button shows after a moment
     }
-    // An interstitial the pacing lets through is waited out and closed, as a player closes it.
-    void CloseAnyCard() {
-        for (int i = 0; i < 3 && Pellun::Platform::Local().Card(); ++i) {
-            d.Wait(Pellun::Platform::Local().Settings.RewardedSeconds + 0.2f);
-            Tap("CloseButton");
-        }
-    }
+    void CloseAnyCard() { play_test::CloseAnyCard(d); }
     // Taps play and waits until the level is being played.
     void Play() {
         ASSERT_TRUE(play_test::PassLevelBoosters(d));

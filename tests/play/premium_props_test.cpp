@@ -41,20 +41,9 @@ class PremiumPropsPlay : public ::testing::Test {
   protected:
     void TearDown() override { EXPECT_EQ(d.Errors(), 0); }
     ::testing::AssertionResult Tap(const std::string& name, double wait = 0.3) { return play_test::Tap(d, name, wait); }
-    void CloseAnyCard() {
-        for (int i = 0; i < 3 && Ads().Card(); ++i) {
-            d.Wait(Ads().Settings.RewardedSeconds + 0.2f);
-            ASSERT_TRUE(Tap("CloseButton"));
-        }
-    }
+    void CloseAnyCard() { play_test::CloseAnyCard(d, 0.3); }
     // Wins the level under way and claims its stars, which is where a due offer opens.
-    void WinAndClaimStars() {
-        play_test::PickEveryToy(d);
-        if (HasFatalFailure()) return;
-        ASSERT_TRUE(play_test::WaitForScreen(d, "LevelComplete"));
-        d.Wait(1.6);  // the star has burst in and the buttons have grown
-        ASSERT_TRUE(Tap("LevelComplete/ClaimButton", 3.5));
-    }
+    void WinAndClaimStars() { play_test::WinAndClaimStars(d); }
     bool PremiumKindInPlay(int id) {
         const auto& ids = Game()->GetProps()->RemainingPropsIds();
         return std::find(ids.begin(), ids.end(), id) != ids.end();

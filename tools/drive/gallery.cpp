@@ -393,6 +393,13 @@ bool ShootAs(Driver& driver, const std::string& folder, const std::string& name,
     return true;
 }
 
+void LeaveLevelAndCloseScreens(Driver& driver) {
+    EventManager::DoFireStopGameEvent();
+    driver.Wait(0.6);
+    EventManager::DoFireHideAllViewsEvent();
+    driver.Wait(0.3);
+}
+
 eng::Json RunGallery(Driver& driver, const std::string& folder, std::ostream& out) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);

@@ -15,4 +15,7 @@ eng::Json RunGallery(Driver& driver, const std::string& folder, std::ostream& ou
 // picture could not be taken.
 bool ShootAs(Driver& driver, const std::string& folder, const std::string& name, std::ostream& out, int& shots);
 
+// Leaves the level for the home screen and closes every screen, as the gallery leaves each of its pictures.
+void LeaveLevelAndCloseScreens(Driver& driver);
+
 }  // namespace quorrel::drive

@@ -81,10 +81,7 @@ int ShootLevelBoosters(Driver& driver, const std::string& folder, std::ostream& 
     driver.Wait(1.6);
     if (!ShootAs(driver, folder, "Magnet", out, shots)) ++failures;
     driver.Wait(5);
-    EventManager::DoFireStopGameEvent();
-    driver.Wait(0.6);
-    EventManager::DoFireHideAllViewsEvent();
-    driver.Wait(0.3);
+    LeaveLevelAndCloseScreens(driver);
 
     // The power ball got for the coming level through its Get button and the test video: the block shows it
     // equipped.
@@ -96,10 +93,7 @@ int ShootLevelBoosters(Driver& driver, const std::string& folder, std::ostream& 
     driver.Wait(0.5);
     if (!ShootAs(driver, folder, "LevelBoosters-powerball", out, shots)) ++failures;
     // Out of the level and every screen closed, as the gallery leaves each of its pictures.
-    EventManager::DoFireStopGameEvent();
-    driver.Wait(0.6);
-    EventManager::DoFireHideAllViewsEvent();
-    driver.Wait(0.3);
+    LeaveLevelAndCloseScreens(driver);
     return failures;
 }
 

@@ -111,10 +111,7 @@ int ShootBoostTutorials(Driver& driver, const std::string& folder, std::ostream&
     // Out of the level and every screen closed, as the gallery leaves each of its pictures; the tutorials stay done
     // for whatever is pictured after.
     for (const auto& [key, value] : done) Driver::SetSavedValue(key, value);
-    EventManager::DoFireStopGameEvent();
-    driver.Wait(0.6);
-    EventManager::DoFireHideAllViewsEvent();
-    driver.Wait(0.3);
+    LeaveLevelAndCloseScreens(driver);
     return failures;
 }
 
