@@ -2,6 +2,7 @@
 
 #include "platform/ads/local_ads.h"
 #include "platform/consent/local_consent.h"
+#include "platform/store/local_store.h"
 
 namespace Pellun::Platform {
 
@@ -13,6 +14,10 @@ LocalAds& TheLocalAds() {
 LocalConsent& TheLocalConsent() {
     static LocalConsent consent;
     return consent;
+}
+LocalStore& TheLocalStore() {
+    static LocalStore store;
+    return store;
 }
 }  // namespace
 
@@ -26,9 +31,14 @@ LocalAds& Local() { return TheLocalAds(); }
 
 LocalConsent& LocalConsentModule() { return TheLocalConsent(); }
 
+IStore& Store() { return TheLocalStore(); }
+
+LocalStore& LocalStoreService() { return TheLocalStore(); }
+
 void ResetServices() {
     TheLocalAds().Reset();
     TheLocalConsent().Reset();
+    TheLocalStore().Reset();
 }
 
 }  // namespace Pellun::Platform

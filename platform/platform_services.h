@@ -4,11 +4,13 @@
 #include "platform/ads/ad_mediation.h"
 #include "platform/ads/ads_facade.h"
 #include "platform/consent/consent.h"
+#include "platform/store/store.h"
 
 namespace Pellun::Platform {
 
 class LocalAds;
 class LocalConsent;
+class LocalStore;
 
 // The ad-mediation service.
 IAdMediation& AdMediation();
@@ -16,11 +18,15 @@ IAdMediation& AdMediation();
 IAdsFacade& AdsFacade();
 // The consent module.
 IConsent& Consent();
+// The store that sells the game's products.
+IStore& Store();
 // The local ads behind both, for the tests and the driver to set up.
 LocalAds& Local();
 // The local consent module behind Consent().
 LocalConsent& LocalConsentModule();
-// Clears what a launch left (shown ads and popups, listeners, loads on their way) and puts the local ads'
+// The local store behind Store().
+LocalStore& LocalStoreService();
+// Clears what a launch left (shown ads, sheets and popups, listeners, loads on their way) and puts the local ads'
 // settings back to their defaults; every launch starts from here.
 void ResetServices();
 

@@ -28,4 +28,9 @@ fi
 
 preset="${1:-release}"
 [ -f "build/$preset/build.ninja" ] || cmake --preset "$preset" >/dev/null
-cmake --build --preset "$preset"
+# A compiler of the bigger files takes up to about 1.5 GiB: keep the jobs within the memory there is.
+mem_kib=$(awk '/MemAvailable/ {print $2}' /proc/meminfo)
+jobs=$((mem_kib / 1572864))
+((jobs <= $(nproc))) || jobs=$(nproc)
+((jobs >= 1)) || jobs=1
+cmake --build --preset "$preset" --parallel "$jobs"

@@ -30,6 +30,8 @@ void GameController::Initialize() {
     // So are the stars of a level won in an earlier run whose level-complete screen was left unclaimed.
     Pellun::Casual::Quorrel::OwedStars::SettleAll();
     _streakController = std::make_unique<Pellun::Casual::Streak::StreakController>();
+    // The grant path comes before the owners of the goods it gives.
+    _marketController = std::make_unique<Pellun::Casual::Market::MarketController>();
     _miniTrayStoreController = std::make_unique<Pellun::Casual::Quorrel::MiniTrayStoreController>(*this);
     _powerBallController = std::make_unique<Pellun::Casual::Quorrel::PowerBallController>(*this);
     _gameReloadController = std::make_unique<GameReloadController>();
@@ -57,6 +59,7 @@ void GameController::OnDestroy() {
     _gameReloadController.reset();
     _miniTrayStoreController.reset();
     _powerBallController.reset();
+    _marketController.reset();
     _streakController.reset();
 }
 

@@ -11,6 +11,7 @@
 #include "app/flow/tips_controller.h"
 #include "app/flow/world_controller.h"
 #include "app/levels/level_controller.h"
+#include "economy/market/market_controller.h"
 #include "engine/scene/component.h"
 #include "kit/config/configs_meta_loader_config.h"
 #include "kit/data/meta_level_records.h"
@@ -80,6 +81,7 @@ class GameController : public eng::Component {
     std::shared_ptr<ILevelData> _simpleLevelData;
 
     std::unique_ptr<Pellun::Casual::Streak::StreakController> _streakController;
+    std::unique_ptr<Pellun::Casual::Market::MarketController> _marketController;
     std::unique_ptr<Pellun::Casual::Quorrel::MiniTrayStoreController> _miniTrayStoreController;
     std::unique_ptr<Pellun::Casual::Quorrel::PowerBallController> _powerBallController;
     std::unique_ptr<GameReloadController> _gameReloadController;

@@ -1,8 +1,8 @@
 #include "level_features/boosters/level_boost.h"
 
+#include "economy/boosters/level_boosters_state.h"
 #include "kit/config/configs.h"
 #include "kit/events/event_manager.h"
-#include "level_features/boosters/level_boosters_state.h"
 
 namespace Pellun::Casual::Quorrel {
 

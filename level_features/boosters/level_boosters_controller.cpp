@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
+#include "economy/boosters/level_boosters_state.h"
 #include "kit/config/configs.h"
 #include "kit/data/currency_manager.h"
 #include "kit/events/event_manager.h"
-#include "level_features/boosters/level_boosters_state.h"
 
 namespace Pellun::Casual::Quorrel {
 

@@ -1,12 +1,12 @@
 #include "level_features/boosters/smart_boost_selection.h"
 
+#include "economy/boosters/level_boosters_state.h"
 #include "engine/time/time.h"
 #include "kit/config/configs.h"
 #include "kit/events/event_manager.h"
 #include "kit/feedback/settings_database.h"
 #include "level_features/boosters/gameplay/boost_helper.h"
 #include "level_features/boosters/level_boost.h"
-#include "level_features/boosters/level_boosters_state.h"
 
 namespace Pellun::Casual::Quorrel {
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "economy/boosters/level_boosters_state.h"
 #include "engine/tweens/tweens.h"
 #include "engine/ui/canvas.h"
 #include "kit/config/configs.h"
 #include "kit/events/event_manager.h"
 #include "kit/ui/ui_animation_handler.h"
-#include "level_features/boosters/level_boosters_state.h"
 
 using PellunKit::Events::Bind;
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/boosters/level_boosters_state.h"
 #include "engine/assets/assets.h"
 #include "engine/prefs/prefs.h"
 #include "engine/time/time.h"
@@ -16,7 +17,6 @@
 #include "kit/feedback/settings_database.h"
 #include "level_features/boosters/gameplay/boost_helper.h"
 #include "level_features/boosters/level_boost.h"
-#include "level_features/boosters/level_boosters_state.h"
 #include "level_features/boosters/smart_boost_selection.h"
 #include "tests/engine/fixture.h"
 

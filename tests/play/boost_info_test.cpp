@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "app/zandrill/zandrill_controller.h"
+#include "economy/boosters/level_boosters_state.h"
 #include "kit/config/configs.h"
 #include "kit/events/event_manager.h"
 #include "level_features/boosters/boosters_reward_view.h"
 #include "level_features/boosters/info/booster_info_view.h"
-#include "level_features/boosters/level_boosters_state.h"
 #include "meta/home/boosts_reward_view.h"
 #include "platform/ads/local_ads.h"
 #include "platform/platform_services.h"

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "app/zandrill/zandrill_controller.h"
+#include "economy/boosters/level_boosters_state.h"
 #include "engine/scene/node.h"
 #include "kit/config/configs.h"
 #include "kit/data/currency_manager.h"
 #include "kit/events/event_manager.h"
-#include "level_features/boosters/level_boosters_state.h"
 #include "match/power_ups/power_ups_controller.h"
 #include "meta/streak/streak_ufo.h"
 #include "platform/ads/local_ads.h"

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "app/zandrill/zandrill_controller.h"
+#include "economy/boosters/level_boosters_state.h"
 #include "engine/scene/scene.h"
 #include "kit/config/configs.h"
 #include "kit/data/currency_manager.h"
 #include "kit/events/event_manager.h"
 #include "level_features/boosters/gameplay/boost_helper.h"
 #include "level_features/boosters/level_boost.h"
-#include "level_features/boosters/level_boosters_state.h"
 #include "level_features/hud/gameplay_hud_view.h"
 #include "tests/play/play_fixture.h"
 #include "tools/drive/driver.h"

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "app/zandrill/zandrill_controller.h"
+#include "economy/boosters/level_boosters_state.h"
 #include "kit/config/configs.h"
 #include "kit/data/currency_manager.h"
 #include "kit/events/event_manager.h"
-#include "level_features/boosters/level_boosters_state.h"
 #include "platform/ads/local_ads.h"
 #include "platform/platform_services.h"
 #include "tests/play/play_fixture.h"

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/zandrill/zandrill_controller.h"
+#include "economy/boosters/level_boosters_state.h"
 #include "economy/cash/cash_view.h"
 #include "engine/app/application.h"
 #include "engine/assets/assets.h"
@@ -18,7 +19,6 @@
 #include "level_features/boosters/gameplay/freeze_time_boost_view.h"
 #include "level_features/boosters/gameplay/hint_boost_view.h"
 #include "level_features/boosters/gameplay/shuffle_boost_view.h"
-#include "level_features/boosters/level_boosters_state.h"
 #include "level_features/premium_props/premium_prop_rv_offer_view.h"
 #include "match/core/match_interfaces.h"
 #include "match/feedback/appreciation_banner_view.h"
@@ -27,6 +27,7 @@
 #include "platform/ads/local_ads.h"
 #include "platform/consent/local_consent.h"
 #include "platform/platform_services.h"
+#include "platform/store/local_store.h"
 #include "tools/drive/gallery_boosters.h"
 #include "tools/drive/gallery_info.h"
 #include "tools/drive/gallery_level_end.h"
@@ -308,7 +309,8 @@ int ShootStreakUfo(Driver& driver, const std::string& folder, std::ostream& out,
     return shot ? 0 : 1;
 }
 
-// The local services' own screens: a rewarded test ad part-way through its countdown, and the privacy dialog.
+// The local services' own screens: a rewarded test ad part-way through its countdown, the privacy dialog and the
+// test purchase sheet.
 int ShootLocalServices(Driver& driver, const std::string& folder, std::ostream& out, int& parts) {
     int failures = 0;
     for (int i = 0; i < 20 && !EventManager::DoFireIsRvLoadedEvent(); ++i) driver.Wait(0.25);
@@ -327,6 +329,16 @@ int ShootLocalServices(Driver& driver, const std::string& folder, std::ostream& 
     driver.Wait(kOpenSeconds);
     if (!ShootAs(driver, folder, "PrivacyDialog", out, parts)) ++failures;
     Pellun::Platform::LocalConsentModule().Reset();
+    driver.Wait(0.3);
+    Pellun::Platform::Store().Purchase("booster_bundle");
+    driver.Wait(kOpenSeconds);
+    if (auto* sheet = Pellun::Platform::LocalStoreService().Sheet()) {
+        if (!ShootAs(driver, folder, "TestPurchaseSheet", out, parts)) ++failures;
+        sheet->Close();
+    } else {
+        eng::log::Error("gallery: the test purchase sheet did not show");
+        ++failures;
+    }
     driver.Wait(0.3);
     return failures;
 }

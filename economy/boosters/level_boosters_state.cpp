@@ -1,4 +1,4 @@
-#include "level_features/boosters/level_boosters_state.h"
+#include "economy/boosters/level_boosters_state.h"
 
 #include "kit/config/configs.h"
 #include "kit/data/database_manager.h"
