@@ -39,6 +39,7 @@ void GameController::Initialize() {
     _gameLivesController = std::make_unique<Pellun::Casual::GameLives::GameLivesController>(*this);
     _levelController = std::make_unique<::LevelController>();
     _tipsController = std::make_unique<Pellun::Casual::Quorrel::TipsController>();
+    _rateUsController = std::make_unique<Pellun::Casual::Prompts::RateUsController>();
     if (UIViewController) UIViewController->Show({});
     if (WorldController) WorldController->Initialize();
     // The file's rows reach their owners through the hub, so every owner of a table exists by now.
@@ -52,6 +53,7 @@ void GameController::OnDestroy() {
     if (!_initialized) return;
     RemoveEvents();
     DataLoader::MetaLoader::SetConfig(nullptr);
+    _rateUsController.reset();
     _tipsController.reset();
     _levelController.reset();
     _gameLivesController.reset();

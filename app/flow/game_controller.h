@@ -20,6 +20,7 @@
 #include "level_features/mini_tray/mini_tray_store_controller.h"
 #include "match/power_ball/power_ball_controller.h"
 #include "meta/lives/game_lives_controller.h"
+#include "meta/prompts/rate_us_controller.h"
 #include "meta/streak/streak_controller.h"
 
 namespace PellunKit::Game {
@@ -88,6 +89,7 @@ class GameController : public eng::Component {
     std::unique_ptr<::GameStateController> _gameStateController;
     std::unique_ptr<::LevelController> _levelController;
     std::unique_ptr<Pellun::Casual::Quorrel::TipsController> _tipsController;
+    std::unique_ptr<Pellun::Casual::Prompts::RateUsController> _rateUsController;
     std::unique_ptr<Pellun::Casual::Quorrel::DailyLimitController> _dailyLimitController;
     std::unique_ptr<Pellun::Casual::GameLives::GameLivesController> _gameLivesController;
     Configurations::ConfigsMetaLoaderConfig _metaLoaderConfig;

@@ -1,6 +1,6 @@
 #pragma once
 // The application asset: frame rate, start-up delays, ad units, analytics keys and attribution tokens, the
-// piggy bank's product and the mini tray offer counts. The platform pairs are read through accessors that
+// piggy bank's product, the mini tray offer counts and the store page that the rate-us prompt opens. The platform pairs are read through accessors that
 // answer this platform's value.
 #include <string>
 #include <vector>
@@ -29,11 +29,12 @@ class AppConfig {
     int MiniTrayOfferCount = 0;
     int MinTimeToShowMiniTrayRvOffer = 0;
     InAppProduct PiggyBankProduct;
+    std::string RateUsAddress;  // the game's page in the app store; empty until the game is published there
     ENG_FIELDS(AppTargetFrameRate, ForceReloadDelay, AppLoadingTime, RemoteConfigsRecieveTimeout,
                RemoveAdsOfferLevelToShow, EnvironmentKeyDev, EnvironmentKeyLive, CollectUrl, EngageUrl,
                RewardedAdUnitIdAndroid, RewardedAdUnitIdIos, InterstitialAdUnitIdAndroid, InterstitialAdUnitIdIos,
                BannerAdUnitIdAndroid, BannerAdUnitIdIos, FirstMiniTrayOfferCount, MiniTrayOfferCount,
-               MinTimeToShowMiniTrayRvOffer, PiggyBankProduct, _adjustAppTokenAndroid, _adjustD3RetainedAndroidEventId,
+               MinTimeToShowMiniTrayRvOffer, PiggyBankProduct, RateUsAddress, _adjustAppTokenAndroid, _adjustD3RetainedAndroidEventId,
                _adjustD7RetainedAndroidEventId, _adjustWatchedRewarded5AndroidEventId,
                _adjustWatchedRewarded15AndroidEventId, _adjustWatchedRewarded25ExtensionAndroidEventId,
                _adjustWatchedInters5AndroidEventId, _adjustWatchedInters15AndroidEventId,
