@@ -1,7 +1,7 @@
 #pragma once
 // The application asset: frame rate, start-up delays, ad units, analytics keys and attribution tokens, the
-// piggy bank's product, the mini tray offer counts and the store page that the rate-us prompt opens. The platform pairs are read through accessors that
-// answer this platform's value.
+// piggy bank's product, the mini tray offer counts and the store page that the rate-us prompt opens. The platform pairs
+// are read through accessors that answer this platform's value.
 #include <string>
 #include <vector>
 
@@ -34,8 +34,8 @@ class AppConfig {
                RemoveAdsOfferLevelToShow, EnvironmentKeyDev, EnvironmentKeyLive, CollectUrl, EngageUrl,
                RewardedAdUnitIdAndroid, RewardedAdUnitIdIos, InterstitialAdUnitIdAndroid, InterstitialAdUnitIdIos,
                BannerAdUnitIdAndroid, BannerAdUnitIdIos, FirstMiniTrayOfferCount, MiniTrayOfferCount,
-               MinTimeToShowMiniTrayRvOffer, PiggyBankProduct, RateUsAddress, _adjustAppTokenAndroid, _adjustD3RetainedAndroidEventId,
-               _adjustD7RetainedAndroidEventId, _adjustWatchedRewarded5AndroidEventId,
+               MinTimeToShowMiniTrayRvOffer, PiggyBankProduct, RateUsAddress, _adjustAppTokenAndroid,
+               _adjustD3RetainedAndroidEventId, _adjustD7RetainedAndroidEventId, _adjustWatchedRewarded5AndroidEventId,
                _adjustWatchedRewarded15AndroidEventId, _adjustWatchedRewarded25ExtensionAndroidEventId,
                _adjustWatchedInters5AndroidEventId, _adjustWatchedInters15AndroidEventId,
                _adjustWatchedInters25AndroidEventId, _adjustLevel1CompleteAndroidEventId,
