@@ -505,6 +505,11 @@ void ZandrillController::ApplyExtendLevelTime() {
         _tutorialController->HideBoostTutorial(LevelBoostType::ExtendTime, _extraTimeModel->Placement);
 }
 
+void ZandrillController::LevelWon() {
+    if (_streakUfo) _streakUfo->LevelWon();
+    if (_powerBall) _powerBall->LevelWon();
+}
+
 void ZandrillController::ApplyUfo(int propsToRemove, eng::Vector3 targetPosition) {
     GetProps()->ApplyUfo(propsToRemove, targetPosition);
 }

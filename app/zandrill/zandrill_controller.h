@@ -91,6 +91,7 @@ class ZandrillController : public BaseGameController<ZandrillRefs>,
     PowerUpsController* GetPowerUps() override { return _powerUpsController.get(); }
     PowerBall* GetPowerBall() { return _powerBall.get(); }
     SmartBoostSelection* GetSmartBoostSelection() override { return _smartBoostSelection.get(); }
+    void LevelWon() override;
     bool IsChallengeLevel() override { return _dataModel && _dataModel->LevelType() == LevelType::DailyChallenge; }
     void CheckForMiniLiveOpsPropSpawn() override {}
     void ShowBanner() override;

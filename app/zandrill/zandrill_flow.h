@@ -34,6 +34,9 @@ class IZandrillFlow {
     virtual PowerUpsController* GetPowerUps() { return nullptr; }
     // The in-level booster suggestions; null where there are none.
     virtual SmartBoostSelection* GetSmartBoostSelection() { return nullptr; }
+    // The level is won: from now on the win holds the player's input until its screen opens, so whatever held
+    // it before (the streak UFO, the power ball's drop) must not hand it back.
+    virtual void LevelWon() {}
     // The loaded record is a daily challenge.
     virtual bool IsChallengeLevel() = 0;
     virtual void CheckForMiniLiveOpsPropSpawn() = 0;

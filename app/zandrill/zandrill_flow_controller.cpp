@@ -46,6 +46,7 @@ bool IsTutorial(IZandrillFlow* flow) { return flow->GetTutorial() && flow->GetTu
 void ZandrillFlowController::AllPropsMatched() {
     if (!BeginEnd()) return;
     ++_wins;
+    _flowHandler->LevelWon();
     EventManager::DoFireSetGameplayInputBlockerEvent(true);
     StopBoostTutorials();
     const int remainingTime = _flowHandler->GetClock()->GameComplete();

@@ -56,6 +56,17 @@ void PowerBall::ClearPowerBallState() {
     SetBlocker(false);
 }
 
+void PowerBall::LevelWon() {
+    if (!_isDropping) return;
+    ++_drop;
+    _isDropping = false;
+    if (_powerBallRefs && _powerBallRefs->PowerBall) {
+        eng::tween::Kill(_powerBallRefs->PowerBall.Get());
+        _powerBallRefs->PowerBall->SetActive(false);
+    }
+    _blockerUp = false;
+}
+
 void PowerBall::PowerBallLoaded(int drop) {
     if (drop != _drop) return;
     if (++_powerUpsCount == _powerUpsToDrop) StartDrop(drop);

@@ -42,6 +42,9 @@ class PowerBall {
     void LoadPowerBall(LevelType levelType, bool loadWithDelay);
     // The level ended: its next attempt may drop again.
     void ClearPowerBallState();
+    // The level was won: a drop under way stops and its orb goes; the input it held is the win's from now on.
+    // The power-ups it made burst with the others.
+    void LevelWon();
     // True while a drop is under way.
     bool IsDropping() const { return _isDropping; }
 

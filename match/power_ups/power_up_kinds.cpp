@@ -43,8 +43,9 @@ void BombPowerUp::ApplyPowerUp() {
             Stop(self->_trailParticles);
             Play(self->_completeParticles);
             self->SetRendererState(false);
-            self->_PowerUp->ApplyBomb(self.Get(), self->_PowerUpType);
+            // Let go before acting: a blast that empties the ball wins the level, and the win holds the input.
             EventManager::DoFireSetGameplayInputBlockerEvent(false);
+            self->_PowerUp->ApplyBomb(self.Get(), self->_PowerUpType);
             SoundsController::PlaySound(SoundType::BombBlast);
             HapticImpact::MediumHapticImpact();
         });
@@ -70,8 +71,9 @@ void RocketPowerUp::ApplyPowerUp() {
             Stop(self->_trailParticles);
             Play(self->_completeParticles);
             self->SetRendererState(false);
-            self->_PowerUp->ApplyRocket(self.Get(), self->_PowerUpType);
+            // As the bomb: let go before a blast that may win the level.
             EventManager::DoFireSetGameplayInputBlockerEvent(false);
+            self->_PowerUp->ApplyRocket(self.Get(), self->_PowerUpType);
             SoundsController::PlaySound(SoundType::RocketBlast);
             HapticImpact::MediumHapticImpact();
         });

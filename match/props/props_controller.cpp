@@ -542,7 +542,8 @@ void PropsController::HoldInput() {
 
 void PropsController::ReleaseInput() {
     if (_inputBlocks == 0) return;
-    if (--_inputBlocks == 0) EventManager::DoFireSetGameplayInputBlockerEvent(false);
+    // An action that emptied the ball leaves the input to the win, which holds it until its screen opens.
+    if (--_inputBlocks == 0 && !_allMatchedReported) EventManager::DoFireSetGameplayInputBlockerEvent(false);
 }
 
 void PropsController::StopActions() {

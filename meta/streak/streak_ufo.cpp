@@ -39,10 +39,17 @@ void StreakUfo::EndFlight() {
             refs->Ufo->SetActive(false);
         }
     }
+    ReleaseInput();
+}
+
+void StreakUfo::ReleaseInput() {
+    if (!_holdsInput) return;
+    _holdsInput = false;
     EventManager::DoFireSetGameplayInputBlockerEvent(false);
 }
 
 void StreakUfo::ApplyUfo() {
+    _holdsInput = true;
     EventManager::DoFireSetGameplayInputBlockerEvent(true);
     const int streak = std::max(1, EventManager::DoFireGetCurrentStreakCountEvent());
     const std::vector<int>& table = PellunKit::Configurations::Configs::GameConfigs->PropsToRemoveByUfo;
@@ -125,7 +132,7 @@ void StreakUfo::UfoComplete() {
         })
         .SetTarget(ufo);
     _running = false;
-    EventManager::DoFireSetGameplayInputBlockerEvent(false);
+    ReleaseInput();
 }
 
 }  // namespace Pellun::Casual::Quorrel

@@ -47,6 +47,9 @@ class StreakUfo {
     // A normal level ended (won, lost or restarted): the next one may have its UFO. A flight still under way
     // ends here, so that no UFO hangs over the next level and gameplay input is not left blocked.
     void ClearUfoState();
+    // The level was won while the UFO flies (it took the last kinds): the flight goes on to its end, but the
+    // input is the win's from now on, and the UFO's departure does not hand it back.
+    void LevelWon() { _holdsInput = false; }
     // How many times the UFO has booped since it started (one per toy that reached it).
     int Boops() const { return _boops; }
     // Whether the UFO is in flight now.
@@ -59,6 +62,7 @@ class StreakUfo {
     void BoopUfo();
     void UfoComplete();
     void EndFlight();
+    void ReleaseInput();
 
     PellunKit::Database::DatabaseBoolState _ufoLoadState{kUfoLoadedKey};
     eng::Handle<eng::Component> _runner;
@@ -67,6 +71,8 @@ class StreakUfo {
     eng::RoutineHandle _ufoRoutine;
     int _boops = 0;
     bool _running = false;
+    // The UFO blocks the player's input from its start to its departure.
+    bool _holdsInput = false;
 };
 
 }  // namespace Pellun::Casual::Quorrel

@@ -76,6 +76,8 @@ int ShootLevelBoosters(Driver& driver, const std::string& folder, std::ostream& 
         return failures + 1;
     driver.Wait(0.3);
     if (!ShootAs(driver, folder, "LevelBoosters-selected", out, shots)) ++failures;
+    // The magnet alone, so that its picture is not dimmed by the extra time's clock.
+    if (!Tap(driver, "LevelBoosters/Container/Boosters/ExtendTimeBoost/Unlocked")) return failures + 1;
     if (!Tap(driver, kPlay)) return failures + 1;
     // The start step brings the magnet in; a moment later it hangs over the ball, pulling.
     driver.Wait(1.6);
