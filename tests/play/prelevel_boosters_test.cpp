@@ -12,6 +12,7 @@
 #include "kit/config/configs.h"
 #include "kit/data/currency_manager.h"
 #include "kit/events/event_manager.h"
+#include "kit/ui/views.h"
 #include "platform/ads/local_ads.h"
 #include "platform/platform_services.h"
 #include "tests/play/play_fixture.h"
@@ -42,6 +43,23 @@ int Count(LevelBoostType type) {
 }
 bool Marked(const char* mark) { return Driver::FindActive(mark) != nullptr; }
 int Marker() { return std::stoi(Driver::SavedValue("OfferedLevelBoosterKeyNormal")); }
+
+// The bottom and top edges of a laid-out interface node, in world units.
+struct Edges {
+    float bottom = 0, top = 0;
+};
+Edges EdgesOf(const std::string& name) {
+    eng::Node* node = Driver::FindActive(name);
+    if (!node || !node->TryRect()) return {};
+    const eng::Vector4 r = node->TryRect()->rect;
+    const float scale = node->LossyScale().y;
+    const float bottom = node->Position().y + r.y * scale;
+    return {bottom, bottom + r.w * scale};
+}
+
+struct Daily {
+    bool IsChallenge() { return true; }
+};
 
 // The in-level booster buttons' slides as the magnet asks for them, with the moment of each.
 struct Slides {
@@ -246,6 +264,58 @@ TEST_F(PreLevelBoosters, ALossOffersTheScreenAgainAtTheRetry) {
     ASSERT_TRUE(play_test::WaitForLevel(d));
     EXPECT_EQ(Marker(), kLevel);
     EXPECT_EQ(Count(LevelBoostType::Magnet), 1);
+}
+
+// The popup keeps no empty band: whichever of the streak and the power ball has nothing to show, play follows the
+// last band shown at the same distance, the popup shrinks around it and stays centred.
+TEST_F(PreLevelBoosters, APanelLeftOutClosesUpAndThePopupShrinksAroundTheRest) {
+    const std::string c = "LevelBoosters/Container/";
+    struct Shape {
+        float gapAbovePlay, marginBelowPlay, middle, height;
+    };
+    const auto measure = [&](const std::string& above) {
+        const Edges container = EdgesOf("LevelBoosters/Container"), play = EdgesOf(c + "OkButton");
+        return Shape{EdgesOf(c + above).bottom - play.top, play.bottom - container.bottom,
+                     (container.bottom + container.top) / 2, container.top - container.bottom};
+    };
+
+    // Level 17 offers the power ball under the streak.
+    OpenAt(kLevel);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(Driver::FindActive(c + "PowerBallAnchor/PowerBallView"));
+    const Shape full = measure("PowerBallAnchor");
+    const float toggleGap = EdgesOf(c + "Boosters").bottom - EdgesOf(c + "Streak").top;
+    EXPECT_GT(full.gapAbovePlay, 0);
+    EXPECT_GT(toggleGap, 0);
+
+    // Level 10 comes before the power ball: play moves up under the streak.
+    OpenAt(9);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_FALSE(Driver::FindActive(c + "PowerBallAnchor/PowerBallView"));
+    const Shape noPowerBall = measure("Streak");
+    EXPECT_NEAR(noPowerBall.gapAbovePlay, full.gapAbovePlay, 0.01f);
+    EXPECT_NEAR(noPowerBall.marginBelowPlay, full.marginBelowPlay, 0.01f);
+    EXPECT_NEAR(noPowerBall.middle, full.middle, 0.01f);
+    EXPECT_LT(noPowerBall.height, full.height);
+
+    // Without the streak (a daily level shows none), the power ball moves up under the toggles.
+    OpenAt(kLevel);
+    ASSERT_FALSE(HasFatalFailure());
+    Daily daily;
+    EventManager::OnIsChallengeLevel.ClearAllListeners();
+    EventManager::OnIsChallengeLevel += PellunKit::Events::Bind(&daily, &Daily::IsChallenge);
+    EventManager::DoFireHideViewEvent(PellunKit::UIView::Views::LevelBoosters);
+    EventManager::DoFireShowViewEvent(UIViewDataModel(PellunKit::UIView::Views::LevelBoosters));
+    d.Wait(1);
+    ASSERT_FALSE(Driver::FindActive(c + "Streak"));
+    ASSERT_TRUE(Driver::FindActive(c + "PowerBallAnchor/PowerBallView"));
+    const Shape noStreak = measure("PowerBallAnchor");
+    EXPECT_NEAR(EdgesOf(c + "Boosters").bottom - EdgesOf(c + "PowerBallAnchor").top, toggleGap, 0.01f);
+    EXPECT_NEAR(noStreak.gapAbovePlay, full.gapAbovePlay, 0.01f);
+    EXPECT_NEAR(noStreak.marginBelowPlay, full.marginBelowPlay, 0.01f);
+    EXPECT_NEAR(noStreak.middle, full.middle, 0.01f);
+    EXPECT_LT(noStreak.height, full.height);
+    EventManager::OnIsChallengeLevel -= PellunKit::Events::Bind(&daily, &Daily::IsChallenge);
 }
 
 }  // namespace

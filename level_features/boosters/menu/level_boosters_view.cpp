@@ -14,6 +14,17 @@ using PellunKit::Events::Bind;
 using PellunKit::UIView::ViewAnimationController;
 using PellunKit::UIView::Views;
 
+namespace {
+
+// How far the bottom edge of a rectangle anchored at one point stands above the bottom of a parent `height` high.
+float BottomAboveBottom(const eng::Node* node, float height) {
+    const eng::RectTransform* r = node ? node->TryRect() : nullptr;
+    if (!r) return 0;
+    return r->anchorMin.y * height + r->anchoredPosition.y - r->sizeDelta.y * r->pivot.y;
+}
+
+}  // namespace
+
 void LevelBoostersView::Initialize() {
     BaseUIViewController::Initialize();
     if (!_viewRefs) return;
@@ -23,6 +34,23 @@ void LevelBoostersView::Initialize() {
     _viewAnimController =
         std::make_unique<ViewAnimationController>(_viewRefs->Container.Get(), _viewRefs->OverlayImage.Get());
     if (_viewRefs->OkButton) _playInitialScale = _viewRefs->OkButton->GetNode().LocalScale();
+    // The bands hang from the popup's top and the power ball and play stand on its bottom, so the popup's height
+    // alone closes a gap. A band takes its height and the space above it along, so what follows keeps its own
+    // space to what is left above.
+    eng::Node* container = _viewRefs->Container.Get();
+    if (container) {
+        _containerHeight = container->Rect().sizeDelta.y;
+        eng::Node* toggles = _viewRefs->boostViews.empty() || !_viewRefs->boostViews.front()
+                                 ? nullptr
+                                 : _viewRefs->boostViews.front()->GetNode().Parent();
+        eng::Node* streak = _viewRefs->StreakObject.Get();
+        eng::Node* powerBall = _viewRefs->PowerBallView ? _viewRefs->PowerBallView->GetNode().Parent() : nullptr;
+        if (toggles && streak)
+            _streakBand = BottomAboveBottom(toggles, _containerHeight) - BottomAboveBottom(streak, _containerHeight);
+        if (streak && powerBall)
+            _powerBallBand =
+                BottomAboveBottom(streak, _containerHeight) - BottomAboveBottom(powerBall, _containerHeight);
+    }
     _boostTutorialTrigger = EventManager::DoFireGetBoostTutorialTriggerDataEvent().BoostTutorialTrigger;
 }
 
@@ -70,7 +98,19 @@ void LevelBoostersView::Show(std::any model) {
     if (_viewRefs->DailyChallengeObject) _viewRefs->DailyChallengeObject->SetActive(false);
     ShowPlayButton();
     if (auto* powerBall = _viewRefs->PowerBallView.Get()) powerBall->Show();
+    FitToShownBands();
     if (!_isChallengeLevel) OfferBoostTutorial();
+}
+
+void LevelBoostersView::FitToShownBands() {
+    eng::Node* container = _viewRefs->Container.Get();
+    if (!container || _containerHeight <= 0) return;
+    const auto shown = [](const eng::Handle<eng::Node>& node) { return node && node->ActiveSelf(); };
+    float fold = 0;
+    if (auto* powerBall = _viewRefs->PowerBallView.Get(); powerBall && !powerBall->GetNode().ActiveSelf())
+        fold += _powerBallBand;
+    if (!shown(_viewRefs->StreakObject) && !shown(_viewRefs->DailyChallengeObject)) fold += _streakBand;
+    container->Rect().sizeDelta.y = _containerHeight - fold;
 }
 
 void LevelBoostersView::OfferBoostTutorial() {

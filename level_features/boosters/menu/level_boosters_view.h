@@ -75,6 +75,10 @@ class LevelBoostersView : public PellunKit::UIView::BaseUIViewController<LevelBo
     void ShowLevelInfo();
     void ShowStreak();
     void ShowPlayButton();
+    // The popup gives back the height of each band that has nothing to show on this level (the power ball before
+    // it unlocks and on a daily level, the streak where neither it nor the daily panel shows), so that the play
+    // button follows the last band shown.
+    void FitToShownBands();
     // On a normal level: the magnet's tutorial when it qualifies, else the extra time's.
     void OfferBoostTutorial();
     bool OfferBoostTutorial(LevelBoostType type, int level);
@@ -86,6 +90,10 @@ class LevelBoostersView : public PellunKit::UIView::BaseUIViewController<LevelBo
     bool _keepSelection = false;
     // The level whose selection waits for the way back from the streak's info, or -1.
     int _heldLevel = -1;
+    // The popup's full height, and what it gives back without the power ball and without the streak's band.
+    float _containerHeight = 0;
+    float _powerBallBand = 0;
+    float _streakBand = 0;
     eng::Vector3 _playInitialScale{1, 1, 1};
     eng::Tween _playTween;
     int _showId = 0;
