@@ -110,6 +110,7 @@ constexpr std::array kWaysOn = {
     "PowerBallOffer/Container/DeclineButton",               // the bot watches no videos for the power ball
     "PropsPackUnlocked/ContinueButton",                     // take the new pack's toys
     "PremiumPropRvOffer/Container/RvGroup/NoThanksButton",  // the bot watches no videos for premium toys
+    "RateUsView/Container/ExitButton",                      // the bot leaves rating to people
     "LevelComplete/OpenPackButton",                         // a full gift box
     "LevelComplete/ClaimButton",                            // bank the level's stars
     "LevelComplete/NextButton",
