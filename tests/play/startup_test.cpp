@@ -9,6 +9,7 @@
 #include "engine/scene/scene.h"
 #include "engine/time/date.h"
 #include "kit/data/currency_manager.h"
+#include "kit/data/session_time_controller.h"
 #include "kit/events/event_manager.h"
 #include "tools/drive/driver.h"
 
