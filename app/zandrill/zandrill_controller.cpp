@@ -91,6 +91,7 @@ void ZandrillController::Initialize() {
                                      _tutorialController->TutorialPropHandler(), _smartBoostSelection.get());
     refs.ClockController->Initialize(_zandrillFlowController.get(), _heartBeatController.get());
     refs.ClockController->SetClockHold(this);
+    _smartBoostSelection->SetClockHold(this);
     refs.TrayController->Initialize(_zandrillFlowController.get(), refs.PropsController.Get(),
                                     _zandrillFlowController.get(), _heartBeatController.get(), refs.WorldCamera.Get());
     refs.OrbController->Initialize(_tutorialController->OrbTutorialHandler());
