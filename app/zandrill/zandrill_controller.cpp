@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/scene/scene.h"
 #include "engine/time/date.h"
 #include "engine/tweens/tweens.h"
 #include "kit/events/event_manager.h"
@@ -55,6 +56,7 @@ void ZandrillController::NextGeneration() {
     _pendingStart = nullptr;
     _boosterStart = nullptr;
     _heldSteps.clear();
+    _isResumeHeld = false;
 }
 
 void ZandrillController::RunStep(int generation, const std::function<void()>& step) {
@@ -88,6 +90,8 @@ void ZandrillController::Initialize() {
                                      refs.PropsPackController.Get(), _specialPackController.get(),
                                      _tutorialController->TutorialPropHandler(), _smartBoostSelection.get());
     refs.ClockController->Initialize(_zandrillFlowController.get(), _heartBeatController.get());
+    refs.ClockController->SetClockHold(this);
+    _smartBoostSelection->SetClockHold(this);
     refs.TrayController->Initialize(_zandrillFlowController.get(), refs.PropsController.Get(),
                                     _zandrillFlowController.get(), _heartBeatController.get(), refs.WorldCamera.Get());
     refs.OrbController->Initialize(_tutorialController->OrbTutorialHandler());
@@ -108,6 +112,7 @@ void ZandrillController::RegisterEvents() {
     EventManager::OnPauseGameplay += Bind(this, &ZandrillController::PauseGameplay);
     EventManager::OnApplicationWillQuit += Bind(this, &ZandrillController::ApplicationWillQuit);
     EventManager::OnResumeGameplay += Bind(this, &ZandrillController::ResumeGameplay);
+    EventManager::OnResumeClock += Bind(this, &ZandrillController::ClockResumeRequested);
 }
 
 void ZandrillController::UnregisterEvents() {
@@ -120,6 +125,7 @@ void ZandrillController::UnregisterEvents() {
     EventManager::OnPauseGameplay -= Bind(this, &ZandrillController::PauseGameplay);
     EventManager::OnApplicationWillQuit -= Bind(this, &ZandrillController::ApplicationWillQuit);
     EventManager::OnResumeGameplay -= Bind(this, &ZandrillController::ResumeGameplay);
+    EventManager::OnResumeClock -= Bind(this, &ZandrillController::ClockResumeRequested);
 }
 
 void ZandrillController::ApplicationWillQuit() {
@@ -346,10 +352,30 @@ void ZandrillController::PauseGameplay() {
 
 void ZandrillController::ResumeGameplay() {
     if (!_isAlreadyLoaded) return;
+    // Whatever asks (an offer closing, a return from the background), the level stays stopped while an overlay or
+    // a screen that stopped it still stands; the last of them to go lets it run.
+    _isResumeHeld = IsClockHeld();
+    if (_isResumeHeld) return;
     _smartBoostSelection->StartBoostHelper();
     GetClock()->ResumeClock();
     GetStars()->ResumeStars();
     ShowBanner();
+}
+
+void ZandrillController::ClockResumeRequested() {
+    if (_isResumeHeld) ResumeGameplay();
+}
+
+bool ZandrillController::IsClockHeld() {
+    if (_tutorialController && _tutorialController->BoostTutorials().IsHoldingPlay()) return true;
+    using PellunKit::UIView::Views;
+    if (!_screens)
+        _screens = eng::Handle<PellunKit::UIView::UIViewController>(
+            eng::SceneManager::FindObjectOfType<PellunKit::UIView::UIViewController>());
+    if (!_screens) return false;
+    for (Views view : {Views::BoostInfo, Views::MiniTrayOfferView, Views::PremiumPropRvOffer, Views::LevelPause})
+        if (_screens->IsViewOpen(view)) return true;
+    return false;
 }
 
 void ZandrillController::ResumeGame() {

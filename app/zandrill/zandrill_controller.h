@@ -12,6 +12,7 @@
 #include "app/zandrill/zandrill_flow_controller.h"
 #include "engine/render/camera.h"
 #include "kit/data/meta_level_records.h"
+#include "kit/ui/ui_view_controller.h"
 #include "level_features/boosters/level_boosters_controller.h"
 #include "level_features/boosters/smart_boost_selection.h"
 #include "level_features/magnet/magnet_controller.h"
@@ -64,7 +65,8 @@ class ZandrillController : public BaseGameController<ZandrillRefs>,
                            public IPowerUpParentHandler,
                            public IBombPowerUp,
                            public IRocketPowerUp,
-                           public IStreakUfo {
+                           public IStreakUfo,
+                           public IClockHold {
   public:
     ZandrillController();
     ~ZandrillController() override;
@@ -124,6 +126,9 @@ class ZandrillController : public BaseGameController<ZandrillRefs>,
     // IStreakUfo: the UFO takes whole kinds out of the ball.
     void ApplyUfo(int propsToRemove, eng::Vector3 targetPosition) override;
     StreakUfo* GetStreakUfo() { return _streakUfo.get(); }
+    // IClockHold: an in-level booster tutorial's overlay, or a screen that stops the level (the booster info, the
+    // mini-tray offer, the premium-prop offer, the pause screen), still stands.
+    bool IsClockHeld() override;
 
     ZandrillFlowController* Flow() const { return _zandrillFlowController.get(); }
     // The record being played: a copy of the level list's row, so that adjusting it changes nothing there.
@@ -153,6 +158,8 @@ class ZandrillController : public BaseGameController<ZandrillRefs>,
     void ForceClearGameState(const std::string& key);
     void PauseGameplay();
     void ResumeGameplay();
+    // Something that stopped the clock went: a resume it held back runs once nothing else holds the level.
+    void ClockResumeRequested();
     void ApplicationWillQuit();
     // The start step applies what the pre-level screen chose: the magnet first, then the extra time.
     void ApplyLevelBoost();
@@ -199,6 +206,10 @@ class ZandrillController : public BaseGameController<ZandrillRefs>,
     std::unique_ptr<StreakUfo> _streakUfo;
     bool _isMagnetSelected = false;
     bool _isExtendedTimeSelected = false;
+    // A resume of the level's play came while something still held it, and waits for that to go.
+    bool _isResumeHeld = false;
+    // The root screen manager, found on first need: which screens stand over the level.
+    eng::Handle<PellunKit::UIView::UIViewController> _screens;
     const LevelBoostModel* _magnetModel = nullptr;
     const LevelBoostModel* _extraTimeModel = nullptr;
     bool _initialized = false;

@@ -95,6 +95,8 @@ bool UIViewController::IsOnlyViewActive(Views viewId) {
     return _activeViewIds.size() == 1 && _activeViewIds.front() == viewId;
 }
 
+bool UIViewController::IsViewOpen(Views viewId) const { return _activeViews.contains(viewId); }
+
 BaseUIViewController<>* UIViewController::BoundView(Views viewId) const {
     auto it = _bindedUIViews.find(viewId);
     return it == _bindedUIViews.end() ? nullptr : it->second.Get();

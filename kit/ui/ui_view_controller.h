@@ -34,6 +34,8 @@ class UIViewController : public BaseUIViewController<UIViewRefs> {
     int GetOpenViewsCount();
     UICameraModel GetUICamera();
     bool IsOnlyViewActive(Views viewId);
+    // True from the screen's show until its hide begins.
+    bool IsViewOpen(Views viewId) const;
 
     // The screens open now, oldest first.
     const std::vector<Views>& ActiveViewIds() const { return _activeViewIds; }

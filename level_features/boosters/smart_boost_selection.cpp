@@ -26,12 +26,12 @@ SmartBoostSelection::SmartBoostSelection(eng::Component* routineRunner, IFreezeB
       _canGiveHintHandler(canGiveHintHandler),
       _timedHint(timedHint) {
     EventManager::OnPauseClock += Bind(this, &SmartBoostSelection::StopBoostHelper);
-    EventManager::OnResumeClock += Bind(this, &SmartBoostSelection::StartBoostHelper);
+    EventManager::OnResumeClock += Bind(this, &SmartBoostSelection::ClockResumed);
 }
 
 SmartBoostSelection::~SmartBoostSelection() {
     EventManager::OnPauseClock -= Bind(this, &SmartBoostSelection::StopBoostHelper);
-    EventManager::OnResumeClock -= Bind(this, &SmartBoostSelection::StartBoostHelper);
+    EventManager::OnResumeClock -= Bind(this, &SmartBoostSelection::ClockResumed);
     StopBoostHelper();
 }
 
@@ -41,6 +41,12 @@ void SmartBoostSelection::StartBoostHelper() {
     // Nothing to suggest while the level is not on screen (a screen that resumes the clock over the menus).
     if (_routineRunner && _routineRunner->GetNode().ActiveInHierarchy())
         _helperCR = _routineRunner->StartRoutine(HelperCR());
+}
+
+void SmartBoostSelection::ClockResumed() {
+    // No suggestion, and no tutorial overlay, under a screen that still holds the level.
+    if (_clockHold && _clockHold->IsClockHeld()) return;
+    StartBoostHelper();
 }
 
 void SmartBoostSelection::StopBoostHelper() {

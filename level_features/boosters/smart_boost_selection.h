@@ -25,6 +25,9 @@ class SmartBoostSelection : public ISmartBoostTimedHint {
     void StartBoostHelper();
     // Stops the checks.
     void StopBoostHelper();
+    // What keeps the level stopped even once the clock is asked to run again (an offer still open); the checks
+    // wait for it. Null for nothing.
+    void SetClockHold(IClockHold* clockHold) { _clockHold = clockHold; }
     // A triple merged: the time without a merge starts again.
     void PropsMerged();
     // ISmartBoostTimedHint: the timed hint period counts from `time` (game seconds).
@@ -42,12 +45,15 @@ class SmartBoostSelection : public ISmartBoostTimedHint {
     eng::Routine HelperCR();
     void Check();
     void OfferTutorial(LevelBoostType type);
+    // The hub's clock resume: the checks start again unless the level is still held.
+    void ClockResumed();
 
     eng::Handle<eng::Component> _routineRunner;
     IFreezeBoostHelper* _freezeBoostHelper;
     IBoostTutorialTrigger* _boostTutorialTrigger;
     ICanGiveHintHandler* _canGiveHintHandler;
     ITimedHint* _timedHint;
+    IClockHold* _clockHold = nullptr;
     float _timeOfLastTimedHint = 0;
     LevelType _levelType = LevelType::Normal;
     eng::RoutineHandle _helperCR;

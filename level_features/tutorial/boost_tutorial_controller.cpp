@@ -62,6 +62,11 @@ bool BoostTutorialController::IsTutorialCompleded(LevelBoostType type) {
     return !tutorial || tutorial->IsTutorialCompleted();
 }
 
+bool BoostTutorialController::IsHoldingPlay() const {
+    return _hintTutorial.IsHoldingPlay() || _freezeTutorial.IsHoldingPlay() || _magnetTutorial.IsHoldingPlay() ||
+           _extendedTimeTutorial.IsHoldingPlay();
+}
+
 void BoostTutorialController::HideAllTutorials() {
     _hintTutorial.HideTutorial(false, false);
     _freezeTutorial.HideTutorial(false, false);

@@ -28,6 +28,9 @@ class BoostTutorialController : public IBoostTutorialCallbacks, public IBoostTut
     // The level ended: the in-level overlays go without completing, and stay away for the rest of this run.
     void HideAllTutorials();
 
+    // True while an in-level overlay has stopped the clock and the ball.
+    bool IsHoldingPlay() const;
+
     // The tutorial of `type`, null for shuffle.
     BaseBoostTutorial* Tutorial(LevelBoostType type);
 

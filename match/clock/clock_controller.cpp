@@ -12,7 +12,7 @@ using PellunKit::Events::Bind;
 void ClockController::OnDestroy() {
     if (!_subscribed) return;
     EventManager::OnPauseClock -= Bind(this, &ClockController::PauseClock);
-    EventManager::OnResumeClock -= Bind(this, &ClockController::ResumeClock);
+    EventManager::OnResumeClock -= Bind(this, &ClockController::ResumeClockRequested);
 }
 
 void ClockController::Initialize(IClockTimeOutHandler* clockTimeOutHandler, IHeartBeat* heartBeat) {
@@ -25,7 +25,7 @@ void ClockController::Initialize(IClockTimeOutHandler* clockTimeOutHandler, IHea
         this, "FreezeTime", [this] { UnFreezeTime(); }, [this] { UpdateFreezeTimeView(); });
     if (!_subscribed) {
         EventManager::OnPauseClock += Bind(this, &ClockController::PauseClock);
-        EventManager::OnResumeClock += Bind(this, &ClockController::ResumeClock);
+        EventManager::OnResumeClock += Bind(this, &ClockController::ResumeClockRequested);
         _subscribed = true;
     }
 }
@@ -126,6 +126,11 @@ void ClockController::ResumeClock() {
     else
         _levelClock->StartClock();
     if (_clockView) _clockView->ResumeClock();
+}
+
+void ClockController::ResumeClockRequested() {
+    if (_clockHold && _clockHold->IsClockHeld()) return;
+    ResumeClock();
 }
 
 void ClockController::FreezeTime() {

@@ -18,6 +18,8 @@ class ClockController : public eng::Component, public IFreezeBoostHelper {
 
     // Once, from the match controller.
     void Initialize(IClockTimeOutHandler* clockTimeOutHandler, IHeartBeat* heartBeat);
+    // What the hub's requests to run the clock again must wait for; null for nothing.
+    void SetClockHold(IClockHold* clockHold) { _clockHold = clockHold; }
     // Shows the level's full time; `key` is the level type's name.
     void LoadClock(bool isTimedLevel, const std::string& key);
     // Runs the clock, from the saved seconds when the level is resumed, and resumes a saved freeze.
@@ -25,6 +27,9 @@ class ClockController : public eng::Component, public IFreezeBoostHelper {
     // Stops the clock that runs (the freeze clock during a freeze) / starts it again, ticking at once.
     void PauseClock();
     void ResumeClock();
+    // The hub's request to run the clock again (an overlay or a screen went): it runs only when nothing else that
+    // stopped it still stands.
+    void ResumeClockRequested();
     // Both clocks stop and forget their time.
     void ResetTimers();
     // Resets the clocks of level type `key`.
@@ -71,6 +76,7 @@ class ClockController : public eng::Component, public IFreezeBoostHelper {
     bool _isTimeFreezed = false;
     IClockTimeOutHandler* _clockTimeOutHandler = nullptr;
     IHeartBeat* _heartBeat = nullptr;
+    IClockHold* _clockHold = nullptr;
     std::unique_ptr<LevelClock> _levelClock;
     std::unique_ptr<FreezeClock> _freezeClock;
     bool _isTimedLevel = false;

@@ -184,6 +184,15 @@ class IFreezeBoostHelper {
     virtual int GetRemainingTime() = 0;
 };
 
+// What may keep the level clock stopped, as the clock sees it: a request from elsewhere in the game to run it again
+// waits until nothing that stopped it still shows.
+class IClockHold {
+  public:
+    virtual ~IClockHold() = default;
+    // True while an overlay or a screen that stops the level still stands.
+    virtual bool IsClockHeld() = 0;
+};
+
 // The props-pack pool as the props controller sees it.
 class IUnlockedPack {
   public:

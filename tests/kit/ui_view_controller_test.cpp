@@ -79,7 +79,10 @@ TEST_F(UIViewControllerTest, ShowsOnceInitialisesOnceAndHidesInReverse) {
     EventManager::DoFireShowViewEvent(UIViewDataModel(Views::Shop));
     EXPECT_EQ(_root->ActiveViewIds(), (std::vector<Views>{Views::Settings, Views::Bank, Views::Shop}));
     EXPECT_FALSE(EventManager::DoFireIsOnlyViewActiveEvent(Views::Settings));
+    EXPECT_TRUE(_root->IsViewOpen(Views::Shop));
     EventManager::DoFireHideViewEvent();
+    EXPECT_FALSE(_root->IsViewOpen(Views::Shop));
+    EXPECT_TRUE(_root->IsViewOpen(Views::Settings));
     EXPECT_EQ(_root->ActiveViewIds().back(), Views::Bank);
     EventManager::DoFireHideAllViewsEvent();
     EXPECT_EQ(EventManager::DoFireGetOpenViewsCountEvent(), 0);

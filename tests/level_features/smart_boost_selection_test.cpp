@@ -41,6 +41,12 @@ struct Level : Pellun::Casual::Quorrel::IFreezeBoostHelper,
     void GiveTimedHint() override { ++timedHints; }
 };
 
+// Something that still holds the level when the clock is asked to run again.
+struct Hold : Pellun::Casual::Quorrel::IClockHold {
+    bool held = false;
+    bool IsClockHeld() override { return held; }
+};
+
 struct Button : IBoostHelper {
     int pulses = 0;
     void AnimateIconForHint() override { ++pulses; }
@@ -183,6 +189,20 @@ TEST_F(SmartBoosts, EveryPauseStopsTheChecksAndTheClockResumingStartsThemAgain) 
     suggestions->StopBoostHelper();
     Run(3);
     EXPECT_EQ(freeze.pulses, 3);
+
+    // A resume while the level is still held (an offer open under a closed screen) starts nothing yet.
+    Hold hold;
+    suggestions->SetClockHold(&hold);
+    hold.held = true;
+    EventManager::DoFireResumeClockEvent();
+    EXPECT_FALSE(suggestions->IsRunning());
+    Run(3);
+    EXPECT_EQ(freeze.pulses, 3);
+    hold.held = false;
+    EventManager::DoFireResumeClockEvent();
+    Run(1.5f);
+    EXPECT_EQ(freeze.pulses, 4);
+    suggestions->SetClockHold(nullptr);
 }
 
 TEST_F(SmartBoosts, ATutorialIsOfferedOnlyForAnUnlockedKindWithStock) {

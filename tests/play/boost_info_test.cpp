@@ -77,12 +77,13 @@ class BoostInfo : public ::testing::Test {
         BoosterInfoView* info = Info();
         return info ? eng::EnumName(info->ShownType()) : "";
     }
-    // Claims the open info: it closes, the clock runs again, and three icons of the kind land on its button.
+    // Claims the open info: it closes, the clock runs again unless a retry's mini-tray offer still stands under
+    // it, and three icons of the kind land on its button.
     void Claim(const std::string& rewardView) {
         ASSERT_TRUE(Tap(kClaim));
         d.Wait(0.5);
         EXPECT_FALSE(IsOpen("BoostInfo"));
-        EXPECT_TRUE(Game()->GetClock()->IsClockRunning());
+        EXPECT_EQ(Game()->GetClock()->IsClockRunning(), !IsOpen("MiniTrayOfferView"));
         d.Wait(1.5);
         eng::Node* node = Driver::FindActive(rewardView);
         ASSERT_NE(node, nullptr) << rewardView;
@@ -151,9 +152,21 @@ TEST_F(BoostInfo, TwoKindsUnlockingAtOneLevelAreIntroducedOnePerStart) {
             ASSERT_NO_FATAL_FAILURE(Claim(starts[i].rewardView));
             EXPECT_EQ(Count(LevelBoostType::Shuffle), shuffles);
         }
+        if (i == 1) {
+            // The retry's offer still holds the level once the info is claimed; turned down, the level goes on.
+            ASSERT_TRUE(IsOpen("MiniTrayOfferView"));
+            const int clock = Game()->GetClock()->RemainingTime();
+            d.Wait(2.5);
+            EXPECT_EQ(Game()->GetClock()->RemainingTime(), clock);
+        }
         if (IsOpen("MiniTrayOfferView")) {
             ASSERT_TRUE(Tap("MiniTrayOfferView/NoThanksButton"));
+            d.Wait(0.5);
         }
+        const int clock = Game()->GetClock()->RemainingTime();
+        d.Wait(2.5);
+        EXPECT_TRUE(Game()->GetClock()->IsClockRunning());
+        EXPECT_LT(Game()->GetClock()->RemainingTime(), clock);
     }
     EXPECT_TRUE(Introduced("Hint"));
     EXPECT_TRUE(Introduced("Shuffle"));

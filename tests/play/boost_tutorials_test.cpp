@@ -112,6 +112,29 @@ TEST_F(BoostTutorials, TheHintTutorialStopsThePlayOnItsUnlockLevelAndTheHintComp
     ASSERT_NO_FATAL_FAILURE(ExpectPlayGoesOn());
 }
 
+TEST_F(BoostTutorials, AStayInTheBackgroundUnderTheOverlayKeepsThePlayStoppedUntilTheHintIsPressed) {
+    ASSERT_NO_FATAL_FAILURE(play_test::StartAtLevel(d, kHintLevel, {{"HintTutorialState", "0"}}));
+    ASSERT_TRUE(WaitForOverlay(kHintOverlay, Configs::ZandrillViewConfigs->HintBoostTimeSinceMerge + 3));
+    ASSERT_NO_FATAL_FAILURE(ExpectPlayPaused());
+
+    // Away and back, twice, each return followed by the level's resume (as the screen met on return gives it when
+    // closed): the overlay still stands over the hint and the level waits behind it.
+    for (int i = 0; i < 2; ++i) {
+        d.Background();
+        d.Skip(60);
+        d.Foreground();
+        d.Wait(0.5);
+        EventManager::DoFireGameOfferClosedEvent();
+        EXPECT_TRUE(Shown(kHintOverlay));
+        ASSERT_NO_FATAL_FAILURE(ExpectPlayPaused());
+    }
+
+    Tap("HintButton");
+    EXPECT_FALSE(Shown(kHintOverlay));
+    EXPECT_EQ(Driver::SavedValue("HintTutorialState"), "1");
+    ASSERT_NO_FATAL_FAILURE(ExpectPlayGoesOn());
+}
+
 TEST_F(BoostTutorials, AHintPressTheTrayRefusesTakesTheOverlayAwayAndThePlayGoesOn) {
     ASSERT_NO_FATAL_FAILURE(play_test::StartAtLevel(d, 5, {{"HintTutorialState", "0"}}));  // ten kinds
     ASSERT_TRUE(WaitForOverlay(kHintOverlay, Configs::ZandrillViewConfigs->HintBoostTimeSinceMerge + 3));

@@ -124,4 +124,24 @@ TEST_F(SkipPlay, ALaterSkipPlaysTheTestVideoAndWinsWhenItIsWatched) {
     EXPECT_EQ(Driver::SavedValue("OutOfSlotsLevelAttemptKey"), "");
 }
 
+TEST_F(SkipPlay, WithNoVideoToShowALaterSkipIsRefusedAndTheButtonStays) {
+    ASSERT_NO_FATAL_FAILURE(
+        play_test::LaunchPlayer(d, 3, {{"hasPlayerUsedFreeSkip", "1"}, {"OutOfTimeLevelAttemptKey", "3"}}));
+    Pellun::Platform::Local().Settings.NoFill = true;  // before the first video has loaded
+    ASSERT_TRUE(play_test::WaitForLevel(d));
+    ASSERT_TRUE(SkipShown());
+    EXPECT_TRUE(VideoMarkShown());
+    d.Wait(1.5);
+    ASSERT_FALSE(EventManager::DoFireIsRvLoadedEvent());
+
+    ASSERT_TRUE(Tap("SkipButton"));
+    EXPECT_EQ(Pellun::Platform::Local().Card(), nullptr);
+    d.Wait(1);
+    EXPECT_TRUE(SkipShown()) << "a refused skip leaves the button";
+    EXPECT_FALSE(IsOpen("LevelComplete"));
+    EXPECT_FALSE(EventManager::DoFireIsSkipUsedEvent());
+    EXPECT_GT(Game()->GetProps()->RemainingProps(), 0);
+    EXPECT_EQ(Driver::SavedValue("OutOfTimeLevelAttemptKey"), "3");
+}
+
 }  // namespace
