@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs (saying so first), then configures and builds a preset.
-# Usage: scripts/setup.sh PRESET
+# Usage: scripts/setup.sh PRESET [TARGET...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -27,10 +27,13 @@ if ((${#missing[@]})); then
 fi
 
 preset="${1:-release}"
+shift || true
+targets=()
+for t in "$@"; do targets+=(--target "$t"); done
 [ -f "build/$preset/build.ninja" ] || cmake --preset "$preset" >/dev/null
 # A compiler of the bigger files takes up to about 1.5 GiB: keep the jobs within the memory there is.
 mem_kib=$(awk '/MemAvailable/ {print $2}' /proc/meminfo)
 jobs=$((mem_kib / 1572864))
 ((jobs <= $(nproc))) || jobs=$(nproc)
 ((jobs >= 1)) || jobs=1
-cmake --build --preset "$preset" --parallel "$jobs"
+cmake --build --preset "$preset" --parallel "$jobs" "${targets[@]}"
