@@ -48,9 +48,15 @@ void CashView::UnregisterEvents() {
 }
 
 void CashView::InitializeButtons() {
-    // The plus leads to the coin shop, which is not in the game yet: a counter that owns one keeps it hidden. A
-    // screen that gives the plus a way of its own takes it out of the counter's hands.
-    if (_viewRefs && _viewRefs->ShopButton) _viewRefs->ShopButton->GetNode().SetActive(false);
+    // A screen that gives the plus a way of its own (the home screen goes to its shop panel) takes it out of the
+    // counter's hands.
+    if (_viewRefs && _viewRefs->ShopButton)
+        _viewRefs->ShopButton->onClick.AddListener([this] { OnShopButtonClicked(); });
+}
+
+void CashView::OnShopButtonClicked() {
+    EventManager::DoFireShowViewEvent(UIViewDataModel(PellunKit::UIView::Views::Shop));
+    PlayButtonImpact();
 }
 
 void CashView::OnEnable() {

@@ -29,7 +29,7 @@ class CashViewRefs : public PellunKit::UIView::BaseUIViewRefs {
     eng::Handle<eng::Node> EndPoint;                   // where the coins land
     eng::Handle<eng::Node> Light;                      // on while a gain is shown
     eng::Handle<eng::ParticleSystem> SplashParticles;  // played as each coin lands
-    eng::Handle<eng::Button> ShopButton;               // hidden: there is no coin shop to open yet
+    eng::Handle<eng::Button> ShopButton;               // the plus: opens the shop
     ENG_FIELDS(CashText, Container, CashObject, StartPoint, EndPoint, Light, SplashParticles, ShopButton)
 };
 
@@ -56,6 +56,8 @@ class CashView : public PellunKit::UIView::BaseUISubViewController<CashViewRefs>
     void UpdateCurrency(double value);
     // Follows the coin balance; other currencies leave the text as it is.
     void OnCurrencyUpdateEvent(PellunKit::Currency::Currency currency);
+    // The plus: the shop popup.
+    void OnShopButtonClicked();
     // The hub's animate-cash query: shows and credits the gain; answers true.
     bool OnAnimateCash(AnimateCashModel model);
     // Counts up from `lastCash` by `delta`, lights up and flies the coins from `startPoint` (world; the zero
