@@ -13,8 +13,7 @@ void GiveCoinsOfVideo(const MarketItemData& item, bool watched) {
 }
 }  // namespace
 
-AdsBasedCoinsController::AdsBasedCoinsController(WatchAdCoinsInAppItemView& view, const MarketItemData& item)
-    : _view(view), _itemData(item) {}
+AdsBasedCoinsController::AdsBasedCoinsController(const MarketItemData& item) : _itemData(item) {}
 
 bool AdsBasedCoinsController::WatchAd() {
     if (!EventManager::DoFireIsRvLoadedEvent()) return false;

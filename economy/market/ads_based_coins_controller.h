@@ -4,8 +4,6 @@
 
 namespace Pellun::Casual::Market {
 
-class WatchAdCoinsInAppItemView;
-
 class IAdsBasedCoins {
   public:
     virtual ~IAdsBasedCoins() = default;
@@ -20,7 +18,7 @@ class AdsBasedCoinsController final : public IAdsBasedCoins {
     // The video placement of these coins.
     static constexpr const char* kPlacement = "free_coins";
 
-    AdsBasedCoinsController(WatchAdCoinsInAppItemView& view, const MarketItemData& item);
+    explicit AdsBasedCoinsController(const MarketItemData& item);
 
     bool IsAvailable() const override { return _isAvailable; }
     int Count() const override { return _count; }
@@ -31,7 +29,6 @@ class AdsBasedCoinsController final : public IAdsBasedCoins {
   private:
     bool _isAvailable = false;
     int _count = 0;
-    WatchAdCoinsInAppItemView& _view;
     const MarketItemData& _itemData;
 };
 

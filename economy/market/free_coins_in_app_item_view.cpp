@@ -10,8 +10,7 @@ namespace Pellun::Casual::Market {
 
 void FreeCoinsInAppItemView::PreInitialize() {
     BaseMarketItemView::PreInitialize();
-    if (!_timeBasedCoins && ProductData)
-        _timeBasedCoins = std::make_unique<TimeBasedCoinsController>(*this, *ProductData);
+    if (!_timeBasedCoins && ProductData) _timeBasedCoins = std::make_unique<TimeBasedCoinsController>(*ProductData);
 }
 
 void FreeCoinsInAppItemView::UpdateData() {

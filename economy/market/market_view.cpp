@@ -88,7 +88,7 @@ void MarketView::Show(std::any model) {
     HandlePermanentItemsSlot(false);
     HandleSpecialOffers(true);
     RebuildLayouts();
-    _scrollerOff = StartRoutine(SwitchScrollerOff());
+    StartRoutine(SwitchScrollerOff());
     if (refs.Cash) refs.Cash->SetText(CashText());
     const bool* pause = std::any_cast<bool>(&model);
     _pauseGameState = pause && *pause;

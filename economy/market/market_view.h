@@ -90,7 +90,6 @@ class MarketView : public PellunKit::UIView::BaseUIViewController<MarketViewRefs
     bool _pauseGameState = false;
     bool _isExpanded = false;
     std::unique_ptr<PellunKit::UIView::ViewAnimationController> _viewAnimController;
-    eng::RoutineHandle _scrollerOff;
 };
 
 }  // namespace Pellun::Casual::Market

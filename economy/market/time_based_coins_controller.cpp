@@ -8,10 +8,8 @@ namespace Pellun::Casual::Market {
 
 using PellunKit::Configurations::Configs;
 
-TimeBasedCoinsController::TimeBasedCoinsController(FreeCoinsInAppItemView& view, const MarketItemData& item)
-    : _view(view),
-      _itemData(item),
-      _rewardInterval(static_cast<float>(Configs::GameConfigs->MarketFreeCoinsRewardTime)) {
+TimeBasedCoinsController::TimeBasedCoinsController(const MarketItemData& item)
+    : _itemData(item), _rewardInterval(static_cast<float>(Configs::GameConfigs->MarketFreeCoinsRewardTime)) {
     LastClaimTime = MarketState::GetFreeCoinsClaimTime(eng::Clock::UtcNow().AddSeconds(-_rewardInterval));
 }
 

@@ -5,8 +5,6 @@
 
 namespace Pellun::Casual::Market {
 
-class FreeCoinsInAppItemView;
-
 class ITimeBasedCoins {
   public:
     virtual ~ITimeBasedCoins() = default;
@@ -19,7 +17,7 @@ class ITimeBasedCoins {
 class TimeBasedCoinsController final : public ITimeBasedCoins {
   public:
     // A player who never claimed may claim at once.
-    TimeBasedCoinsController(FreeCoinsInAppItemView& view, const MarketItemData& item);
+    explicit TimeBasedCoinsController(const MarketItemData& item);
 
     bool IsAvailable() const override { return RemainingTime() <= 0; }
     float RemainingTime() const override;
@@ -30,7 +28,6 @@ class TimeBasedCoinsController final : public ITimeBasedCoins {
     eng::DateTime LastClaimTime;
 
   private:
-    FreeCoinsInAppItemView& _view;
     const MarketItemData& _itemData;
     float _rewardInterval = 0;
 };

@@ -8,7 +8,7 @@
 namespace Pellun::Casual::Market {
 
 void WatchAdCoinsInAppItemView::Initialize() {
-    if (!_adsBasedCoins && ProductData) _adsBasedCoins = std::make_unique<AdsBasedCoinsController>(*this, *ProductData);
+    if (!_adsBasedCoins && ProductData) _adsBasedCoins = std::make_unique<AdsBasedCoinsController>(*ProductData);
     UpdateData();
 }
 

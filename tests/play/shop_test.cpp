@@ -19,6 +19,8 @@
 #include "kit/config/configs.h"
 #include "kit/data/currency_manager.h"
 #include "kit/events/event_manager.h"
+#include "kit/game/offer_interfaces.h"
+#include "kit/util/resources_asset.h"
 #include "meta/home/game_menu_view.h"
 #include "platform/platform_services.h"
 #include "platform/store/local_store.h"
@@ -62,6 +64,34 @@ const MarketItemData& Record(const std::string& productId) {
 // Answers that the piggy bank is full, while it is registered.
 struct FullPiggy {
     bool IsFull() { return true; }
+};
+
+// A current special offer as the offers' owner would answer it: a bundle of all four shown kinds, ending at `end`.
+struct FakeOffer : IOffer, ITimer, IOfferData, ITimeBasedOffer {
+    FakeOffer() {
+        record.Product.AndroidProductId = "special_offer";
+        record.Coins = 2000;
+        record.OfferHeader = "MEGA DEAL";
+        record.OfferIcon.resourceFilePath = "sprites/shop/bundle";
+        for (auto [kind, count] : {std::pair{LevelBoostType::Magnet, 4}, {LevelBoostType::ExtendTime, 3},
+                                   {LevelBoostType::Hint, 2}, {LevelBoostType::Freeze, 1}})
+            record.BundleData.push_back({kind, count});
+    }
+    ITimer& iTimer() override { return *this; }
+    IOfferData& iOfferItemData() override { return *this; }
+    ITimeBasedOffer& Timer() override { return *this; }
+    const SpecialOfferItemData& OfferItemData() const override { return record; }
+    ResourcesSprite& GetOfferIcon() override { return record.OfferIcon; }
+    std::string GetOfferHeader() const override { return record.OfferHeader; }
+    eng::TimeSpan GetRemainingTime() const override { return end - eng::Clock::UtcNow(); }
+    bool IsAvailable() const override { return GetRemainingTime().TotalSeconds() > 0; }
+
+    OfferModel Current() { return OfferModel{this}; }
+    bool AllBought() { return allBought; }
+
+    SpecialOfferItemData record;
+    eng::DateTime end;
+    bool allBought = false;
 };
 
 class ShopPlay : public ::testing::Test {
@@ -345,14 +375,61 @@ TEST_F(ShopPlay, ARefillOfLivesShortOfCoinsOpensThePopupOverTheLivesPopup) {
     EXPECT_EQ(d.Errors(), 0);
 }
 
+TEST_F(ShopPlay, TheSpecialSlotShowsTheCurrentOfferCountingDownAndGivesWayOnceEveryOfferIsBought) {
+    LaunchHome();
+    ASSERT_FALSE(HasFatalFailure());
+    FakeOffer offer;
+    offer.end = eng::Clock::UtcNow().AddSeconds(3725.5);
+    EventManager::OnGetCurrentOfferModel += PellunKit::Events::Bind(&offer, &FakeOffer::Current);
+    EventManager::AreAllSpecialOffersPurchased += PellunKit::Events::Bind(&offer, &FakeOffer::AllBought);
+    EventManager::DoFireShowViewEvent(UIViewDataModel(PellunKit::UIView::Views::Shop));
+    d.Wait(0.6);
+    const std::string card = kPopup + "SpecialOffer";
+    ASSERT_TRUE(Active(card));
+    EXPECT_FALSE(Active(kPopup + "SpecialReplacement"));
+    EXPECT_EQ(TextOf(card + "/Header/Text"), "MEGA DEAL");
+    EXPECT_EQ(TextOf(card + "/Time/Text"), "01h 02m");
+    EXPECT_EQ(TextOf(card + "/Amount"), "x 2000");
+    EXPECT_EQ(TextOf(card + "/Magnet/Count"), "4");
+    EXPECT_EQ(TextOf(card + "/ExtendTime/Count"), "3");
+    EXPECT_EQ(TextOf(card + "/Hint/Count"), "2");
+    EXPECT_EQ(TextOf(card + "/Freeze/Count"), "1");
+    EXPECT_EQ(TextOf(card + "/Buy/Face/Label"), Store().PriceText("special_offer"));
+    // Its buy control sells the offer's product through the store.
+    ASSERT_TRUE(Tap(card + "/Buy", 0.5));
+    ASSERT_NE(Store().Sheet(), nullptr);
+    ASSERT_TRUE(Tap(kCancel, 0.5));
+
+    // A new offer becoming current shows at once, and counts down a second at a time.
+    offer.end = eng::Clock::UtcNow().AddSeconds(61.5);
+    EventManager::DoFireOnUpdateNewOfferEvent();
+    EXPECT_EQ(TextOf(card + "/Time/Text"), "01m 01s");
+    d.Wait(2.05);
+    EXPECT_EQ(TextOf(card + "/Time/Text"), "00m 59s");
+
+    // Every offer bought while the shop shows: the slot gives way to the replacement at once, and at the next show.
+    offer.allBought = true;
+    EventManager::DoFireAllSpecialOffersPurchasedEvent();
+    EXPECT_FALSE(Active(card));
+    EXPECT_TRUE(Active(kPopup + "SpecialReplacement"));
+    ASSERT_TRUE(Tap("Shop/Container/ExitButton", 0.8));
+    EventManager::DoFireShowViewEvent(UIViewDataModel(PellunKit::UIView::Views::Shop));
+    d.Wait(0.6);
+    EXPECT_FALSE(Active(card));
+    EXPECT_TRUE(Active(kPopup + "SpecialReplacement"));
+    EventManager::OnGetCurrentOfferModel -= PellunKit::Events::Bind(&offer, &FakeOffer::Current);
+    EventManager::AreAllSpecialOffersPurchased -= PellunKit::Events::Bind(&offer, &FakeOffer::AllBought);
+    EXPECT_EQ(d.Errors(), 0);
+}
+
 TEST_F(ShopPlay, AGameClosedBetweenBuyAndTheEndOfTheCountUpHoldsThePurchaseAndItsGoodsOrNeither) {
-    const int coins = Record("coins_medium").Coins;
     for (double after : {0.0, 1.0 / 60, 0.1, 7.0 / 60, 0.5, 1.2, 2.0, 2.6}) {
         SCOPED_TRACE(after);
         LaunchHome();
         ASSERT_FALSE(HasFatalFailure());
         OpenPanel();
         ASSERT_FALSE(HasFatalFailure());
+        const int coins = Record("coins_medium").Coins;
         const int before = Store().GrantedCount("coins_medium");
         ASSERT_TRUE(Tap(kPanel + "CoinsRow/CoinsMedium/Buy", 0.5));
         std::string error;
@@ -364,6 +441,26 @@ TEST_F(ShopPlay, AGameClosedBetweenBuyAndTheEndOfTheCountUpHoldsThePurchaseAndIt
         ASSERT_TRUE(bought == 0 || bought == 1) << bought;
         d.Wait(5);
         EXPECT_DOUBLE_EQ(Coins(), bought ? 100 + coins : 100);
+        EXPECT_DOUBLE_EQ(OwedCash::Total(), 0);
+    }
+}
+
+TEST_F(ShopPlay, AGameClosedWhileTheFreeCoinsCountUpHoldsTheClaimAndItsCoinsOrNeither) {
+    for (double after : {0.0, 1.0 / 60, 0.5, 1.2, 2.0, 2.6}) {
+        SCOPED_TRACE(after);
+        // The last claim long ago: the coins are there to claim.
+        LaunchHome({{"FreeCoinsClaimTimeKeyPrefTime", "2001-01-01T00:00:00"}});
+        ASSERT_FALSE(HasFatalFailure());
+        OpenPanel();
+        ASSERT_FALSE(HasFatalFailure());
+        const int coins = Record("free_coins").Coins;
+        std::string error;
+        ASSERT_TRUE(d.Tap(kPanel + "FreeRow/FreeCoins/Buy", error)) << error;
+        d.Wait(after);
+        ASSERT_TRUE(d.Relaunch(error)) << error;
+        d.Wait(5);
+        const bool claimed = Driver::SavedValue("FreeCoinsClaimTimeKeyPrefTime").rfind("2001", 0) != 0;
+        EXPECT_DOUBLE_EQ(Coins(), claimed ? 100 + coins : 100);
         EXPECT_DOUBLE_EQ(OwedCash::Total(), 0);
     }
 }
