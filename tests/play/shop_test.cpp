@@ -21,6 +21,7 @@
 #include "kit/events/event_manager.h"
 #include "kit/game/offer_interfaces.h"
 #include "kit/util/resources_asset.h"
+#include "match/core/match_interfaces.h"
 #include "meta/home/game_menu_view.h"
 #include "platform/platform_services.h"
 #include "platform/store/local_store.h"
@@ -73,8 +74,10 @@ struct FakeOffer : IOffer, ITimer, IOfferData, ITimeBasedOffer {
         record.Coins = 2000;
         record.OfferHeader = "MEGA DEAL";
         record.OfferIcon.resourceFilePath = "sprites/shop/bundle";
-        for (auto [kind, count] : {std::pair{LevelBoostType::Magnet, 4}, {LevelBoostType::ExtendTime, 3},
-                                   {LevelBoostType::Hint, 2}, {LevelBoostType::Freeze, 1}})
+        for (auto [kind, count] : {std::pair{LevelBoostType::Magnet, 4},
+                                   {LevelBoostType::ExtendTime, 3},
+                                   {LevelBoostType::Hint, 2},
+                                   {LevelBoostType::Freeze, 1}})
             record.BundleData.push_back({kind, count});
     }
     ITimer& iTimer() override { return *this; }
@@ -357,6 +360,28 @@ TEST_F(ShopPlay, ThePopupOverALevelPausesItWhileOpenAndItsPurchasesPayOnItsCount
     ASSERT_TRUE(Tap("HintButton", 1));
     EXPECT_FALSE(play_test::IsOpen("Shop"));
     EXPECT_LT(Coins(), Record("coins_small").Coins);
+    EXPECT_EQ(d.Errors(), 0);
+}
+
+// Stands in for the level-end flow that the revive screens are opened with; the test revives nothing.
+struct NoRevive : Pellun::Casual::Quorrel::IClockExtraTimeHandler {
+    void GiveExtraTime(bool, bool) override {}
+};
+
+TEST_F(ShopPlay, ARevivePaidShortOfCoinsOpensThePopupWhosePurchasesCountUpOnItsOwnCounter) {
+    LaunchHome({{"Cash", "0"}});
+    ASSERT_FALSE(HasFatalFailure());
+    NoRevive flow;
+    EventManager::DoFireShowViewEvent(UIViewDataModel(
+        PellunKit::UIView::Views::OutOfTime, static_cast<Pellun::Casual::Quorrel::IClockExtraTimeHandler*>(&flow)));
+    d.Wait(1);
+    ASSERT_TRUE(Tap("BuyButton", 0.8));
+    ASSERT_TRUE(play_test::IsOpen("Shop"));
+    EXPECT_TRUE(play_test::IsOpen("OutOfTime"));
+    // The popup's counter is in front of the revive screen's: the gain counts up there.
+    BuyAndCheck(kPopup + "CoinsRow/CoinsSmall", "coins_small", "Shop/Container/CashView");
+    ASSERT_TRUE(Tap("Shop/Container/ExitButton", 0.8));
+    EXPECT_TRUE(play_test::IsOpen("OutOfTime"));
     EXPECT_EQ(d.Errors(), 0);
 }
 
