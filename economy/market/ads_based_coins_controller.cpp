@@ -8,8 +8,8 @@ namespace Pellun::Casual::Market {
 using PellunKit::Events::AdEventData;
 
 namespace {
-void GiveCoinsOfVideo(const MarketItemData& item, bool watched) {
-    if (watched) Cash::GiveCash(item.Coins);
+void GiveCoinsOfVideo(int coins, bool watched) {
+    if (watched) Cash::GiveCash(coins);
 }
 }  // namespace
 
@@ -17,14 +17,14 @@ AdsBasedCoinsController::AdsBasedCoinsController(const MarketItemData& item) : _
 
 bool AdsBasedCoinsController::WatchAd() {
     if (!EventManager::DoFireIsRvLoadedEvent()) return false;
-    // The answer may come after the shop has gone; the record is the configuration's and stays.
-    const MarketItemData* item = &_itemData;
+    // The answer may come after the shop has gone: the callback holds the amount itself.
+    const int coins = _itemData.Coins;
     EventManager::DoFireShowAdEvent(AdEventData(
-        Ads::AdType::RewardedVideo, kPlacement, [item](bool watched) { GiveCoinsOfVideo(*item, watched); },
+        Ads::AdType::RewardedVideo, kPlacement, [coins](bool watched) { GiveCoinsOfVideo(coins, watched); },
         Ads::InterstitialType::Menu, true, false, false));
     return true;
 }
 
-void AdsBasedCoinsController::AdShown(bool watched) { GiveCoinsOfVideo(_itemData, watched); }
+void AdsBasedCoinsController::AdShown(bool watched) { GiveCoinsOfVideo(_itemData.Coins, watched); }
 
 }  // namespace Pellun::Casual::Market

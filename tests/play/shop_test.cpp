@@ -448,25 +448,28 @@ TEST_F(ShopPlay, TheSpecialSlotShowsTheCurrentOfferCountingDownAndGivesWayOnceEv
 }
 
 TEST_F(ShopPlay, AGameClosedBetweenBuyAndTheEndOfTheCountUpHoldsThePurchaseAndItsGoodsOrNeither) {
+    // A pack of coins and boosters: the ledger, the boosters and the owed coins land in one frame or none.
     for (double after : {0.0, 1.0 / 60, 0.1, 7.0 / 60, 0.5, 1.2, 2.0, 2.6}) {
         SCOPED_TRACE(after);
         LaunchHome();
         ASSERT_FALSE(HasFatalFailure());
         OpenPanel();
         ASSERT_FALSE(HasFatalFailure());
-        const int coins = Record("coins_medium").Coins;
-        const int before = Store().GrantedCount("coins_medium");
-        ASSERT_TRUE(Tap(kPanel + "CoinsRow/CoinsMedium/Buy", 0.5));
+        const int before = Store().GrantedCount("booster_pack");
+        ASSERT_TRUE(Tap(kPanel + "SpecialReplacement/Buy", 0.5));
         std::string error;
         ASSERT_TRUE(d.Tap(kBuy, error)) << error;
         d.Wait(after);
         ASSERT_TRUE(d.Relaunch(error)) << error;
         d.Wait(1);
-        const int bought = Store().GrantedCount("coins_medium") - before;
+        const MarketItemData& record = Record("booster_pack");  // the relaunch read the configuration again
+        const int bought = Store().GrantedCount("booster_pack") - before;
         ASSERT_TRUE(bought == 0 || bought == 1) << bought;
         d.Wait(5);
-        EXPECT_DOUBLE_EQ(Coins(), bought ? 100 + coins : 100);
+        EXPECT_DOUBLE_EQ(Coins(), 100 + bought * record.Coins);
         EXPECT_DOUBLE_EQ(OwedCash::Total(), 0);
+        for (const MarketBundleData& b : record.BundleData)
+            EXPECT_EQ(Boosters(b.Type), 1 + bought * b.Count) << eng::EnumName(b.Type);
     }
 }
 
