@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "economy/cash/owed_cash.h"
 #include "engine/tweens/tweens.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_layout.h"
 #include "kit/data/currency_manager.h"
 #include "kit/events/event_manager.h"
 
@@ -16,6 +19,14 @@ using PellunKit::Events::Bind;
 using PellunKit::UIView::BaseUISubViewController;
 
 namespace Pellun::Casual::Cash {
+
+namespace {
+// The active counters, in the order they became active.
+std::vector<eng::Handle<CashView>>& ActiveCounters() {
+    static std::vector<eng::Handle<CashView>> counters;
+    return counters;
+}
+}  // namespace
 
 void CashView::Initialize() {
     BaseUISubViewController<CashViewRefs>::Initialize();
@@ -48,21 +59,46 @@ void CashView::UnregisterEvents() {
 }
 
 void CashView::InitializeButtons() {
-    // The plus leads to the coin shop, which is not in the game yet: a counter that owns one keeps it hidden. A
-    // screen that gives the plus a way of its own takes it out of the counter's hands.
-    if (_viewRefs && _viewRefs->ShopButton) _viewRefs->ShopButton->GetNode().SetActive(false);
+    // A screen that gives the plus a way of its own (the home screen goes to its shop panel) takes it out of the
+    // counter's hands.
+    if (_viewRefs && _viewRefs->ShopButton)
+        _viewRefs->ShopButton->onClick.AddListener([this] { OnShopButtonClicked(); });
+}
+
+void CashView::OnShopButtonClicked() {
+    EventManager::DoFireShowViewEvent(UIViewDataModel(PellunKit::UIView::Views::Shop));
+    PlayButtonImpact();
 }
 
 void CashView::OnEnable() {
     if (_answering) return;
     _answering = true;
-    EventManager::OnAnimateCash += Bind(this, &CashView::OnAnimateCash);
+    EventManager::OnAnimateCash += Bind(this, &CashView::AnswerAnimateCash);
+    ActiveCounters().emplace_back(this);
 }
 
 void CashView::OnDisable() {
     if (!_answering) return;
     _answering = false;
-    EventManager::OnAnimateCash -= Bind(this, &CashView::OnAnimateCash);
+    EventManager::OnAnimateCash -= Bind(this, &CashView::AnswerAnimateCash);
+    auto& counters = ActiveCounters();
+    std::erase_if(counters, [this](const eng::Handle<CashView>& c) { return !c || c.Get() == this; });
+}
+
+bool CashView::IsOnScreen() const {
+    const eng::Canvas* canvas = eng::Canvas::Of(GetNode());
+    if (!canvas) return false;
+    const auto corners = eng::RectLayout::WorldCorners(canvas->GetNode());
+    const eng::Vector3 p = GetNode().Position();
+    // Bottom left and top right.
+    return p.x >= corners[0].x && p.x <= corners[2].x && p.y >= corners[0].y && p.y <= corners[2].y;
+}
+
+CashView* CashView::FrontCounter(CashView* fallback) {
+    const auto& counters = ActiveCounters();
+    for (auto it = counters.rbegin(); it != counters.rend(); ++it)
+        if (*it && (*it)->IsOnScreen()) return it->Get();
+    return fallback;
 }
 
 void CashView::OnDestroy() {
@@ -84,6 +120,11 @@ void CashView::OnCurrencyUpdateEvent(Currency currency) {
 bool CashView::OnAnimateCash(AnimateCashModel model) {
     AnimateCash(model.StartPoint, CurrencyManager::GetCurrency(Currency::Cash), model.Cash, 0);
     return true;
+}
+
+bool CashView::AnswerAnimateCash(AnimateCashModel model) {
+    // The hub asks the counter that answered first; the gain belongs on the one in front of the player.
+    return FrontCounter(this)->OnAnimateCash(std::move(model));
 }
 
 float CashView::CountUpTime(double delta) {

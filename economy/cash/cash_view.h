@@ -1,9 +1,9 @@
 #pragma once
 // The coin counter that other screens carry: it shows the coin balance while it is shown, and it makes a coin
-// gain visible. A feature that gives coins asks the hub (OnAnimateCash); the first active counter answers,
-// counts its number up from the old balance to the new one, flies ten coins into itself and credits the gain
-// when the count-up ends. The gain is saved as owed the moment it is asked for (OwedCash), so a game closed
-// during the count-up pays it at its next start, and only once.
+// gain visible. A feature that gives coins asks the hub (OnAnimateCash); the active counter in front of the
+// player (a popup's over the screen beneath it) counts its number up from the old balance to the new one, flies
+// ten coins into itself and credits the gain when the count-up ends. The gain is saved as owed the moment it is asked
+// for (OwedCash), so a game closed during the count-up pays it at its next start, and only once.
 #include <any>
 #include <memory>
 
@@ -29,7 +29,7 @@ class CashViewRefs : public PellunKit::UIView::BaseUIViewRefs {
     eng::Handle<eng::Node> EndPoint;                   // where the coins land
     eng::Handle<eng::Node> Light;                      // on while a gain is shown
     eng::Handle<eng::ParticleSystem> SplashParticles;  // played as each coin lands
-    eng::Handle<eng::Button> ShopButton;               // hidden: there is no coin shop to open yet
+    eng::Handle<eng::Button> ShopButton;               // the plus: opens the shop
     ENG_FIELDS(CashText, Container, CashObject, StartPoint, EndPoint, Light, SplashParticles, ShopButton)
 };
 
@@ -56,8 +56,15 @@ class CashView : public PellunKit::UIView::BaseUISubViewController<CashViewRefs>
     void UpdateCurrency(double value);
     // Follows the coin balance; other currencies leave the text as it is.
     void OnCurrencyUpdateEvent(PellunKit::Currency::Currency currency);
-    // The hub's animate-cash query: shows and credits the gain; answers true.
+    // The plus: the shop popup.
+    void OnShopButtonClicked();
+    // Shows and credits the gain on this counter; answers true.
     bool OnAnimateCash(AnimateCashModel model);
+    // The hub's animate-cash query: the gain goes to the counter the player sees in front (see FrontCounter).
+    bool AnswerAnimateCash(AnimateCashModel model);
+    // Of the active counters, the one that became active last among those on the screen (a popup's over the
+    // screen beneath it, the home screen's panel in view over one scrolled away); `fallback` when none is.
+    static CashView* FrontCounter(CashView* fallback);
     // Counts up from `lastCash` by `delta`, lights up and flies the coins from `startPoint` (world; the zero
     // vector means the counter's own start point). `offset` has no effect.
     void AnimateCash(eng::Vector3 startPoint, double lastCash, double delta, float offset);
@@ -75,6 +82,7 @@ class CashView : public PellunKit::UIView::BaseUISubViewController<CashViewRefs>
 
   private:
     void MakeAnimator();
+    bool IsOnScreen() const;
 
     eng::Sequence _animation;
     std::unique_ptr<CashAnimationController> _cashAnimationController;

@@ -114,6 +114,9 @@ void LevelBoostersController::BoostPurchaseComplete(bool isPurchased) {
                                                  byVideo ? model->RewardAmountOnAd : model->RewardAmountOnPurchase);
         EventManager::DoFireUpdateLevelBoostsViewEvent();
     } else if (!byVideo) {
+        // Short of coins: the shop, over a level paused while it is open when the booster was wanted in play.
+        EventManager::DoFireShowViewEvent(
+            UIViewDataModel(Views::Shop, request.Placement == LevelBoostPlacement::InGame));
         EventManager::DoFireShowFloaterEvent(FloaterText("Out Of Coins"));
     }
     if (request.CallBack) request.CallBack(isPurchased);

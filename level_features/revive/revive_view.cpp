@@ -17,7 +17,10 @@ void Deduct(int cost, const std::string& placement) {
 
 bool CanPay(int cost) { return CurrencyManager::GetCurrency(Currency::Cash) >= cost; }
 
-void ShowOutOfCoins() { EventManager::DoFireShowFloaterEvent(FloaterText(TextConstants::GetCoins)); }
+void ShowOutOfCoins() {
+    EventManager::DoFireShowViewEvent(UIViewDataModel(Views::Shop));
+    EventManager::DoFireShowFloaterEvent(FloaterText(TextConstants::GetCoins));
+}
 
 void RequestVideo(const std::string& placement, std::function<void(bool)> result) {
     EventManager::DoFireShowAdEvent(AdEventData(Pellun::Casual::Ads::AdType::RewardedVideo, placement,

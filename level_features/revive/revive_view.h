@@ -48,7 +48,7 @@ namespace Revive {
 void Deduct(int cost, const std::string& placement);
 // Whether the coin balance covers `cost`.
 bool CanPay(int cost);
-// Tells the player the coins are short.
+// Tells the player the coins are short and opens the shop over the screen.
 void ShowOutOfCoins();
 // Asks for the rewarded video; `result` hears true only for an earned reward.
 void RequestVideo(const std::string& placement, std::function<void(bool)> result);

@@ -182,7 +182,7 @@ void GameLivesController::PurchaseRefillLives() {
         --_freeRefills;
         DatabaseManager::SetInt(kFreeRefillsKey, _freeRefills);
     } else if (!CurrencyManager::HasSufficientCurrency(Currency::Cash, Config().RefillLivesCost)) {
-        // There is no coin shop to send the player to yet; the notice alone says what is missing.
+        EventManager::DoFireShowViewEvent(UIViewDataModel(Views::Shop));
         EventManager::DoFireShowFloaterEvent(FloaterText(TextConstants::GetCoins));
         return;
     } else {

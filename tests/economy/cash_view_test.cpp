@@ -9,10 +9,12 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "kit/data/currency_manager.h"
 #include "kit/events/event_manager.h"
 #include "kit/ui/ui_view_controller.h"
+#include "tests/play/play_fixture.h"
 #include "tools/drive/driver.h"
 
 namespace {
@@ -120,8 +122,11 @@ TEST_F(CashCounter, TenCoinsFlyFromTheCountersStartPointAndComeBackToThePool) {
     EXPECT_EQ(counter->Animator()->CashPool().PooledCount(), pooled) << "no new coins once the pool is warm";
 }
 
-TEST_F(CashCounter, ThePlusIsHiddenWhileThereIsNoShopToOpen) {
-    EXPECT_FALSE(counter->GetNode().Find("ShopButton")->ActiveSelf());
+TEST_F(CashCounter, ThePlusOpensTheShopPopup) {
+    ASSERT_TRUE(counter->GetNode().Find("ShopButton")->ActiveSelf());
+    counter->GetNode().Find("ShopButton")->GetComponent<eng::Button>()->Click();
+    d.Wait(0.6);
+    EXPECT_TRUE(play_test::IsOpen("Shop"));
 }
 
 TEST_F(CashCounter, TheTextIsAWholeNumberAndFollowsCoinsOnly) {

@@ -191,6 +191,8 @@ TEST_F(ReviveScreens, CoinsReviveAtTheExactPriceAndTooFewOnlyTellThePlayer) {
         EXPECT_EQ(CurrencyManager::GetCurrency(Currency::Cash), 299);
         EXPECT_EQ(hub.floaters, std::vector<std::string>{"Out Of Coins"});
         EXPECT_TRUE(IsOpen(twin.screen));
+        EXPECT_TRUE(IsOpen("Shop")) << "the shop opens over the screen";
+        EventManager::DoFireHideViewEvent(PellunKit::UIView::Views::Shop);
         EventManager::DoFireHideViewEvent(twin.id);
         d.Wait(0.3);
     }

@@ -161,13 +161,13 @@ TEST_F(GameLivesTest, RefillsAreFreeTwiceThenCostCoinsOrSayTheyAreMissing) {
     EXPECT_EQ(DatabaseManager::GetInt("FreeRefills", -1), 0);
     EXPECT_EQ(EventManager::DoFireGetRefillLivesCostEvent(), 1);
 
-    // No coins: the notice shows and nothing else changes (no shop exists to open).
+    // No coins: the shop opens with the notice, and nothing else changes.
     DatabaseManager::SetInt("GameLives", 0);
     _lives.reset();
     Start();
     _heard.events.clear();
     EventManager::DoFirePurchaseRefillLivesEvent();
-    EXPECT_EQ(_heard.events, (std::vector<std::string>{"floater Out Of Coins"}));
+    EXPECT_EQ(_heard.events, (std::vector<std::string>{"show Shop", "floater Out Of Coins"}));
     EXPECT_EQ(Lives(), 0);
 
     // Exactly the price: paid, full, balance 0.

@@ -184,6 +184,9 @@ TEST_F(Boosters, PurchasesAddToTheStockOnlyWhenPaid) {
         EXPECT_EQ(Coins(), c.by == BoostPurchaseType::Currency && c.bought ? 0 : c.coins);
         if (c.by == BoostPurchaseType::Currency && !c.bought) {
             EXPECT_TRUE(play_test::Shows("Out Of Coins"));
+            EXPECT_TRUE(play_test::IsOpen("Shop"));
+            EventManager::DoFireHideViewEvent(PellunKit::UIView::Views::Shop);
+            d.Wait(0.3);
         }
     }
     EXPECT_EQ(ads.Placements().back(), "Hint_purchase");

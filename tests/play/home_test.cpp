@@ -154,18 +154,26 @@ TEST_F(HomePlay, TheBarAndSwipesMoveBetweenPanelsAndLockedPanelsStayClosed) {
     LaunchHome(2, 5);
     GameMenuView* home = Home();
     ASSERT_NE(home, nullptr);
-    // The shop and the daily puzzle are not in the game yet: their buttons carry a padlock and lead nowhere.
-    EXPECT_FALSE(home->IsPanelOpen(0));
+    // The daily puzzle is not in the game yet: its button carries a padlock and leads nowhere.
+    EXPECT_TRUE(home->IsPanelOpen(0));
     EXPECT_FALSE(home->IsPanelOpen(3));
-    Tap("BarShop");
+    Tap("BarDaily");
     EXPECT_EQ(home->CurrentSelected(), GameMenuView::kMainPanel);
     EXPECT_TRUE(Shows("Coming soon!"));
     EXPECT_TRUE(OnScreen(d, "StartButton"));
     d.Wait(2);  // the notice has gone
     EXPECT_FALSE(Shows("Coming soon!"));
-    Tap("ShopButton");  // the coin counter's plus leads to the same closed shop
+    // The shop's button and the coin counter's plus both lead to the shop panel.
+    Tap("BarShop", 1.2);
+    EXPECT_EQ(home->CurrentSelected(), 0);
+    EXPECT_TRUE(OnScreen(d, "Market"));
+    EXPECT_FALSE(OnScreen(d, "StartButton"));
+    Tap("BarHome", 1.2);
     EXPECT_EQ(home->CurrentSelected(), GameMenuView::kMainPanel);
-    EXPECT_TRUE(Shows("Coming soon!"));
+    Tap("MainMenu/Top/CashView/ShopButton", 1.2);
+    EXPECT_EQ(home->CurrentSelected(), 0);
+    EXPECT_FALSE(IsOpen("Shop"));
+    Tap("BarHome", 1.2);
 
     Tap("BarTeam", 1.2);
     EXPECT_EQ(home->CurrentSelected(), 4);
@@ -182,8 +190,14 @@ TEST_F(HomePlay, TheBarAndSwipesMoveBetweenPanelsAndLockedPanelsStayClosed) {
     d.Wait(1.2);
     EXPECT_EQ(home->CurrentSelected(), 1);
     EXPECT_TRUE(Shows("Leaderboards are coming soon!"));
-    // Swiping past the first page stays there; swiping left comes back.
+    // The shop is the first page; swiping past it stays there, swiping left comes back.
     d.Drag({120, 500}, {420, 500}, 0.15);
+    d.Wait(1.2);
+    EXPECT_EQ(home->CurrentSelected(), 0);
+    d.Drag({120, 500}, {420, 500}, 0.15);
+    d.Wait(1.2);
+    EXPECT_EQ(home->CurrentSelected(), 0);
+    d.Drag({420, 500}, {120, 500}, 0.15);
     d.Wait(1.2);
     EXPECT_EQ(home->CurrentSelected(), 1);
     d.Drag({420, 500}, {120, 500}, 0.15);

@@ -142,12 +142,15 @@ TEST_F(LivesPlay, FromThePauseScreenOneLifeShowsAsNoneAndAPaidRefillNeedsTheCoin
     EXPECT_TRUE(Visible("Coin"));
     EXPECT_FALSE(Visible("Gift"));
 
-    // No coins: the popup stays with nothing bought, and no screen that is not in the game is asked for.
+    // No coins: nothing is bought, and the shop opens over the popup, which is there again once it closes.
     Tap("BuyButton");
     EXPECT_EQ(Lives(), 1);
     EXPECT_TRUE(IsOpen("GameLivesBuyView"));
+    EXPECT_TRUE(IsOpen("Shop"));
     d.Wait(0.4);
     EXPECT_TRUE(Shows("Out Of Coins"));
+    Tap("Shop/Container/ExitButton");
+    EXPECT_FALSE(IsOpen("Shop"));
     CurrencyManager::AddCurrency(Currency::Cash, 1);
     Tap("BuyButton");
     EXPECT_EQ(Lives(), 5);

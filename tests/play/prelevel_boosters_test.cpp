@@ -203,6 +203,9 @@ TEST_F(PreLevelBoosters, AnEmptyStockIsBoughtWithCoinsSelectedAndKeepsItsMarkThr
     EXPECT_EQ(Count(LevelBoostType::ExtendTime), 0);
     EXPECT_FALSE(Marked(kExtendMark));
     EXPECT_TRUE(play_test::Shows("Out Of Coins"));
+    // The shop opened over the screen; the level waits for its play button all the same.
+    EXPECT_TRUE(play_test::IsOpen("Shop"));
+    Tap("Shop/Container/ExitButton");
     Play();
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(Count(LevelBoostType::Magnet), magnet->RewardAmountOnPurchase - 1);

@@ -82,9 +82,12 @@ class Revive : public ::testing::Test {
         Tap("AdButton");
         EXPECT_TRUE(IsOpen("OutOfTime"));
         EXPECT_TRUE(Game()->Flow()->IsLevelFailed());
-        // No coins either: the coin button only says so.
+        // No coins either: the coin button opens the shop over the screen, which waits underneath.
         Tap("BuyButton");
         EXPECT_TRUE(IsOpen("OutOfTime"));
+        EXPECT_TRUE(IsOpen("Shop"));
+        Tap("Shop/Container/ExitButton");
+        EXPECT_FALSE(IsOpen("Shop"));
         WaitForTheGiveUpButtons();
         Tap("RetryButton");
         EXPECT_FALSE(IsOpen("OutOfTime"));

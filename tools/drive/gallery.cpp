@@ -32,6 +32,7 @@
 #include "tools/drive/gallery_info.h"
 #include "tools/drive/gallery_level_end.h"
 #include "tools/drive/gallery_power_ups.h"
+#include "tools/drive/gallery_shop.h"
 #include "tools/drive/gallery_tutorials.h"
 
 namespace quorrel::drive {
@@ -345,6 +346,7 @@ int ShootLocalServices(Driver& driver, const std::string& folder, std::ostream& 
 
 // The panels that live inside the home screen, and their places in it.
 int HomePanelIndex(Views id) {
+    if (id == Views::Market) return 0;
     if (id == Views::Leaderboard) return 1;
     if (id == Views::MainMenu) return 2;
     if (id == Views::Team) return 4;
@@ -483,6 +485,7 @@ eng::Json RunGallery(Driver& driver, const std::string& folder, std::ostream& ou
     failures += ShootPremiumPropClaim(driver, folder, out, states);
     failures += ShootHudBoosters(driver, folder, out, states);
     failures += ShootHomeBoostsReward(driver, folder, out, states);
+    failures += ShootShopStates(driver, folder, out, states);
     int parts = 0;
     failures += ShootParts(driver, folder, out, parts);
     failures += ShootLocalServices(driver, folder, out, parts);
