@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "economy/cash/cash_gain.h"
-#include "economy/market/market_rewards.h"
+#include "economy/offers/special_offer_rewards.h"
 #include "engine/core/log.h"
 #include "engine/tweens/tweens.h"
 #include "kit/config/configs.h"
 #include "kit/events/event_manager.h"
+#include "platform/platform_services.h"
 
 namespace Pellun::Casual::Market {
 
@@ -22,21 +23,23 @@ const std::vector<SpecialOfferItemData>& Offers() { return Configs::GameConfigs-
 SpecialOfferController::SpecialOfferController(eng::Component& host)
     : _host(&host),
       _sessionTimeController(kLastSpecialOfferTimeKey, Configs::GameConfigs->MinTimeToShowSpecialOfferOnLaunch),
-      _grant(*this),
       _alive(std::make_shared<SpecialOfferController*>(this)) {
     Initialize();
     RegisterEvents();
+    _grantListener = Platform::Store().OnProductGranted.AddListener(
+        [this](const std::string& productId) { ProductGranted(productId); });
 }
 
 SpecialOfferController::~SpecialOfferController() {
+    Platform::Store().OnProductGranted.RemoveListener(_grantListener);
     UnregisterEvents();
     StopTimerRoutine();
 }
 
 void SpecialOfferController::Initialize() {
     // The coins applier is second: a grant in the home screen's form gives its coins on the home counter instead.
-    _rewardControllers.push_back(std::make_unique<MarketBundlesController>());
-    _rewardControllers.push_back(std::make_unique<MarketCoinsController>());
+    _rewardControllers.push_back(std::make_unique<SpecialOfferBundlesController>());
+    _rewardControllers.push_back(std::make_unique<SpecialOfferCoinsController>());
     InitializeOffers();
     LoadOffer();
 }
@@ -89,7 +92,6 @@ void SpecialOfferController::LoadAvailableOffer() {
     _timer.emplace(*_currentSpecialOfferData);
     StopTimerRoutine();
     if (eng::Component* host = _host.Get()) _timerRoutine = host->StartRoutine(ExpiryCheck());
-    _grant.Bind(_currentSpecialOfferData->Product.ProductId());
 }
 
 eng::Routine SpecialOfferController::ExpiryCheck() {
@@ -114,7 +116,6 @@ void SpecialOfferController::LoadNewOffer(bool bought) {
     if (_allOffersPurchased) {
         _timer.reset();
         _currentSpecialOfferData = nullptr;
-        _grant.Bind({});
         AllOffersPurchased();
         return;
     }
@@ -148,16 +149,41 @@ int SpecialOfferController::GetNextOfferIndex(bool bought) {
     return currentGranted ? Clamp(i + 1) : Clamp(i - 1);
 }
 
+void SpecialOfferController::ProductGranted(const std::string& productId) {
+    if (productId.empty()) return;
+    if (_currentSpecialOfferData && productId == _currentSpecialOfferData->Product.ProductId()) {
+        OnProductGranted();
+        return;
+    }
+    // An offer that stopped being current between the tap and the grant (it ran out while the store's sheet was
+    // up, or while its popup still showed it) was paid for all the same: its goods are given and its kind counts as
+    // granted, but the current offer stays.
+    for (size_t k = 0; k < Offers().size(); ++k) {
+        if (Offers()[k].Product.ProductId() != productId) continue;
+        const SpecialOfferItemData& offer = Offers()[k];
+        eng::log::Info("[SpecialOffer] {} was granted after it stopped being current; its goods are given", productId);
+        GiveGoods(offer);
+        if (k < _specialOffers.size()) _specialOffers[k].SpecialOfferPurchased();
+        EventManager::DoFireUpdateLevelBoostsViewEvent();
+        return;
+    }
+}
+
 void SpecialOfferController::OnProductGranted() {
     const SpecialOfferItemData* offer = _currentSpecialOfferData;
-    if (!offer || _allOffersPurchased) return;
-    // Opened from the home screen, the coins count up on the home screen's counter and the boosters fly in there;
-    // otherwise the coins go to whichever counter is on screen.
-    const size_t appliers = _isMainMenuOffer ? 1 : _rewardControllers.size();
-    for (size_t k = 0; k < appliers; ++k) _rewardControllers[k]->GiveReward(*offer);
-    if (_isMainMenuOffer) AnimateReward(*offer);
+    if (!offer) return;
+    GiveGoods(*offer);
     OfferClaimed();
     EventManager::DoFireUpdateLevelBoostsViewEvent();
+}
+
+void SpecialOfferController::GiveGoods(const SpecialOfferItemData& offer) {
+    // Opened from the home screen, the coins count up on the home screen's counter and the boosters fly in there;
+    // otherwise the coins go to whichever counter is on screen. Either way the goods are saved in this frame, with
+    // the store's record of the purchase.
+    const size_t appliers = _isMainMenuOffer ? 1 : _rewardControllers.size();
+    for (size_t k = 0; k < appliers; ++k) _rewardControllers[k]->GiveReward(offer);
+    if (_isMainMenuOffer) AnimateReward(offer);
 }
 
 void SpecialOfferController::OfferClaimed() {

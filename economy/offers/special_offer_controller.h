@@ -4,11 +4,13 @@
 // offer is followed by the one above it, one that ran out unbought by the one below it, and granting the last
 // one ends the offers. Granted kinds are remembered. The controller answers the screens' questions about the
 // current offer, opens the offer popup (at launch at most once per interval, and on request), and gives an offer's
-// boosters and coins when its product is granted. Built once at start-up and kept for the run; its expiry check
-// runs on the component it is given.
+// boosters and coins when its product is granted. Every grant of an offer's product pays that offer's goods once,
+// also when the offer stopped being current between the tap and the grant. Built once at start-up and kept for the
+// run; its expiry check runs on the component it is given.
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "economy/market/in_app_reward.h"
@@ -68,6 +70,8 @@ class SpecialOfferController final : public IOffer, public ITimer, public IOffer
     void OfferExpired() { LoadNewOffer(false); }
     void OfferClaimed();
     void AllOffersPurchased();
+    void ProductGranted(const std::string& productId);
+    void GiveGoods(const SpecialOfferItemData& offer);
     void AnimateReward(const SpecialOfferItemData& offer);
     void StopTimerRoutine();
     // Runs `step` `seconds` of real time from now, unless the controller is gone by then.
@@ -84,7 +88,7 @@ class SpecialOfferController final : public IOffer, public ITimer, public IOffer
 
     std::optional<SpecialOfferTimeController> _timer;
     const SpecialOfferItemData* _currentSpecialOfferData = nullptr;
-    std::vector<std::unique_ptr<IInAppReward<MarketItemData>>> _rewardControllers;
+    std::vector<std::unique_ptr<IInAppReward<SpecialOfferItemData>>> _rewardControllers;
     eng::RoutineHandle _timerRoutine;
     eng::Handle<eng::Component> _host;
     bool _isMainMenuOffer = false;
@@ -92,7 +96,7 @@ class SpecialOfferController final : public IOffer, public ITimer, public IOffer
     int _currentOfferIndex = -1;
     Login::SessionTimeController _sessionTimeController;
     std::vector<SpecialOffer> _specialOffers;
-    ProductGrantBinding _grant;
+    int _grantListener = 0;
     // The delayed calls hold it weakly and do nothing once the controller is gone.
     std::shared_ptr<SpecialOfferController*> _alive;
 };

@@ -12,7 +12,6 @@
 namespace Pellun::Casual::Market {
 
 using PellunKit::Configurations::Configs;
-using PellunKit::Events::Bind;
 using PellunKit::UIView::ViewAnimationController;
 using PellunKit::UIView::Views;
 
@@ -30,13 +29,11 @@ void SpecialOfferView::InitializeButtons() {
 }
 
 void SpecialOfferView::RegisterEvents() {
-    EventManager::OnUpdateNewOffer += Bind(this, &SpecialOfferView::OfferChanged);
     _grantListener = Platform::Store().OnProductGranted.AddListener(
         [this](const std::string& productId) { ProductGranted(productId); });
 }
 
 void SpecialOfferView::UnregisterEvents() {
-    EventManager::OnUpdateNewOffer -= Bind(this, &SpecialOfferView::OfferChanged);
     if (_grantListener) Platform::Store().OnProductGranted.RemoveListener(_grantListener);
     _grantListener = 0;
 }
@@ -115,7 +112,7 @@ void SpecialOfferView::UpdateRewardData(const SpecialOfferItemData& offer) {
         if (i < refs.BoostSlots.size() && refs.BoostSlots[i]) refs.BoostSlots[i]->SetActive(used);
         if (!used) continue;
         const MarketBundleData& bundle = offer.BundleData[i];
-        if (eng::Text* count = refs.BoostsText[i].Get()) count->SetText(fmt::format("x{}", bundle.Count));
+        if (eng::Text* count = refs.BoostsText[i].Get()) count->SetText(fmt::format("{}", bundle.Count));
         const LevelBoostModel* kind = Configs::Zandrill().GetLevelBoostModel(bundle.Type);
         if (!kind || i >= refs.BoostIcons.size()) continue;
         eng::Handle<eng::Image> image = refs.BoostIcons[i];
@@ -125,22 +122,17 @@ void SpecialOfferView::UpdateRewardData(const SpecialOfferItemData& offer) {
     }
 }
 
-void SpecialOfferView::OfferChanged() {
-    // The offer ran out while shown: the next one takes its place, so the buy button never buys what is not shown.
-    if (GetNode().ActiveSelf()) SetDataWithOffer();
-}
-
-void SpecialOfferView::ProductGranted(const std::string& /*productId*/) {
-    // The only purchase that can be made from under this popup is its own: once granted, the popup has done its work.
-    // The controller still tells the home screen's form of the grant from the popup's origin, so this closing does
-    // not count as the close control.
-    Close();
+void SpecialOfferView::ProductGranted(const std::string& productId) {
+    // Once the offer shown is granted, the popup has done its work. The controller still tells the home screen's
+    // form of the grant from the popup's origin, so this closing does not count as the close control.
+    if (_shownOffer && productId == _shownOffer->Product.ProductId()) Close();
 }
 
 void SpecialOfferView::OnBuyButtonClicked() {
     PlayButtonImpact();
-    const SpecialOfferItemData* offer = _listener ? _listener->iOfferItemData().OfferItemData() : nullptr;
-    if (offer) Platform::Store().Purchase(offer->Product.ProductId());
+    // What is shown is what is bought: an offer that ran out while shown stays on the popup until it is closed, and
+    // its purchase still gives its goods.
+    if (_shownOffer) Platform::Store().Purchase(_shownOffer->Product.ProductId());
 }
 
 void SpecialOfferView::OnCloseButtonClicked() {

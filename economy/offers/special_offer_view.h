@@ -2,8 +2,8 @@
 // The special offer popup: the current offer's art, header and time left, the coins and boosters it gives, and
 // its price on the buy button, which goes to the store. It opens from the home screen (at launch and from the
 // home button), from the resume prompt and from the booster purchase screen; opened over a level, the level
-// waits while it shows. It follows the current offer while open, so what it shows is what the button buys, and
-// it closes once a purchase has been granted.
+// waits while it shows. It keeps the offer it opened with until it is closed, and its buy button buys that offer;
+// it closes once that purchase has been granted.
 #include <any>
 #include <memory>
 #include <string>
@@ -57,7 +57,7 @@ class SpecialOfferView : public PellunKit::UIView::BaseUIViewController<SpecialO
     void InitializeTexts() override {}
     void InitializeButtons() override;
 
-    // Asks the store for the current offer's product.
+    // Asks the store for the shown offer's product.
     void OnBuyButtonClicked();
     // Closes the popup; an offer opened from the home screen is then no longer its.
     void OnCloseButtonClicked();
@@ -68,7 +68,6 @@ class SpecialOfferView : public PellunKit::UIView::BaseUIViewController<SpecialO
   private:
     void SetDataWithOffer();
     void UpdateRewardData(const SpecialOfferItemData& offer);
-    void OfferChanged();
     void ProductGranted(const std::string& productId);
     void Close();
 

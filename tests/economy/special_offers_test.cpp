@@ -10,9 +10,12 @@
 #include "economy/offers/offer_interfaces.h"
 #include "economy/offers/special_offer_state.h"
 #include "economy/offers/special_offer_time_controller.h"
+#include "economy/offers/special_offer_view.h"
+#include "engine/scene/scene.h"
 #include "kit/config/configs.h"
 #include "kit/data/currency_manager.h"
 #include "kit/events/event_manager.h"
+#include "meta/home/boosts_reward_view.h"
 #include "platform/platform_services.h"
 #include "platform/store/local_store.h"
 #include "tests/play/play_fixture.h"
@@ -33,6 +36,7 @@ constexpr const char* kPopupBuy = "SpecialOffer/Container/BuyButton";
 constexpr const char* kPopupClose = "SpecialOffer/Container/ExitButton";
 constexpr const char* kHomeButton = "SpecialOfferButton/Button";
 constexpr const char* kSheetBuy = "TestPurchaseSheet/Popup/Container/BuyButton";
+constexpr const char* kSheetCancel = "TestPurchaseSheet/Popup/Container/ExitButton";
 
 Pellun::Platform::LocalStore& Store() { return Pellun::Platform::LocalStoreService(); }
 double Coins() { return CurrencyManager::GetCurrency(Currency::Cash); }
@@ -256,6 +260,17 @@ TEST_F(SpecialOffers, AnOfferBoughtFromTheLaunchPopupOrTheHomeButtonGivesItsGood
         }
         const int ledger = Store().GrantedCount(Offers()[0].Product.ProductId());
         const SpecialOfferItemData offer = Offers()[0];  // a copy: the configuration is read again at each launch
+        auto* flyIn = eng::SceneManager::FindObjectOfType<BoostsRewardView>(true);
+        ASSERT_NE(flyIn, nullptr);
+        const int arrivals = flyIn->Arrivals();
+        // A cancelled purchase changes nothing, and the offer can still be bought.
+        ASSERT_TRUE(play_test::Tap(d, kPopupBuy, 0.5));
+        ASSERT_TRUE(play_test::Tap(d, kSheetCancel, 1));
+        EXPECT_EQ(Store().Sheet(), nullptr);
+        EXPECT_EQ(Store().GrantedCount(offer.Product.ProductId()), ledger);
+        EXPECT_DOUBLE_EQ(Coins() + OwedCash::Total(), 100);
+        EXPECT_EQ(Boosters(LevelBoostType::Hint), 1);
+        EXPECT_EQ(CurrentIndex(), 0);
         BuyOnPopup();
         ASSERT_FALSE(HasFatalFailure());
         EXPECT_EQ(Store().GrantedCount(offer.Product.ProductId()), ledger + 1);
@@ -276,27 +291,90 @@ TEST_F(SpecialOffers, AnOfferBoughtFromTheLaunchPopupOrTheHomeButtonGivesItsGood
         d.Wait(5);
         EXPECT_DOUBLE_EQ(Coins(), 100 + offer.Coins);
         EXPECT_DOUBLE_EQ(OwedCash::Total(), 0);
+        EXPECT_EQ(flyIn->Arrivals() - arrivals, static_cast<int>(offer.BundleData.size())) << "one icon per kind";
         EXPECT_EQ(Boosters(LevelBoostType::Hint), hint) << "the fly-in only shows what was given";
         EXPECT_EQ(d.Errors(), 0);
     }
 }
 
-TEST_F(SpecialOffers, AnOfferOpenedFromTheHomeScreenPaysItsCoinsWhenTheHomeScreenIsGoneByTheGrant) {
-    LaunchHome(12, {{SpecialOfferState::SpecialOfferIndexKey, "0"}});
+// Whatever is on screen when the grant arrives, and whoever opened the popup, a grant pays its offer once: with no
+// coin counter to count them up, the coins go straight to the balance. A product granted again is paid again.
+TEST_F(SpecialOffers, EveryGrantPaysItsOfferOnceAlsoWithNoCoinCounterOnScreen) {
+    for (bool inLevel : {false, true}) {
+        SCOPED_TRACE(inLevel ? "opened in a level" : "opened on the home screen");
+        if (inLevel) {
+            play_test::StartAtLevel(d, 12,
+                                    {{"Cash", "100"},
+                                     {"LevelBoosterCountKeyShuffle", "3"},
+                                     {SpecialOfferState::SpecialOfferIndexKey, "0"}});
+            ASSERT_FALSE(HasFatalFailure());
+            EventManager::DoFireOnShowSpecialOfferInGameEvent();
+            d.Wait(1.5);
+        } else {
+            LaunchHome(12, {{SpecialOfferState::SpecialOfferIndexKey, "0"}});
+            ASSERT_FALSE(HasFatalFailure());
+            ASSERT_TRUE(play_test::WaitForLaunchOffer(d, false));
+        }
+        ASSERT_TRUE(play_test::IsOpen(kPopup));
+        const SpecialOfferItemData offer = Offers()[0];
+        const std::string product = offer.Product.ProductId();
+        // Every screen, with every coin counter on it, is put away before the grant arrives.
+        EventManager::DoFireHideAllViewsEvent();
+        d.Wait(0.5);
+        const int shuffle = Boosters(LevelBoostType::Shuffle);
+        int inOffer = 0;
+        for (const MarketBundleData& b : offer.BundleData)
+            if (b.Type == LevelBoostType::Shuffle) inOffer += b.Count;
+        Store().GrantLater(product);
+        d.Wait(0.5);
+        EXPECT_DOUBLE_EQ(Coins() + OwedCash::Total(), 100 + offer.Coins);
+        EXPECT_EQ(Boosters(LevelBoostType::Shuffle), shuffle + inOffer);
+        EXPECT_EQ(CurrentIndex(), 1);
+        d.Wait(5);
+        EXPECT_DOUBLE_EQ(Coins(), 100 + offer.Coins);
+        // The same product granted once more, now that another offer is current, was paid once more.
+        Store().GrantLater(product);
+        d.Wait(5);
+        EXPECT_DOUBLE_EQ(Coins(), 100 + 2 * offer.Coins);
+        EXPECT_EQ(Boosters(LevelBoostType::Shuffle), shuffle + 2 * inOffer);
+        EXPECT_EQ(CurrentIndex(), 1) << "the current offer stays";
+        EXPECT_DOUBLE_EQ(OwedCash::Total(), 0);
+        EXPECT_EQ(d.Errors(), 0);
+    }
+}
+
+// The popup keeps the offer it opened with: when that offer runs out while the store's sheet is up, the purchase
+// still buys and gives what was shown, and the next offer stays current.
+TEST_F(SpecialOffers, AnOfferThatRunsOutWhileItsPurchaseIsUnderWayStillGivesWhatWasShown) {
+    std::string error;
+    ASSERT_TRUE(d.Launch(error)) << error;  // for the configuration
+    LaunchHome(12, {{SpecialOfferState::SpecialOfferIndexKey, "0"}, {GrantedKey(0), "0"}});
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(play_test::WaitForLaunchOffer(d, false));
-    // The popup came from the home screen; the home screen is put away before the grant arrives.
-    EventManager::DoFireHideAllViewsEvent();
-    d.Wait(0.3);
-    Store().GrantLater(Offers()[0].Product.ProductId());
+    const SpecialOfferItemData offer = Offers()[0];
+    auto* popup = eng::SceneManager::FindObjectOfType<Pellun::Casual::Market::SpecialOfferView>();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(play_test::Tap(d, kPopupBuy, 0.5));
+    ASSERT_NE(Store().Sheet(), nullptr);
+    RunOut();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(CurrentIndex(), 1);
+    EXPECT_EQ(popup->ShownOffer(), &Offers()[0]) << "the popup keeps its offer";
+    EXPECT_TRUE(play_test::Shows(offer.OfferHeader));
+    const int shuffle = Boosters(LevelBoostType::Shuffle);
+    ASSERT_TRUE(play_test::Tap(d, kSheetBuy, 0.3));
+    EXPECT_EQ(Store().GrantedCount(offer.Product.ProductId()), 1);
+    int inOffer = 0;
+    for (const MarketBundleData& b : offer.BundleData)
+        if (b.Type == LevelBoostType::Shuffle) inOffer += b.Count;
+    EXPECT_EQ(Boosters(LevelBoostType::Shuffle), shuffle + inOffer);
+    EXPECT_DOUBLE_EQ(Coins() + OwedCash::Total(), 100 + offer.Coins);
+    EXPECT_TRUE(Granted(0));
+    EXPECT_EQ(CurrentIndex(), 1);
     d.Wait(0.5);
-    EXPECT_DOUBLE_EQ(Coins() + OwedCash::Total(), 100 + Offers()[0].Coins);
+    EXPECT_FALSE(play_test::IsOpen(kPopup));
     d.Wait(5);
-    EXPECT_DOUBLE_EQ(Coins(), 100 + Offers()[0].Coins);
-    // A second grant of a product that is no longer current gives nothing.
-    Store().GrantLater(Offers()[0].Product.ProductId());
-    d.Wait(5);
-    EXPECT_DOUBLE_EQ(Coins(), 100 + Offers()[0].Coins);
+    EXPECT_DOUBLE_EQ(Coins(), 100 + offer.Coins);
     EXPECT_EQ(d.Errors(), 0);
 }
 
@@ -326,6 +404,8 @@ TEST_F(SpecialOffers, AnOfferOpenedInALevelPausesItAndGivesBoostersAndCoinsThrou
     EXPECT_EQ(d.Errors(), 0);
 }
 
+// Bought on the home screen or inside a level, and closed at any moment from the confirming tap until the coins have
+// counted up and the boosters flown in.
 TEST_F(SpecialOffers, AGameClosedAtAnyMomentAfterBuyHoldsTheOfferAndItsGoodsOrNeither) {
     std::string error;
     ASSERT_TRUE(d.Launch(error)) << error;           // for the configuration
@@ -334,25 +414,39 @@ TEST_F(SpecialOffers, AGameClosedAtAnyMomentAfterBuyHoldsTheOfferAndItsGoodsOrNe
     int hintInOffer = 0;
     for (const MarketBundleData& b : offer.BundleData)
         if (b.Type == LevelBoostType::Hint) hintInOffer += b.Count;
-    for (double after : {0.0, 1.0 / 60, 5.0 / 60, 0.1, 7.0 / 60, 0.2, 0.5, 1.0, 1.5, 2.5}) {
-        SCOPED_TRACE(after);
-        LaunchHome(12, {{SpecialOfferState::SpecialOfferIndexKey, "0"}, {GrantedKey(0), "0"}});
-        ASSERT_FALSE(HasFatalFailure());
-        ASSERT_TRUE(play_test::WaitForLaunchOffer(d, false));
-        const int before = Store().GrantedCount(product);
-        ASSERT_TRUE(play_test::Tap(d, kPopupBuy, 0.5));
-        ASSERT_TRUE(d.Tap(kSheetBuy, error)) << error;
-        d.Wait(after);
-        ASSERT_TRUE(d.Relaunch(error)) << error;
-        d.Wait(1);
-        const int bought = Store().GrantedCount(product) - before;
-        ASSERT_TRUE(bought == 0 || bought == 1) << bought;
-        EXPECT_EQ(Granted(0), bought == 1);
-        EXPECT_EQ(SavedIndex(), bought ? 1 : 0);
-        EXPECT_EQ(Boosters(LevelBoostType::Hint), 1 + (bought ? hintInOffer : 0));
-        EXPECT_DOUBLE_EQ(Coins() + OwedCash::Total(), bought ? 100 + offer.Coins : 100);
-        d.Wait(5);
-        EXPECT_DOUBLE_EQ(Coins(), bought ? 100 + offer.Coins : 100);
+    const play_test::SavedValues saved{{"Cash", "100"},
+                                       {"LevelBoosterCountKeyHint", "1"},
+                                       {SpecialOfferState::SpecialOfferIndexKey, "0"},
+                                       {GrantedKey(0), "0"}};
+    for (bool inLevel : {false, true}) {
+        for (double after : {0.0, 1.0 / 60, 5.0 / 60, 0.1, 7.0 / 60, 0.5, 1.5, 2.5, 3.5}) {
+            SCOPED_TRACE(testing::Message() << (inLevel ? "in a level, " : "on the home screen, ") << after);
+            if (inLevel) {
+                play_test::StartAtLevel(d, 12, saved);
+                ASSERT_FALSE(HasFatalFailure());
+                EventManager::DoFireOnShowSpecialOfferInGameEvent();
+                d.Wait(1.5);
+            } else {
+                LaunchHome(12, saved);
+                ASSERT_FALSE(HasFatalFailure());
+                ASSERT_TRUE(play_test::WaitForLaunchOffer(d, false));
+            }
+            const int before = Store().GrantedCount(product);
+            ASSERT_TRUE(play_test::Tap(d, kPopupBuy, 0.5));
+            ASSERT_TRUE(d.Tap(kSheetBuy, error)) << error;
+            d.Wait(after);
+            ASSERT_TRUE(d.Relaunch(error)) << error;
+            d.Wait(1);
+            const int bought = Store().GrantedCount(product) - before;
+            ASSERT_TRUE(bought == 0 || bought == 1) << bought;
+            EXPECT_EQ(Granted(0), bought == 1);
+            EXPECT_EQ(SavedIndex(), bought ? 1 : 0);
+            EXPECT_EQ(Boosters(LevelBoostType::Hint), 1 + (bought ? hintInOffer : 0));
+            EXPECT_DOUBLE_EQ(Coins() + OwedCash::Total(), bought ? 100 + offer.Coins : 100);
+            d.Wait(5);
+            EXPECT_DOUBLE_EQ(Coins(), bought ? 100 + offer.Coins : 100);
+            EXPECT_EQ(d.Errors(), 0);
+        }
     }
 }
 
