@@ -23,7 +23,7 @@ using PellunKit::UIView::Views;
 using quorrel::drive::Driver;
 
 constexpr const char* kBuy = "BuyLevelBooster/Container/CoinGroup/BuyButton";
-constexpr const char* kVideo = "BuyLevelBooster/Container/AdGroup/WatchAdButton";
+constexpr const char* kVideo = "BuyLevelBooster/Container/AdGroup/Active/WatchAdButton";
 constexpr const char* kClose = "BuyLevelBooster/Container/ExitButton";
 
 int Count(LevelBoostType type) { return LevelBoostersState::GetLevelBoosterCount(type, -1000); }
@@ -83,6 +83,7 @@ TEST_F(BuyLevelBooster, TheCoinPageSellsAPackAndTheVideoPageOneBoosterPerVideoWi
     EXPECT_EQ(Driver::FindActive(kVideo), nullptr);
     EXPECT_NE(Driver::FindActive("BuyLevelBooster/Container/AdGroup/Waiting"), nullptr);
     EXPECT_TRUE(play_test::Shows("NEXT IN"));
+    EXPECT_FALSE(play_test::Shows("1 LEFT")) << "the count of videos left goes with the video button";
     View()->OnWatchAdButtonClicked();
     d.Wait(1);
     EXPECT_EQ(Pellun::Platform::Local().Card(), nullptr);

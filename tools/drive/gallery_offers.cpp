@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
 #include "kit/config/configs.h"
+#include "kit/data/database_manager.h"
 #include "kit/events/event_manager.h"
 #include "tools/drive/gallery.h"
 
@@ -71,20 +72,36 @@ int ShootOffers(Driver& driver, const std::string& folder, std::ostream& out, in
         EventManager::DoFireHideAllViewsEvent();
         driver.Wait(0.3);
     }
-    // The booster purchase screen once its coin page was closed: the same kind for a video.
-    EventManager::DoFireShowViewEvent(
-        UIViewDataModel(Views::BuyLevelBooster, OfferScreenModel(Views::BuyLevelBooster)));
-    driver.Wait(0.6);
-    std::string error;
-    if (driver.Tap("BuyLevelBooster/Container/ExitButton", error)) {
-        driver.Wait(0.8);
-        if (!ShootAs(driver, folder, "BuyLevelBooster-video", out, shots)) ++failures;
-    } else {
-        eng::log::Error("gallery: {}", error);
-        ++failures;
+    // The booster purchase screen once its coin page was closed: the same kind for a video, then with the day's
+    // videos used up, greyed with the time to the refill.
+    const LevelBoostModel* hint =
+        PellunKit::Configurations::Configs::Zandrill().GetLevelBoostModel(LevelBoostType::Hint);
+    for (bool usedUp : {false, true}) {
+        if (usedUp && hint) {
+            LevelBoostModel limit = *hint;
+            for (int i = 0; i < limit.GetDailyLimit(); ++i)
+                EventManager::DoFireConsumeLimitedItemEvent(PellunKit::Events::DailyLimitEventData(&limit));
+        }
+        EventManager::DoFireShowViewEvent(
+            UIViewDataModel(Views::BuyLevelBooster, OfferScreenModel(Views::BuyLevelBooster)));
+        driver.Wait(0.6);
+        std::string error;
+        if (driver.Tap("BuyLevelBooster/Container/ExitButton", error)) {
+            driver.Wait(0.8);
+            if (!ShootAs(driver, folder, usedUp ? "BuyLevelBooster-video-used-up" : "BuyLevelBooster-video", out,
+                         shots))
+                ++failures;
+        } else {
+            eng::log::Error("gallery: {}", error);
+            ++failures;
+        }
+        EventManager::DoFireHideAllViewsEvent();
+        driver.Wait(0.3);
     }
-    EventManager::DoFireHideAllViewsEvent();
-    driver.Wait(0.3);
+    if (hint) {
+        PellunKit::Database::DatabaseManager::RemoveKey(hint->GetConsumptionKey());
+        PellunKit::Database::DatabaseManager::RemoveKey(hint->GetTimeKey());
+    }
     return failures;
 }
 

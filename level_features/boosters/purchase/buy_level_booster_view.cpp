@@ -118,6 +118,7 @@ void BuyLevelBoosterView::OnBuyButtonClicked() {
 
 void BuyLevelBoosterView::OnWatchAdButtonClicked() {
     if (!_dailyLimitConsumption || !_dailyLimitConsumption->CanConsume) return;
+    PlayButtonImpact();
     EventManager::DoFireBuyLevelBoostEvent(
         PellunKit::Events::LevelBoostPurchaseEventData(_model.Type, BoostPurchaseType::RewardedAd, _model.Placement));
 }
