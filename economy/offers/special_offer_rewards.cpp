@@ -1,13 +1,13 @@
 #include "economy/offers/special_offer_rewards.h"
 
-#include "economy/boosters/level_boosters_state.h"
 #include "economy/cash/cash_gain.h"
+#include "economy/market/market_rewards.h"
 
 namespace Pellun::Casual::Market {
 
+// The same rule as the shop's bundles.
 void SpecialOfferBundlesController::GiveReward(const SpecialOfferItemData& offer) {
-    for (const MarketBundleData& bundle : offer.BundleData)
-        Quorrel::LevelBoostersState::AddLevelBoosters(bundle.Type, bundle.Count);
+    MarketBundlesController().GiveReward(offer);
 }
 
 void SpecialOfferCoinsController::GiveReward(const SpecialOfferItemData& offer) { Cash::GiveCash(offer.Coins); }
