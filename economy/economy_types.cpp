@@ -7,6 +7,8 @@
 #include "economy/market/market_view.h"
 #include "economy/market/special_bundle_in_app_item_view.h"
 #include "economy/market/watch_ad_coins_in_app_item_view.h"
+#include "economy/offers/special_offer_button_view.h"
+#include "economy/offers/special_offer_view.h"
 #include "engine/scene/types.h"
 
 void RegisterEconomyTypes() {
@@ -27,4 +29,7 @@ void RegisterEconomyTypes() {
     eng::Types::Register<BankInAppItemView>("BankInAppItemView");
     eng::Types::Register<FreeCoinsInAppItemView>("FreeCoinsInAppItemView");
     eng::Types::Register<WatchAdCoinsInAppItemView>("WatchAdCoinsInAppItemView");
+    eng::Types::Register<Pellun::Casual::Market::SpecialOfferViewRefs>("SpecialOfferViewRefs");
+    eng::Types::Register<Pellun::Casual::Market::SpecialOfferView>("SpecialOfferView");
+    eng::Types::Register<Pellun::Casual::Market::SpecialOfferButtonView>("SpecialOfferButtonView");
 }

@@ -9,6 +9,7 @@
 #include "level_features/boosters/menu/extend_time_boost_view.h"
 #include "level_features/boosters/menu/level_boosters_view.h"
 #include "level_features/boosters/menu/magnet_boost_view.h"
+#include "level_features/boosters/purchase/buy_level_booster_view.h"
 #include "level_features/hud/gameplay_hud_view.h"
 #include "level_features/level_end/level_complete_view.h"
 #include "level_features/magnet/magnet_controller.h"
@@ -81,4 +82,6 @@ void RegisterLevelFeaturesTypes() {
     eng::Types::Register<BoostersRewardView>("BoostersRewardView");
     eng::Types::Register<BoosterInfoViewRefs>("BoosterInfoViewRefs");
     eng::Types::Register<BoosterInfoView>("BoosterInfoView");
+    eng::Types::Register<BuyLevelBoosterViewRefs>("BuyLevelBoosterViewRefs");
+    eng::Types::Register<BuyLevelBoosterView>("BuyLevelBoosterView");
 }

@@ -34,6 +34,7 @@ void GameController::Initialize() {
     _marketController = std::make_unique<Pellun::Casual::Market::MarketController>();
     _miniTrayStoreController = std::make_unique<Pellun::Casual::Quorrel::MiniTrayStoreController>(*this);
     _powerBallController = std::make_unique<Pellun::Casual::Quorrel::PowerBallController>(*this);
+    _specialOfferController = std::make_unique<Pellun::Casual::Market::SpecialOfferController>(*this);
     _gameReloadController = std::make_unique<GameReloadController>();
     _gameStateController = std::make_unique<::GameStateController>();
     _gameLivesController = std::make_unique<Pellun::Casual::GameLives::GameLivesController>(*this);
@@ -60,6 +61,7 @@ void GameController::OnDestroy() {
     _gameStateController.reset();
     _gameReloadController.reset();
     _miniTrayStoreController.reset();
+    _specialOfferController.reset();
     _powerBallController.reset();
     _marketController.reset();
     _streakController.reset();
@@ -108,6 +110,7 @@ void GameController::GameLoadingComplete() {
         return;
     }
     LoadHomeView();
+    _specialOfferController->ShowSpecialOfferOnLaunch();
 }
 
 void GameController::ForceLaunchLevel() {

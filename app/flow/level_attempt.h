@@ -3,6 +3,7 @@
 #include <string>
 
 #include "kit/data/database_states.h"
+#include "kit/data/session_time_controller.h"
 
 namespace Pellun::Casual::GameState {
 

@@ -39,6 +39,8 @@ void MainMenuView::InitializeButtons() {
     if (refs.StartButton) refs.StartButton->onClick.AddListener([this] { PlayButtonClicked(); });
     if (refs.SettingsButton) refs.SettingsButton->onClick.AddListener([this] { SettingsButtonClicked(); });
     if (refs.AddCoinButton) refs.AddCoinButton->onClick.AddListener([this] { AddCoinButtonClicked(); });
+    if (refs.SpecialOfferButtonView && refs.SpecialOfferButtonView->SpeicalOfferButton)
+        refs.SpecialOfferButtonView->SpeicalOfferButton->onClick.AddListener([this] { SpecialOfferButtonClicked(); });
 }
 
 void MainMenuView::RegisterEvents() {
@@ -74,7 +76,10 @@ void MainMenuView::Show(std::any model) {
     _lateRefresh = eng::tween::DelayedCall(
         kLateRefreshDelay,
         [self] {
-            if (self) self->SetPlayButtonAnimation();
+            if (!self) return;
+            if (self->_viewRefs && self->_viewRefs->SpecialOfferButtonView)
+                self->_viewRefs->SpecialOfferButtonView->Show();
+            self->SetPlayButtonAnimation();
         },
         true);
 }
@@ -83,6 +88,7 @@ void MainMenuView::Hide() {
     BaseUIViewController::Hide();
     _lateRefresh.Kill();
     if (_viewRefs && _viewRefs->CashView) _viewRefs->CashView->Hide();
+    if (_viewRefs && _viewRefs->SpecialOfferButtonView) _viewRefs->SpecialOfferButtonView->Hide();
 }
 
 void MainMenuView::PlayButtonClicked() {
@@ -95,6 +101,11 @@ void MainMenuView::PlayButtonClicked() {
 
 void MainMenuView::SettingsButtonClicked() {
     EventManager::DoFireShowViewEvent(UIViewDataModel(Views::Settings, true));
+    PlayButtonImpact();
+}
+
+void MainMenuView::SpecialOfferButtonClicked() {
+    EventManager::DoFireShowSpecialOfferEvent(false);
     PlayButtonImpact();
 }
 

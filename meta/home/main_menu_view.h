@@ -1,9 +1,11 @@
 #pragma once
 // The main panel of the home screen: the play button, which starts the next level (or resumes the one left in
 // progress), with the level number and the progress towards the next hundred, the hard-level tag, the coin
-// counter, the settings button and the lives widget with its lives-gained animation. While the home screen is
-// shown it is the home screen's coin counter for gains given there, and it punches the play button on request.
+// counter, the settings button, the special offer button and the lives widget with its lives-gained animation. While
+// the home screen is shown it is the home screen's coin counter for gains given there, and it punches the play button
+// on request.
 #include "economy/cash/cash_view.h"
+#include "economy/offers/special_offer_button_view.h"
 #include "engine/fx/particle_system.h"
 #include "engine/tweens/tween.h"
 #include "engine/ui/button.h"
@@ -27,8 +29,9 @@ class MainMenuViewRefs : public PellunKit::UIView::BaseUIViewRefs {
     eng::Handle<eng::Button> StartButton;
     eng::Handle<eng::Button> AddCoinButton;  // the coin counter's plus: goes to the shop panel
     eng::Handle<Pellun::Casual::GameLives::LivesRewardView> LivesRewardView;
+    eng::Handle<Pellun::Casual::Market::SpecialOfferButtonView> SpecialOfferButtonView;
     ENG_FIELDS(TapToStartText, LevelText, SplashParticles, StartButtonStyle, HardTagObj, CashView, Progress,
-               SettingsButton, StartButton, AddCoinButton, LivesRewardView)
+               SettingsButton, StartButton, AddCoinButton, LivesRewardView, SpecialOfferButtonView)
 };
 
 class MainMenuView : public PellunKit::UIView::BaseUIViewController<MainMenuViewRefs> {
@@ -51,6 +54,8 @@ class MainMenuView : public PellunKit::UIView::BaseUIViewController<MainMenuView
     // popup opens instead (unless lives are switched off or unlimited: then the level starts).
     void PlayButtonClicked();
     void SettingsButtonClicked();
+    // Opens the current special offer.
+    void SpecialOfferButtonClicked();
     // Goes to the shop panel.
     void AddCoinButtonClicked();
     void StoreButtonClicked();

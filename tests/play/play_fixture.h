@@ -116,6 +116,19 @@ inline bool WaitForScreen(quorrel::drive::Driver& d, const std::string& screen, 
     return IsOpen(screen);
 }
 
+// Waits for the special offer that opens over the home screen a moment after launch (from the tenth level on, at
+// most once per interval) until its close control shows, at most `seconds`; with `close`, closes it as a player does.
+// False when it did not open.
+inline bool WaitForLaunchOffer(quorrel::drive::Driver& d, bool close, double seconds = 5) {
+    constexpr const char* kClose = "SpecialOffer/Container/ExitButton";
+    for (double end = d.Seconds() + seconds; d.Seconds() < end && !quorrel::drive::Driver::FindActive(kClose);)
+        d.Wait(0.1);
+    if (!quorrel::drive::Driver::FindActive(kClose)) return false;
+    d.Wait(0.2);  // laid out where it shows
+    if (close) return Tap(d, kClose);
+    return true;
+}
+
 // Wins the level under way by picking every toy and claims its stars on the level-complete screen, which is where a
 // due offer opens.
 inline void WinAndClaimStars(quorrel::drive::Driver& d) {

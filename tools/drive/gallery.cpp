@@ -31,6 +31,7 @@
 #include "tools/drive/gallery_boosters.h"
 #include "tools/drive/gallery_info.h"
 #include "tools/drive/gallery_level_end.h"
+#include "tools/drive/gallery_offers.h"
 #include "tools/drive/gallery_power_ups.h"
 #include "tools/drive/gallery_shop.h"
 #include "tools/drive/gallery_tutorials.h"
@@ -51,6 +52,7 @@ struct PicturedLoss : Pellun::Casual::Quorrel::IClockExtraTimeHandler, Pellun::C
 // The model a screen is opened with in play, where it needs one.
 std::any ModelFor(Views id) {
     if (std::any model = LevelEndModel(id); model.has_value()) return model;
+    if (std::any model = OfferScreenModel(id); model.has_value()) return model;
     static PicturedLoss loss;
     if (id == Views::OutOfTime) return static_cast<Pellun::Casual::Quorrel::IClockExtraTimeHandler*>(&loss);
     if (id == Views::SpaceFull) return static_cast<Pellun::Casual::Quorrel::ITrayClearHandler*>(&loss);
@@ -486,6 +488,7 @@ eng::Json RunGallery(Driver& driver, const std::string& folder, std::ostream& ou
     failures += ShootHudBoosters(driver, folder, out, states);
     failures += ShootHomeBoostsReward(driver, folder, out, states);
     failures += ShootShopStates(driver, folder, out, states);
+    failures += ShootOffers(driver, folder, out, states);
     int parts = 0;
     failures += ShootParts(driver, folder, out, parts);
     failures += ShootLocalServices(driver, folder, out, parts);
