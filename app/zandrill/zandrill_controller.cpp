@@ -7,6 +7,7 @@
 #include "engine/tweens/tweens.h"
 #include "kit/events/event_manager.h"
 #include "kit/feedback/sounds_controller.h"
+#include "level_features/boosters/purchase/buy_level_booster_view.h"
 #include "match/clock/clock_controller.h"
 #include "match/orb/orb_controller.h"
 #include "match/props/props_controller.h"
@@ -375,7 +376,10 @@ bool ZandrillController::IsClockHeld() {
     if (!_screens) return false;
     for (Views view : {Views::BoostInfo, Views::MiniTrayOfferView, Views::PremiumPropRvOffer, Views::LevelPause})
         if (_screens->IsViewOpen(view)) return true;
-    return false;
+    // The booster purchase screen stops the level only in its pausing form; the shop it opens when coins are short
+    // must not let the level run under it.
+    auto* purchase = eng::SceneManager::FindObjectOfType<BuyLevelBoosterView>();
+    return purchase && purchase->IsHoldingPlay();
 }
 
 void ZandrillController::ResumeGame() {

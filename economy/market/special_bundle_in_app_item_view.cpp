@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "economy/offers/special_offer_time_controller.h"
 #include "kit/config/market_records.h"
 #include "kit/events/event_manager.h"
 #include "kit/util/resources_asset.h"
@@ -37,18 +38,23 @@ void SpecialBundleInAppItemView::UpdateNewOffer() { LoadSpecialOfferData(listene
 void SpecialBundleInAppItemView::LoadSpecialOfferData(IOffer* offer) {
     StopCountdown();
     if (!offer) return;
-    const eng::TimeSpan remaining = offer->iTimer().Timer().GetRemainingTime();
+    const SpecialOfferTimeController* timer = offer->iTimer().Timer();
+    IOfferData& data = offer->iOfferItemData();
+    const SpecialOfferItemData* record = data.OfferItemData();
+    // Every offer granted: nothing is current, and the replacement takes the slot.
+    if (!timer || !record) return;
+    const eng::TimeSpan remaining = timer->GetRemainingTime();
     ShowRemaining(remaining);
     if (GetNode().ActiveInHierarchy()) timerRoutine = StartRoutine(Countdown(remaining));
-    IOfferData& data = offer->iOfferItemData();
     if (OfferHeaderText) OfferHeaderText->SetText(data.GetOfferHeader());
     eng::Handle<eng::Image> icon = OfferIcon;
-    data.GetOfferIcon().LoadAsset([icon](std::shared_ptr<eng::Sprite> sprite) {
-        if (!icon || !sprite) return;
-        icon->sprite = sprite;
-        icon->SetNativeSize();
-    });
-    ProductData = &data.OfferItemData();
+    if (const ResourcesSprite* sprite = data.GetOfferIcon())
+        ResourcesSprite(*sprite).LoadAsset([icon](std::shared_ptr<eng::Sprite> loaded) {
+            if (!icon || !loaded) return;
+            icon->sprite = loaded;
+            icon->SetNativeSize();
+        });
+    ProductData = record;
     BundleInAppItemView::OnItemShown();
 }
 

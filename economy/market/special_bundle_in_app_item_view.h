@@ -3,8 +3,9 @@
 // left, counted down once a second while the slot is active. A new offer becoming current shows at once.
 #include "economy/market/bundle_in_app_item_view.h"
 #include "engine/routines/routine.h"
+#include "engine/time/date.h"
 #include "engine/ui/image.h"
-#include "kit/game/offer_interfaces.h"
+#include "economy/offers/offer_interfaces.h"
 
 namespace Pellun::Casual::Market {
 

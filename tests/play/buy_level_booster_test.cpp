@@ -51,11 +51,14 @@ TEST_F(BuyLevelBooster, TheCoinPageSellsAPackAndTheVideoPageOneBoosterPerVideoWi
     EXPECT_TRUE(play_test::Shows(std::to_string(hint.Price)));
     const int time = clock->RemainingTime();
 
-    // Too few coins: nothing is bought and the page stays.
+    // Too few coins: nothing is bought, the shop opens over the page, and closing it leaves the page.
     ASSERT_TRUE(play_test::Tap(d, kBuy));
     EXPECT_TRUE(play_test::Shows("Out Of Coins"));
+    EXPECT_TRUE(play_test::IsOpen("Shop"));
     EXPECT_EQ(Count(LevelBoostType::Hint), 1);
     EXPECT_DOUBLE_EQ(CurrencyManager::GetCurrency(Currency::Cash), 100);
+    ASSERT_TRUE(play_test::Tap(d, "Shop/Container/ExitButton", 0.8));
+    EXPECT_FALSE(play_test::IsOpen("Shop"));
     EXPECT_FALSE(View()->IsVideoPageShown());
     CurrencyManager::AddCurrency(Currency::Cash, 400);
     ASSERT_TRUE(play_test::Tap(d, kBuy));

@@ -19,7 +19,10 @@
 #include "kit/config/configs.h"
 #include "kit/data/currency_manager.h"
 #include "kit/events/event_manager.h"
-#include "kit/game/offer_interfaces.h"
+#include "economy/offers/offer_interfaces.h"
+#include "economy/offers/special_offer_state.h"
+#include "economy/offers/special_offer_time_controller.h"
+#include "kit/util/utility.h"
 #include "kit/util/resources_asset.h"
 #include "match/core/match_interfaces.h"
 #include "meta/home/game_menu_view.h"
@@ -67,41 +70,24 @@ struct FullPiggy {
     bool IsFull() { return true; }
 };
 
-// A current special offer as the offers' owner would answer it: a bundle of all four shown kinds, ending at `end`.
-struct FakeOffer : IOffer, ITimer, IOfferData, ITimeBasedOffer {
-    FakeOffer() {
-        record.Product.AndroidProductId = "special_offer";
-        record.Coins = 2000;
-        record.OfferHeader = "MEGA DEAL";
-        record.OfferIcon.resourceFilePath = "sprites/shop/bundle";
-        for (auto [kind, count] : {std::pair{LevelBoostType::Magnet, 4},
-                                   {LevelBoostType::ExtendTime, 3},
-                                   {LevelBoostType::Hint, 2},
-                                   {LevelBoostType::Freeze, 1}})
-            record.BundleData.push_back({kind, count});
-    }
-    ITimer& iTimer() override { return *this; }
-    IOfferData& iOfferItemData() override { return *this; }
-    ITimeBasedOffer& Timer() override { return *this; }
-    const SpecialOfferItemData& OfferItemData() const override { return record; }
-    ResourcesSprite& GetOfferIcon() override { return record.OfferIcon; }
-    std::string GetOfferHeader() const override { return record.OfferHeader; }
-    eng::TimeSpan GetRemainingTime() const override { return end - eng::Clock::UtcNow(); }
-    bool IsAvailable() const override { return GetRemainingTime().TotalSeconds() > 0; }
-
-    OfferModel Current() { return OfferModel{this}; }
-    bool AllBought() { return allBought; }
-
-    SpecialOfferItemData record;
-    eng::DateTime end;
-    bool allBought = false;
-};
+// Saved values of a player who has bought every special offer: the shop's special slot gives way to its
+// replacement, the booster pack.
+play_test::SavedValues OffersAllBought() {
+    using Pellun::Casual::Market::SpecialOfferState;
+    play_test::SavedValues values{{SpecialOfferState::SpecialOfferIndexKey, "-1"}};
+    for (int i = 0; i <= static_cast<int>(SpecialOfferType::GiantOffer); ++i)
+        values[SpecialOfferState::SpecialOffersPurchasedKeyPrefix +
+               std::string(eng::EnumName(static_cast<SpecialOfferType>(i)))] = "1";
+    return values;
+}
 
 class ShopPlay : public ::testing::Test {
   protected:
-    // A player on level 13 on the home screen with 100 coins and one booster of each kind.
+    // A player on level 13 on the home screen with 100 coins and one booster of each kind, whose special offer
+    // has just been shown at launch (so that it does not open over the shop).
     void LaunchHome(const play_test::SavedValues& extra = {}) {
-        play_test::SavedValues values{{"isAlreadyLoaded", "0"}, {"Cash", "100"}};
+        play_test::SavedValues values{
+            {"isAlreadyLoaded", "0"}, {"Cash", "100"}, {"LastSpecialOfferTimePrefTime", "2099-01-01T00:00:00"}};
         for (LevelBoostType kind : kKinds) values[std::string("LevelBoosterCountKey") + eng::EnumName(kind)] = "1";
         for (const auto& [k, v] : extra) values[k] = v;
         play_test::LaunchPlayer(d, 12, values);
@@ -151,7 +137,7 @@ class ShopPlay : public ::testing::Test {
 };
 
 TEST_F(ShopPlay, EveryPackAndBundleGivesExactlyItsGoodsOnTheShopsCounterAndACancelledSheetNothing) {
-    LaunchHome();
+    LaunchHome(OffersAllBought());
     ASSERT_FALSE(HasFatalFailure());
     OpenPanel();
     ASSERT_FALSE(HasFatalFailure());
@@ -403,47 +389,64 @@ TEST_F(ShopPlay, ARefillOfLivesShortOfCoinsOpensThePopupOverTheLivesPopup) {
 TEST_F(ShopPlay, TheSpecialSlotShowsTheCurrentOfferCountingDownAndGivesWayOnceEveryOfferIsBought) {
     LaunchHome();
     ASSERT_FALSE(HasFatalFailure());
-    FakeOffer offer;
-    offer.end = eng::Clock::UtcNow().AddSeconds(3725.5);
-    EventManager::OnGetCurrentOfferModel += PellunKit::Events::Bind(&offer, &FakeOffer::Current);
-    EventManager::AreAllSpecialOffersPurchased += PellunKit::Events::Bind(&offer, &FakeOffer::AllBought);
+    const auto current = [] {
+        IOffer* offer = EventManager::DoFireGetCurrentOfferModelEvent().Model;
+        return offer ? offer->iOfferItemData().OfferItemData() : nullptr;
+    };
+    const auto left = [] {
+        IOffer* offer = EventManager::DoFireGetCurrentOfferModelEvent().Model;
+        return offer->iTimer().Timer()->GetRemainingTime().TotalSeconds();
+    };
+    const SpecialOfferItemData* record = current();
+    ASSERT_NE(record, nullptr);
     EventManager::DoFireShowViewEvent(UIViewDataModel(PellunKit::UIView::Views::Shop));
     d.Wait(0.6);
     const std::string card = kPopup + "SpecialOffer";
     ASSERT_TRUE(Active(card));
     EXPECT_FALSE(Active(kPopup + "SpecialReplacement"));
-    EXPECT_EQ(TextOf(card + "/Header/Text"), "MEGA DEAL");
-    EXPECT_EQ(TextOf(card + "/Time/Text"), "01h 02m");
-    EXPECT_EQ(TextOf(card + "/Amount"), "x 2000");
-    EXPECT_EQ(TextOf(card + "/Magnet/Count"), "4");
-    EXPECT_EQ(TextOf(card + "/ExtendTime/Count"), "3");
-    EXPECT_EQ(TextOf(card + "/Hint/Count"), "2");
-    EXPECT_EQ(TextOf(card + "/Freeze/Count"), "1");
-    EXPECT_EQ(TextOf(card + "/Buy/Face/Label"), Store().PriceText("special_offer"));
+    EXPECT_EQ(TextOf(card + "/Header/Text"), record->OfferHeader);
+    EXPECT_EQ(TextOf(card + "/Time/Text"), Utility::GetTimeInDaysFormat(static_cast<int>(left())));
+    EXPECT_EQ(TextOf(card + "/Amount"), "x " + std::to_string(record->Coins));
+    // The four kinds a bundle shows; a kind the offer does not give has no cell.
+    for (LevelBoostType kind : {LevelBoostType::Magnet, LevelBoostType::ExtendTime, LevelBoostType::Hint,
+                                LevelBoostType::Freeze}) {
+        std::string expected = "<none>";
+        for (const MarketBundleData& b : record->BundleData)
+            if (b.Type == kind) expected = std::to_string(b.Count);
+        EXPECT_EQ(TextOf(card + "/" + eng::EnumName(kind) + "/Count"), expected) << eng::EnumName(kind);
+    }
+    EXPECT_EQ(TextOf(card + "/Buy/Face/Label"), Store().PriceText(record->Product.ProductId()));
     // Its buy control sells the offer's product through the store.
     ASSERT_TRUE(Tap(card + "/Buy", 0.5));
     ASSERT_NE(Store().Sheet(), nullptr);
     ASSERT_TRUE(Tap(kCancel, 0.5));
+    EXPECT_EQ(current(), record);
 
-    // A new offer becoming current shows at once, and counts down a second at a time.
-    offer.end = eng::Clock::UtcNow().AddSeconds(61.5);
-    EventManager::DoFireOnUpdateNewOfferEvent();
+    // The next offer shows at once when the current one runs out; the slot counts down a second at a time.
+    d.Skip(left() + 1);
+    d.Wait(1.1);
+    const SpecialOfferItemData* next = current();
+    ASSERT_NE(next, nullptr);
+    ASSERT_NE(next, record);
+    EXPECT_EQ(TextOf(card + "/Header/Text"), next->OfferHeader);
+    ASSERT_TRUE(Tap("Shop/Container/ExitButton", 0.8));
+    d.Skip(left() - 61.5);
+    EventManager::DoFireShowViewEvent(UIViewDataModel(PellunKit::UIView::Views::Shop));
+    d.Wait(0.6);
     EXPECT_EQ(TextOf(card + "/Time/Text"), "01m 01s");
     d.Wait(2.05);
     EXPECT_EQ(TextOf(card + "/Time/Text"), "00m 59s");
-
-    // Every offer bought while the shop shows: the slot gives way to the replacement at once, and at the next show.
-    offer.allBought = true;
-    EventManager::DoFireAllSpecialOffersPurchasedEvent();
-    EXPECT_FALSE(Active(card));
-    EXPECT_TRUE(Active(kPopup + "SpecialReplacement"));
     ASSERT_TRUE(Tap("Shop/Container/ExitButton", 0.8));
+    EXPECT_EQ(d.Errors(), 0);
+
+    // With every offer bought, the replacement takes the slot.
+    LaunchHome(OffersAllBought());
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(current(), nullptr);
     EventManager::DoFireShowViewEvent(UIViewDataModel(PellunKit::UIView::Views::Shop));
     d.Wait(0.6);
     EXPECT_FALSE(Active(card));
     EXPECT_TRUE(Active(kPopup + "SpecialReplacement"));
-    EventManager::OnGetCurrentOfferModel -= PellunKit::Events::Bind(&offer, &FakeOffer::Current);
-    EventManager::AreAllSpecialOffersPurchased -= PellunKit::Events::Bind(&offer, &FakeOffer::AllBought);
     EXPECT_EQ(d.Errors(), 0);
 }
 
@@ -451,7 +454,7 @@ TEST_F(ShopPlay, AGameClosedBetweenBuyAndTheEndOfTheCountUpHoldsThePurchaseAndIt
     // A pack of coins and boosters: the ledger, the boosters and the owed coins land in one frame or none.
     for (double after : {0.0, 1.0 / 60, 0.1, 7.0 / 60, 0.5, 1.2, 2.0, 2.6}) {
         SCOPED_TRACE(after);
-        LaunchHome();
+        LaunchHome(OffersAllBought());
         ASSERT_FALSE(HasFatalFailure());
         OpenPanel();
         ASSERT_FALSE(HasFatalFailure());

@@ -64,6 +64,8 @@ class BuyLevelBoosterView : public PellunKit::UIView::BaseUIViewController<BuyLe
     void UpdateLimitedButtonState(bool state) override;
 
     bool IsVideoPageShown() const { return _isAdPageShown; }
+    // True while the screen keeps the level it opened over stopped.
+    bool IsHoldingPlay() const { return _paused; }
 
   private:
     void LoadSprites();
