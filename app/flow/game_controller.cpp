@@ -38,6 +38,7 @@ void GameController::Initialize() {
     _gameStateController = std::make_unique<::GameStateController>();
     _gameLivesController = std::make_unique<Pellun::Casual::GameLives::GameLivesController>(*this);
     _levelController = std::make_unique<::LevelController>();
+    _chestController = std::make_unique<ChestController>();
     _tipsController = std::make_unique<Pellun::Casual::Quorrel::TipsController>();
     if (UIViewController) UIViewController->Show({});
     if (WorldController) WorldController->Initialize();
@@ -53,6 +54,7 @@ void GameController::OnDestroy() {
     RemoveEvents();
     DataLoader::MetaLoader::SetConfig(nullptr);
     _tipsController.reset();
+    _chestController.reset();
     _levelController.reset();
     _gameLivesController.reset();
     _gameStateController.reset();
@@ -125,6 +127,8 @@ void GameController::LoadHomeView() {
     LogSystem::Log(LogType::Log, "LoadHomeView");
     if (_levelType == LevelType::Normal) LoadSimpleLevel();
     EventManager::DoFireShowViewEvent(UIViewDataModel(Views::GameMenu, _levelType));
+    // After the home screen, whose main panel holds the chest widgets; an opening left unclaimed comes back here.
+    _chestController->SetChestView();
 }
 
 void GameController::ReturnHome() {

@@ -16,6 +16,7 @@
 #include "kit/config/configs.h"
 #include "match/props/prop.h"
 #include "match/tray/tray_controller.h"
+#include "meta/chests/chest_view.h"
 #include "platform/ads/local_ads.h"
 #include "platform/platform_services.h"
 
@@ -113,7 +114,10 @@ constexpr std::array kWaysOn = {
     "LevelComplete/OpenPackButton",                         // a full gift box
     "LevelComplete/ClaimButton",                            // bank the level's stars
     "LevelComplete/NextButton",
-    "StartButton",  // the home screen's play button
+    "LevelComplete/HomeButton",                       // a chest waits at home: the way on is home
+    "ChestRewardView/Container/TapToOpen",            // open the chest
+    "ChestRewardView/Container/Buttons/ClaimButton",  // the bot watches no videos for more of it
+    "StartButton",                                    // the home screen's play button
 };
 constexpr const char* kOpenPack = "LevelComplete/OpenPackButton";
 
@@ -150,10 +154,23 @@ bool CloseAd(Driver& driver) {
     return true;
 }
 
+// Taps a full chest of the home screen, as a person would before playing on; false when none is full.
+bool OpenFullChest(Driver& driver) {
+    if (Driver::FindActive("ChestRewardView")) return false;
+    std::string error;
+    for (const char* name : {"LevelChest", "StarChest"}) {
+        eng::Node* node = Driver::FindActive(name);
+        auto* chest = node ? node->GetComponent<ChestView>() : nullptr;
+        if (chest && chest->IsChestFull() && driver.Tap(std::string(name) + "/Button", error)) return true;
+    }
+    return false;
+}
+
 // Taps the way on from whatever screen is open; answers the button tapped, or null when there is none to tap.
 const char* StepScreens(Driver& driver) {
     std::string error;
     if (FollowBoostTutorial(driver)) return "a booster tutorial";
+    if (OpenFullChest(driver)) return "a full chest";
     for (const char* button : kWaysOn)
         if (Driver::FindActive(button) && driver.Tap(button, error)) return button;
     return nullptr;
