@@ -301,6 +301,9 @@ void ChestRewardView::ShowRewards() {
         }
         ++_containerIndex;
         ++_uniqueRewardCount;
+        // The second row stands ready from the third reward on.
+        SetActive(refs.RewardContainer1.Get(), true);
+        if (_uniqueRewardCount > 2) SetActive(refs.RewardContainer2.Get(), true);
     }
     // With every slot taken a further reward has no item of its own; it was credited all the same.
     ScheduleShowRewards(kRewardInterval);

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "meta/chests/chest_reward_view.h"
 #include "meta/home/game_menu_view.h"
 #include "tests/play/play_fixture.h"
+#include "tools/drive/bot.h"
 #include "tools/drive/driver.h"
 
 namespace {
@@ -228,7 +230,9 @@ TEST_F(ChestsPlay, TheFirstFullLevelChestLocksTheHomeScreenUntilAChestIsOpened) 
     ASSERT_NE(home, nullptr);
     std::string error;
     EXPECT_FALSE(d.Tap("StartButton", error)) << "the play button lies under the tutorial's mask";
-    ASSERT_TRUE(play_test::Tap(d, "Bar/Buttons/BarLeaderboard", 1));
+    EXPECT_FALSE(d.Tap("Bar/Buttons/BarLeaderboard", error)) << "the bar lies under its shade";
+    d.Wait(1);
+    EXPECT_TRUE(Driver::FindActive("Bar/Shade"));
     EXPECT_EQ(home->CurrentSelected(), GameMenuView::kMainPanel) << "the bar does not react";
     d.Drag({450, 500}, {60, 500}, 0.3);
     d.Wait(1);
@@ -239,6 +243,7 @@ TEST_F(ChestsPlay, TheFirstFullLevelChestLocksTheHomeScreenUntilAChestIsOpened) 
     EXPECT_EQ(Driver::SavedValue("ChestTutorialCompleted"), "1");
     OpenPage();
     ASSERT_TRUE(play_test::Tap(d, kClaim, 1));
+    EXPECT_FALSE(Driver::FindActive("Bar/Shade"));
     ASSERT_TRUE(play_test::Tap(d, "Bar/Buttons/BarLeaderboard", 1.5));
     EXPECT_EQ(home->CurrentSelected(), 1) << "the bar works again";
 
@@ -265,6 +270,21 @@ TEST_F(ChestsPlay, TheLevelCompleteScreenSendsThePlayerHomeToAFullChest) {
     play_test::CloseAnyCard(d, 1);
     ASSERT_TRUE(play_test::IsOpen("GameMenu"));
     EXPECT_TRUE(play_test::Shows("UNLOCK!"));
+}
+
+TEST_F(ChestsPlay, TheBotOpensTheChestItFillsAndPlaysOn) {
+    // The second of the next two wins fills the first level chest (the first is a VIP level, which the level
+    // counter leaves out); its tutorial is still to come. The bot goes home to it from the level-complete screen,
+    // opens it and plays the third level.
+    play_test::StartAtLevel(d, 9, {{"ChestTutorialCompleted", "0"}});
+    ASSERT_FALSE(HasFatalFailure());
+    std::ostringstream out;
+    const eng::Json summary = quorrel::drive::RunBot(d, 3, out);
+    EXPECT_FALSE(summary.Contains("stopped")) << out.str();
+    EXPECT_EQ(summary["chests"].AsInt(), 1) << out.str();
+    EXPECT_EQ(Driver::SavedValue("CurrentLevelChestId"), "1");
+    EXPECT_EQ(Driver::SavedValue("ChestTutorialCompleted"), "1");
+    EXPECT_FALSE(ChestDatabase::Opening().has_value()) << "the opening was claimed";
 }
 
 }  // namespace

@@ -120,6 +120,7 @@ constexpr std::array kWaysOn = {
     "StartButton",                                    // the home screen's play button
 };
 constexpr const char* kOpenPack = "LevelComplete/OpenPackButton";
+constexpr const char* kFullChest = "a full chest";
 
 // A booster tutorial's overlay and the button it points at: a person taps what the hand shows.
 struct TutorialWay {
@@ -170,7 +171,7 @@ bool OpenFullChest(Driver& driver) {
 const char* StepScreens(Driver& driver) {
     std::string error;
     if (FollowBoostTutorial(driver)) return "a booster tutorial";
-    if (OpenFullChest(driver)) return "a full chest";
+    if (OpenFullChest(driver)) return kFullChest;
     for (const char* button : kWaysOn)
         if (Driver::FindActive(button) && driver.Tap(button, error)) return button;
     return nullptr;
@@ -202,7 +203,12 @@ bool BotMove(Driver& driver) {
 }
 
 eng::Json RunBot(Driver& driver, int levels, std::ostream& out) {
-    int won = 0, lost = 0, played = 0, winsSeen = 0, lossesSeen = 0, packs = 0;
+    int won = 0, lost = 0, played = 0, winsSeen = 0, lossesSeen = 0, packs = 0, chests = 0;
+    // Gift boxes and chests opened on the way are counted in the summary.
+    auto count = [&packs, &chests](std::string_view tapped) {
+        if (tapped == kOpenPack) ++packs;
+        if (tapped == kFullChest) ++chests;
+    };
     bool wasPlaying = false;
     double levelStart = driver.Seconds(), notPlayingSince = driver.Seconds();
     std::string stopped;
@@ -231,7 +237,7 @@ eng::Json RunBot(Driver& driver, int levels, std::ostream& out) {
             if (wasPlaying) notPlayingSince = driver.Seconds();
             wasPlaying = false;
             if (const char* tapped = StepScreens(driver)) {
-                if (std::string_view(tapped) == kOpenPack) ++packs;
+                count(tapped);
                 notPlayingSince = driver.Seconds();
                 continue;
             }
@@ -248,7 +254,10 @@ eng::Json RunBot(Driver& driver, int levels, std::ostream& out) {
             break;
         }
         // A screen over the running level (a booster's introduction, an offer) is answered before play goes on.
-        if (StepScreens(driver)) continue;
+        if (const char* tapped = StepScreens(driver)) {
+            count(tapped);
+            continue;
+        }
         BotMove(driver);
     }
     // The last level's screens are part of it: go through them to the next level or the home screen.
@@ -256,14 +265,14 @@ eng::Json RunBot(Driver& driver, int levels, std::ostream& out) {
         driver.Wait(0.9);
         if (CloseAd(driver)) continue;
         if (Playing(Game()) || Driver::FindActive("StartButton")) break;
-        if (const char* tapped = StepScreens(driver))
-            if (std::string_view(tapped) == kOpenPack) ++packs;
+        if (const char* tapped = StepScreens(driver)) count(tapped);
     }
     eng::Json summary = eng::Json::MakeObject();
     summary.Set("levels", played);
     summary.Set("won", won);
     summary.Set("lost", lost);
     summary.Set("packs", packs);
+    summary.Set("chests", chests);
     if (!stopped.empty()) summary.Set("stopped", stopped);
     summary.Set("errors", driver.Errors());
     out << summary.Dump() << std::endl;
