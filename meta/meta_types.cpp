@@ -1,6 +1,10 @@
 #include "meta/meta_types.h"
 
 #include "engine/scene/types.h"
+#include "meta/chests/chest_reward_container_controller.h"
+#include "meta/chests/chest_reward_view.h"
+#include "meta/chests/chest_tutorial_view.h"
+#include "meta/chests/chest_view.h"
 #include "meta/home/boosts_reward_view.h"
 #include "meta/home/game_menu_view.h"
 #include "meta/home/leaderboard_view.h"
@@ -44,4 +48,12 @@ void RegisterMetaTypes() {
     eng::Types::Register<Pellun::Casual::Quorrel::StreakUfoRefs>("StreakUfoRefs");
     eng::Types::Register<Pellun::Casual::Prompts::RateUsViewRefs>("RateUsViewRefs");
     eng::Types::Register<Pellun::Casual::Prompts::RateUsView>("RateUsView");
+    eng::Types::Register<LevelChestView>("LevelChestView");
+    eng::Types::Register<StarChestView>("StarChestView");
+    eng::Types::Register<LevelChestTutorialView>("LevelChestTutorialView");
+    eng::Types::Register<StarChestTutorialView>("StarChestTutorialView");
+    eng::Types::Register<ChestRewardViewRefs>("ChestRewardViewRefs");
+    eng::Types::Register<ChestRewardView>("ChestRewardView");
+    eng::Types::Register<ChestRewardContainerRefs>("ChestRewardContainerRefs");
+    eng::Types::Register<ChestRewardContainerController>("ChestRewardContainerController");
 }

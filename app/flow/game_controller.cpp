@@ -39,6 +39,7 @@ void GameController::Initialize() {
     _gameStateController = std::make_unique<::GameStateController>();
     _gameLivesController = std::make_unique<Pellun::Casual::GameLives::GameLivesController>(*this);
     _levelController = std::make_unique<::LevelController>();
+    _chestController = std::make_unique<ChestController>();
     _tipsController = std::make_unique<Pellun::Casual::Quorrel::TipsController>();
     _rateUsController = std::make_unique<Pellun::Casual::Prompts::RateUsController>();
     if (UIViewController) UIViewController->Show({});
@@ -56,6 +57,7 @@ void GameController::OnDestroy() {
     DataLoader::MetaLoader::SetConfig(nullptr);
     _rateUsController.reset();
     _tipsController.reset();
+    _chestController.reset();
     _levelController.reset();
     _gameLivesController.reset();
     _gameStateController.reset();
@@ -130,6 +132,8 @@ void GameController::LoadHomeView() {
     LogSystem::Log(LogType::Log, "LoadHomeView");
     if (_levelType == LevelType::Normal) LoadSimpleLevel();
     EventManager::DoFireShowViewEvent(UIViewDataModel(Views::GameMenu, _levelType));
+    // After the home screen, whose main panel holds the chest widgets; an opening left unclaimed comes back here.
+    _chestController->SetChestView();
 }
 
 void GameController::ReturnHome() {

@@ -20,6 +20,7 @@
 #include "level_features/daily_limits/daily_limit_controller.h"
 #include "level_features/mini_tray/mini_tray_store_controller.h"
 #include "match/power_ball/power_ball_controller.h"
+#include "meta/chests/chest_controller.h"
 #include "meta/lives/game_lives_controller.h"
 #include "meta/prompts/rate_us_controller.h"
 #include "meta/streak/streak_controller.h"
@@ -57,6 +58,7 @@ class GameController : public eng::Component {
     ::LevelController* Levels() const { return _levelController.get(); }
     Pellun::Casual::GameLives::GameLivesController* GameLives() const { return _gameLivesController.get(); }
     Pellun::Casual::Streak::StreakController* Streak() const { return _streakController.get(); }
+    ChestController* Chests() const { return _chestController.get(); }
 
   private:
     void InitializeEvents();
@@ -94,6 +96,7 @@ class GameController : public eng::Component {
     std::unique_ptr<Pellun::Casual::Prompts::RateUsController> _rateUsController;
     std::unique_ptr<Pellun::Casual::Quorrel::DailyLimitController> _dailyLimitController;
     std::unique_ptr<Pellun::Casual::GameLives::GameLivesController> _gameLivesController;
+    std::unique_ptr<ChestController> _chestController;
     Configurations::ConfigsMetaLoaderConfig _metaLoaderConfig;
     bool _initialized = false;
 };

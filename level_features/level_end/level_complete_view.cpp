@@ -115,10 +115,19 @@ void LevelCompleteView::StopWaitingForUnlock() {
 }
 
 void LevelCompleteView::ShowNotices() {
-    // Nothing can wait at home yet (no chests, daily puzzles or events exist), so no notice shows and the
-    // continue button stays.
-    if (_viewRefs->RewardsAvailableText) _viewRefs->RewardsAvailableText->GetNode().SetActive(false);
-    SetActive(NodeOf(_viewRefs->NextButton.Get()), true);
+    // A chest to open waits at home: the notice says so and the continue button gives way to it. (Daily puzzles
+    // and events are not in the game yet.)
+    const bool star = EventManager::DoFireCanUnlockChestEvent(ChestType::Star);
+    const bool level = EventManager::DoFireCanUnlockChestEvent(ChestType::Level);
+    const bool waiting = star || level;
+    if (eng::Text* notice = _viewRefs->RewardsAvailableText.Get()) {
+        notice->GetNode().SetActive(waiting);
+        if (waiting)
+            notice->SetText(star && level ? TextConstants::ChestsReady
+                            : level       ? TextConstants::LevelChestReady
+                                          : TextConstants::StarChestReady);
+    }
+    SetActive(NodeOf(_viewRefs->NextButton.Get()), !waiting);
 }
 
 void LevelCompleteView::ButtonsEntrance() {

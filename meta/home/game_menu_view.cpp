@@ -272,6 +272,8 @@ void GameMenuView::DisableActionButtons() {
     if (_viewRefs->ScrollRect) _viewRefs->ScrollRect->SetEnabled(false);
     for (ActionButtonModel& b : _viewRefs->ActionButton)
         if (b.Button) b.Button->interactable = false;
+    // The bar lies over the tutorial's mask: dimmed like the rest, it does not look tappable.
+    if (_viewRefs->BarShade) _viewRefs->BarShade->SetActive(true);
 }
 
 void GameMenuView::EnableActionButtons() {
@@ -280,6 +282,7 @@ void GameMenuView::EnableActionButtons() {
     if (_viewRefs->ScrollRect) _viewRefs->ScrollRect->SetEnabled(true);
     for (ActionButtonModel& b : _viewRefs->ActionButton)
         if (b.Button) b.Button->interactable = true;
+    if (_viewRefs->BarShade) _viewRefs->BarShade->SetActive(false);
 }
 
 void GameMenuView::StartDrag() {

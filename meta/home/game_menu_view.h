@@ -44,8 +44,9 @@ class GameMenuViewRefs : public PellunKit::UIView::BaseUIViewRefs {
     eng::Handle<eng::Node> LockedNotice;  // the bubble over a locked bar button
     eng::Handle<eng::Text> LockedNoticeText;
     eng::Handle<BoostsRewardView> BoostersReward;  // boosters won away from a level fly in here
+    eng::Handle<eng::Node> BarShade;               // dims the bar while it is locked; may be absent
     ENG_FIELDS(Menus, ActionButton, AddCoinButton, ScrollRect, Panel, Rects, Center, LockedNotice, LockedNoticeText,
-               BoostersReward)
+               BoostersReward, BarShade)
 };
 
 class GameMenuView : public PellunKit::UIView::BaseUIViewController<GameMenuViewRefs> {

@@ -48,6 +48,7 @@ void MainMenuView::RegisterEvents() {
     EventManager::OnTweenStartButton += Bind(this, &MainMenuView::TweenStartButton);
     EventManager::OnShowMainMenu += Bind(this, &MainMenuView::SetPlayButtonAnimation);
     EventManager::OnLivesAnimate += Bind(this, &MainMenuView::PlayLivesAnimation);
+    EventManager::OnAddChestView += Bind(this, &MainMenuView::ReturnChestView);
 }
 
 void MainMenuView::UnregisterEvents() {
@@ -55,6 +56,7 @@ void MainMenuView::UnregisterEvents() {
     EventManager::OnTweenStartButton -= Bind(this, &MainMenuView::TweenStartButton);
     EventManager::OnShowMainMenu -= Bind(this, &MainMenuView::SetPlayButtonAnimation);
     EventManager::OnLivesAnimate -= Bind(this, &MainMenuView::PlayLivesAnimation);
+    EventManager::OnAddChestView -= Bind(this, &MainMenuView::ReturnChestView);
 }
 
 void MainMenuView::Show(std::any model) {
@@ -142,4 +144,11 @@ void MainMenuView::SetPlayButtonAnimation() {
 void MainMenuView::PlayLivesAnimation(int count) {
     if (!EventManager::DoFireIsLifePurchasedEvent()) return;
     if (_viewRefs && _viewRefs->LivesRewardView) _viewRefs->LivesRewardView->Show(count);
+}
+
+ChestViewStruct MainMenuView::ReturnChestView(ChestType type) {
+    if (!_viewRefs) return {};
+    if (type == ChestType::Level) return ChestViewStruct{_viewRefs->LevelChest};
+    if (type == ChestType::Star) return ChestViewStruct{_viewRefs->StarChest};
+    return {};
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The main panel of the home screen: the play button, which starts the next level (or resumes the one left in
 // progress), with the level number and the progress towards the next hundred, the hard-level tag, the coin
-// counter, the settings button, the special offer button and the lives widget with its lives-gained animation. While
-// the home screen is shown it is the home screen's coin counter for gains given there, and it punches the play button
-// on request.
+// counter, the settings button, the special offer button, the two chests and the lives widget with its lives-gained
+// animation. While the home screen is shown it is the home screen's coin counter for gains given there, and it
+// punches the play button on request.
 #include "economy/cash/cash_view.h"
 #include "economy/offers/special_offer_button_view.h"
 #include "engine/fx/particle_system.h"
@@ -14,6 +14,7 @@
 #include "kit/game/meta_records.h"
 #include "kit/ui/base_ui_view_controller.h"
 #include "kit/ui/button_style.h"
+#include "meta/chests/chest_view.h"
 #include "meta/lives/lives_reward_view.h"
 
 class MainMenuViewRefs : public PellunKit::UIView::BaseUIViewRefs {
@@ -30,8 +31,11 @@ class MainMenuViewRefs : public PellunKit::UIView::BaseUIViewRefs {
     eng::Handle<eng::Button> AddCoinButton;  // the coin counter's plus: goes to the shop panel
     eng::Handle<Pellun::Casual::GameLives::LivesRewardView> LivesRewardView;
     eng::Handle<Pellun::Casual::Market::SpecialOfferButtonView> SpecialOfferButtonView;
+    eng::Handle<::ChestView> StarChest;
+    eng::Handle<::ChestView> LevelChest;
     ENG_FIELDS(TapToStartText, LevelText, SplashParticles, StartButtonStyle, HardTagObj, CashView, Progress,
-               SettingsButton, StartButton, AddCoinButton, LivesRewardView, SpecialOfferButtonView)
+               SettingsButton, StartButton, AddCoinButton, LivesRewardView, SpecialOfferButtonView, StarChest,
+               LevelChest)
 };
 
 class MainMenuView : public PellunKit::UIView::BaseUIViewController<MainMenuViewRefs> {
@@ -67,6 +71,8 @@ class MainMenuView : public PellunKit::UIView::BaseUIViewController<MainMenuView
     void SetPlayButtonAnimation();
     // Flies the bought lives into the lives widget.
     void PlayLivesAnimation(int count);
+    // The chest widget of a kind, for the chests' owner.
+    ChestViewStruct ReturnChestView(ChestType type);
 
     // The level number as the panel shows it: two digits at least, 1-based.
     static std::string LevelLabel(int levelIndex);

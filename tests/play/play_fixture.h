@@ -4,11 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/zandrill/zandrill_controller.h"
+#include "engine/assets/assets.h"
 #include "engine/scene/scene.h"
+#include "meta/chests/chest_controller.h"
 #include "platform/ads/local_ads.h"
 #include "platform/platform_services.h"
 #include "tools/drive/driver.h"
@@ -139,17 +144,41 @@ inline void WinAndClaimStars(quorrel::drive::Driver& d) {
     ASSERT_TRUE(Tap(d, "LevelComplete/ClaimButton", 3.5));
 }
 
+// How many level chests a player who completed `level` levels has passed, by the level rows of the meta data file.
+inline int LevelChestsPassed(int level) {
+    std::ifstream file(eng::Assets::Root() + "/Files/metaData.csv");
+    std::vector<ChestData> rows;
+    bool inChests = false;
+    for (std::string line; std::getline(file, line);) {
+        if (line.rfind("[CHEST DATA]", 0) == 0) {
+            inChests = true;
+            continue;
+        }
+        if (!inChests) continue;
+        if (line.rfind("[END]", 0) == 0) break;
+        std::vector<std::string> cells;
+        std::stringstream cellsOf(line);
+        for (std::string cell; std::getline(cellsOf, cell, ',');) cells.push_back(cell);
+        if (cells.size() > 3 && cells[2] == "0") rows.push_back(ChestData{ChestType::Level, std::stoi(cells[3]), {}});
+    }
+    int passed = 0;
+    while (!rows.empty() && ChestController::LevelThreshold(rows, passed) <= level) ++passed;
+    return passed;
+}
+
 // Launches the game for a player past the tutorial on level `level` (0-based), with that level in progress unless
 // `extra` says otherwise ("isAlreadyLoaded" "0" opens the home screen) and its pre-level selection already made
 // (so no pre-level screen at launch; "OfferedLevelBoosterKeyNormal" "-1" offers it), the in-level boosters
 // introduced ("BoostInfo_Hint" "0" introduces the hint on its level again) and the booster tutorials behind it (a
-// "...TutorialState" "0" brings one back); `extra` sets or overrides saved values.
+// "...TutorialState" "0" brings one back), the level chests met on the way opened and the first-chest tutorial
+// behind it ("ChestTutorialCompleted" "0" brings it back); `extra` sets or overrides saved values.
 // Returns once the relaunched game runs; the caller waits for what it needs.
 inline void LaunchPlayer(quorrel::drive::Driver& d, int level, const SavedValues& extra = {}) {
     std::string error;
     ASSERT_TRUE(d.Launch(error)) << error;
     d.Wait(0.2);
     const std::string n = std::to_string(level);
+    const int levelChests = LevelChestsPassed(level);
     SavedValues values{{"CurrentLevel", n},
                        {"TotalLevelsPassed", n},
                        {"Zandrill", n},
@@ -165,7 +194,9 @@ inline void LaunchPlayer(quorrel::drive::Driver& d, int level, const SavedValues
                        {"MagnetSecondTutorialState", "1"},
                        {"ExtendTimeTutorialState", "1"},
                        {"HintTutorialState", "1"},
-                       {"FreezeTutorialState", "1"}};
+                       {"FreezeTutorialState", "1"},
+                       {"ChestTutorialCompleted", "1"},
+                       {"CurrentLevelChestId", std::to_string(levelChests)}};
     for (const auto& [key, value] : extra) values[key] = value;
     for (const auto& [key, value] : values) ASSERT_TRUE(quorrel::drive::Driver::SetSavedValue(key, value)) << key;
     ASSERT_TRUE(d.Relaunch(error)) << error;

@@ -16,6 +16,7 @@
 #include "kit/config/configs.h"
 #include "match/props/prop.h"
 #include "match/tray/tray_controller.h"
+#include "meta/chests/chest_view.h"
 #include "platform/ads/local_ads.h"
 #include "platform/platform_services.h"
 
@@ -114,9 +115,13 @@ constexpr std::array kWaysOn = {
     "LevelComplete/OpenPackButton",                         // a full gift box
     "LevelComplete/ClaimButton",                            // bank the level's stars
     "LevelComplete/NextButton",
-    "StartButton",  // the home screen's play button
+    "LevelComplete/HomeButton",                       // a chest waits at home: the way on is home
+    "ChestRewardView/Container/TapToOpen",            // open the chest
+    "ChestRewardView/Container/Buttons/ClaimButton",  // the bot watches no videos for more of it
+    "StartButton",                                    // the home screen's play button
 };
 constexpr const char* kOpenPack = "LevelComplete/OpenPackButton";
+constexpr const char* kFullChest = "a full chest";
 
 // A booster tutorial's overlay and the button it points at: a person taps what the hand shows.
 struct TutorialWay {
@@ -151,10 +156,23 @@ bool CloseAd(Driver& driver) {
     return true;
 }
 
+// Taps a full chest of the home screen, as a person would before playing on; false when none is full.
+bool OpenFullChest(Driver& driver) {
+    if (Driver::FindActive("ChestRewardView")) return false;
+    std::string error;
+    for (const char* name : {"LevelChest", "StarChest"}) {
+        eng::Node* node = Driver::FindActive(name);
+        auto* chest = node ? node->GetComponent<ChestView>() : nullptr;
+        if (chest && chest->IsChestFull() && driver.Tap(std::string(name) + "/Button", error)) return true;
+    }
+    return false;
+}
+
 // Taps the way on from whatever screen is open; answers the button tapped, or null when there is none to tap.
 const char* StepScreens(Driver& driver) {
     std::string error;
     if (FollowBoostTutorial(driver)) return "a booster tutorial";
+    if (OpenFullChest(driver)) return kFullChest;
     for (const char* button : kWaysOn)
         if (Driver::FindActive(button) && driver.Tap(button, error)) return button;
     return nullptr;
@@ -186,7 +204,12 @@ bool BotMove(Driver& driver) {
 }
 
 eng::Json RunBot(Driver& driver, int levels, std::ostream& out) {
-    int won = 0, lost = 0, played = 0, winsSeen = 0, lossesSeen = 0, packs = 0;
+    int won = 0, lost = 0, played = 0, winsSeen = 0, lossesSeen = 0, packs = 0, chests = 0;
+    // Gift boxes and chests opened on the way are counted in the summary.
+    auto count = [&packs, &chests](std::string_view tapped) {
+        if (tapped == kOpenPack) ++packs;
+        if (tapped == kFullChest) ++chests;
+    };
     bool wasPlaying = false;
     double levelStart = driver.Seconds(), notPlayingSince = driver.Seconds();
     std::string stopped;
@@ -215,7 +238,7 @@ eng::Json RunBot(Driver& driver, int levels, std::ostream& out) {
             if (wasPlaying) notPlayingSince = driver.Seconds();
             wasPlaying = false;
             if (const char* tapped = StepScreens(driver)) {
-                if (std::string_view(tapped) == kOpenPack) ++packs;
+                count(tapped);
                 notPlayingSince = driver.Seconds();
                 continue;
             }
@@ -232,7 +255,10 @@ eng::Json RunBot(Driver& driver, int levels, std::ostream& out) {
             break;
         }
         // A screen over the running level (a booster's introduction, an offer) is answered before play goes on.
-        if (StepScreens(driver)) continue;
+        if (const char* tapped = StepScreens(driver)) {
+            count(tapped);
+            continue;
+        }
         BotMove(driver);
     }
     // The last level's screens are part of it: go through them to the next level or the home screen.
@@ -240,14 +266,14 @@ eng::Json RunBot(Driver& driver, int levels, std::ostream& out) {
         driver.Wait(0.9);
         if (CloseAd(driver)) continue;
         if (Playing(Game()) || Driver::FindActive("StartButton")) break;
-        if (const char* tapped = StepScreens(driver))
-            if (std::string_view(tapped) == kOpenPack) ++packs;
+        if (const char* tapped = StepScreens(driver)) count(tapped);
     }
     eng::Json summary = eng::Json::MakeObject();
     summary.Set("levels", played);
     summary.Set("won", won);
     summary.Set("lost", lost);
     summary.Set("packs", packs);
+    summary.Set("chests", chests);
     if (!stopped.empty()) summary.Set("stopped", stopped);
     summary.Set("errors", driver.Errors());
     out << summary.Dump() << std::endl;

@@ -9,7 +9,7 @@
 namespace quorrel::drive {
 
 // Plays until `levels` levels have ended or the game offers no way on; prints a line per level and returns
-// the summary {"levels", "won", "lost", "packs" (props packs opened), "errors"}.
+// the summary {"levels", "won", "lost", "packs" (props packs opened), "chests" (chests opened), "errors"}.
 eng::Json RunBot(Driver& driver, int levels, std::ostream& out);
 
 // One move of the bot in a level being played: a tap on the best toy in sight, or a turn of the ball when none

@@ -29,6 +29,7 @@
 #include "platform/platform_services.h"
 #include "platform/store/local_store.h"
 #include "tools/drive/gallery_boosters.h"
+#include "tools/drive/gallery_chests.h"
 #include "tools/drive/gallery_info.h"
 #include "tools/drive/gallery_level_end.h"
 #include "tools/drive/gallery_offers.h"
@@ -53,6 +54,7 @@ struct PicturedLoss : Pellun::Casual::Quorrel::IClockExtraTimeHandler, Pellun::C
 std::any ModelFor(Views id) {
     if (std::any model = LevelEndModel(id); model.has_value()) return model;
     if (std::any model = OfferScreenModel(id); model.has_value()) return model;
+    if (id == Views::ChestRewardView) return ChestRewardModelForGallery();
     static PicturedLoss loss;
     if (id == Views::OutOfTime) return static_cast<Pellun::Casual::Quorrel::IClockExtraTimeHandler*>(&loss);
     if (id == Views::SpaceFull) return static_cast<Pellun::Casual::Quorrel::ITrayClearHandler*>(&loss);
@@ -423,6 +425,8 @@ eng::Json RunGallery(Driver& driver, const std::string& folder, std::ostream& ou
     std::vector<Views> panels;
     // The player has won two levels in a row, so the screens that show the streak show it.
     Driver::SetSavedValue("StreakCount", "2");
+    // The first-chest tutorial is behind the player; it is pictured on its own.
+    Driver::SetSavedValue("ChestTutorialCompleted", "1");
     // Screens live in the main scene, which comes after the loading scene (a few seconds on a first launch).
     for (int i = 0; i < 120 && !eng::SceneManager::FindObjectOfType<PellunKit::UIView::UIViewController>(); ++i)
         driver.Wait(0.25);
@@ -498,6 +502,7 @@ eng::Json RunGallery(Driver& driver, const std::string& folder, std::ostream& ou
     failures += ShootStreakUfo(driver, folder, out, states);
     failures += ShootBoostInfo(driver, folder, out, shots, states);
     failures += ShootBoostTutorials(driver, folder, out, states);
+    failures += ShootChests(driver, folder, out, states);
     eng::Json summary = eng::Json::MakeObject();
     summary.Set("command", "gallery");
     summary.Set("screens", shots);
