@@ -352,6 +352,8 @@ void ZandrillController::PauseGameplay() {
 
 void ZandrillController::ResumeGameplay() {
     if (!_isAlreadyLoaded) return;
+    // A level whose pre-level screen or start step is still ahead has no clock running yet: its start runs it.
+    if (_boosterStart || _pendingStart) return;
     // Whatever asks (an offer closing, a return from the background), the level stays stopped while an overlay or
     // a screen that stopped it still stands; the last of them to go lets it run.
     _isResumeHeld = IsClockHeld();
