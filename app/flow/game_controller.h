@@ -20,6 +20,7 @@
 #include "level_features/mini_tray/mini_tray_store_controller.h"
 #include "match/power_ball/power_ball_controller.h"
 #include "meta/lives/game_lives_controller.h"
+#include "meta/prompts/game_pause_for_offer.h"
 #include "meta/prompts/rate_us_controller.h"
 #include "meta/streak/streak_controller.h"
 
@@ -74,6 +75,8 @@ class GameController : public eng::Component {
     void ShowLevelCompleteScreen();
     void ShowDailyChallengeCompleteScreen();
     void ForceLaunchLevel();
+    // The resume screen's rules, on this object.
+    Pellun::Casual::Offer::GamePauseForOffer* GamePauseForOffer();
     bool IsHardLevel() { return _simpleLevelData && _simpleLevelData->IsHardLevel(); }
     LevelType GetCurrentLevelType() { return _levelType; }
 

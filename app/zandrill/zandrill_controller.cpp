@@ -109,6 +109,7 @@ void ZandrillController::RegisterEvents() {
     EventManager::OnGameOfferClosed += Bind(this, &ZandrillController::ResumeGameplay);
     EventManager::OnApplicationPause += Bind(this, &ZandrillController::PauseGameplay);
     EventManager::OnApplicationWillPause += Bind(this, &ZandrillController::PauseGameplay);
+    EventManager::OnApplicationResume += Bind(this, &ZandrillController::ReturnFromBackground);
     EventManager::OnPauseGameplay += Bind(this, &ZandrillController::PauseGameplay);
     EventManager::OnApplicationWillQuit += Bind(this, &ZandrillController::ApplicationWillQuit);
     EventManager::OnResumeGameplay += Bind(this, &ZandrillController::ResumeGameplay);
@@ -122,6 +123,7 @@ void ZandrillController::UnregisterEvents() {
     EventManager::OnGameOfferClosed -= Bind(this, &ZandrillController::ResumeGameplay);
     EventManager::OnApplicationPause -= Bind(this, &ZandrillController::PauseGameplay);
     EventManager::OnApplicationWillPause -= Bind(this, &ZandrillController::PauseGameplay);
+    EventManager::OnApplicationResume -= Bind(this, &ZandrillController::ReturnFromBackground);
     EventManager::OnPauseGameplay -= Bind(this, &ZandrillController::PauseGameplay);
     EventManager::OnApplicationWillQuit -= Bind(this, &ZandrillController::ApplicationWillQuit);
     EventManager::OnResumeGameplay -= Bind(this, &ZandrillController::ResumeGameplay);
@@ -362,6 +364,13 @@ void ZandrillController::ResumeGameplay() {
     GetClock()->ResumeClock();
     GetStars()->ResumeStars();
     ShowBanner();
+}
+
+void ZandrillController::ReturnFromBackground() {
+    // The resume screen holds a level that was left with only its HUD open; where it does not open (the first
+    // level), the level goes on by itself. A screen over the level (the pause screen) resumes it when it closes.
+    if (EventManager::DoFireGamePausedForOfferEvent()) return;
+    if (EventManager::DoFireIsOnlyViewActiveEvent(PellunKit::UIView::Views::GameplayHud)) ResumeGameplay();
 }
 
 void ZandrillController::ClockResumeRequested() {
