@@ -16,6 +16,7 @@
 #include "meta/lives/game_lives_status_view.h"
 #include "meta/lives/lives_reward_view.h"
 #include "meta/lives/lives_view.h"
+#include "meta/prompts/game_pause_for_offer.h"
 #include "meta/prompts/rate_us_view.h"
 #include "meta/streak/streak_info_view.h"
 #include "meta/streak/streak_ufo.h"
@@ -47,6 +48,9 @@ void RegisterMetaTypes() {
     eng::Types::Register<Pellun::Casual::Streak::StreakInfoView>("StreakInfoView");
     eng::Types::Register<Pellun::Casual::Quorrel::StreakUfoRefs>("StreakUfoRefs");
     eng::Types::Register<Pellun::Casual::Prompts::RateUsViewRefs>("RateUsViewRefs");
+    eng::Types::Register<Pellun::Casual::Offer::GamePauseForOfferViewRefs>("GamePauseForOfferViewRefs");
+    eng::Types::Register<Pellun::Casual::Offer::GamePauseForOfferView>("GamePauseForOfferView");
+    eng::Types::Register<Pellun::Casual::Offer::GamePauseForOffer>("GamePauseForOffer");
     eng::Types::Register<Pellun::Casual::Prompts::RateUsView>("RateUsView");
     eng::Types::Register<LevelChestView>("LevelChestView");
     eng::Types::Register<StarChestView>("StarChestView");

@@ -30,6 +30,7 @@ void GameController::Initialize() {
     // So are the stars of a level won in an earlier run whose level-complete screen was left unclaimed.
     Pellun::Casual::Quorrel::OwedStars::SettleAll();
     _streakController = std::make_unique<Pellun::Casual::Streak::StreakController>();
+    if (auto* resume = GamePauseForOffer()) resume->Initialize();
     // The grant path comes before the owners of the goods it gives.
     _marketController = std::make_unique<Pellun::Casual::Market::MarketController>();
     _miniTrayStoreController = std::make_unique<Pellun::Casual::Quorrel::MiniTrayStoreController>(*this);
@@ -107,12 +108,19 @@ void GameController::RemoveEvents() {
 
 void GameController::GameLoadingComplete() {
     // The first-launch test runs first; when it answers true the saved flag is not consulted.
+    auto* resume = GamePauseForOffer();
     if (_gameStateController->IsFirstLaunch() || _gameStateController->GetGameAlreadyLoaded()) {
+        if (resume) resume->SetPauseLevelOffer();
         ForceLaunchLevel();
         return;
     }
+    if (resume) resume->HideOffer();
     LoadHomeView();
     _specialOfferController->ShowSpecialOfferOnLaunch();
+}
+
+Pellun::Casual::Offer::GamePauseForOffer* GameController::GamePauseForOffer() {
+    return GetNode().GetComponent<Pellun::Casual::Offer::GamePauseForOffer>();
 }
 
 void GameController::ForceLaunchLevel() {

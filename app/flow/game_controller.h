@@ -22,6 +22,7 @@
 #include "match/power_ball/power_ball_controller.h"
 #include "meta/chests/chest_controller.h"
 #include "meta/lives/game_lives_controller.h"
+#include "meta/prompts/game_pause_for_offer.h"
 #include "meta/prompts/rate_us_controller.h"
 #include "meta/streak/streak_controller.h"
 
@@ -77,6 +78,8 @@ class GameController : public eng::Component {
     void ShowLevelCompleteScreen();
     void ShowDailyChallengeCompleteScreen();
     void ForceLaunchLevel();
+    // The resume screen's rules, on this object.
+    Pellun::Casual::Offer::GamePauseForOffer* GamePauseForOffer();
     bool IsHardLevel() { return _simpleLevelData && _simpleLevelData->IsHardLevel(); }
     LevelType GetCurrentLevelType() { return _levelType; }
 

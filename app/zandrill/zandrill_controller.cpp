@@ -110,6 +110,7 @@ void ZandrillController::RegisterEvents() {
     EventManager::OnGameOfferClosed += Bind(this, &ZandrillController::ResumeGameplay);
     EventManager::OnApplicationPause += Bind(this, &ZandrillController::PauseGameplay);
     EventManager::OnApplicationWillPause += Bind(this, &ZandrillController::PauseGameplay);
+    EventManager::OnApplicationResume += Bind(this, &ZandrillController::ReturnFromBackground);
     EventManager::OnPauseGameplay += Bind(this, &ZandrillController::PauseGameplay);
     EventManager::OnApplicationWillQuit += Bind(this, &ZandrillController::ApplicationWillQuit);
     EventManager::OnResumeGameplay += Bind(this, &ZandrillController::ResumeGameplay);
@@ -123,6 +124,7 @@ void ZandrillController::UnregisterEvents() {
     EventManager::OnGameOfferClosed -= Bind(this, &ZandrillController::ResumeGameplay);
     EventManager::OnApplicationPause -= Bind(this, &ZandrillController::PauseGameplay);
     EventManager::OnApplicationWillPause -= Bind(this, &ZandrillController::PauseGameplay);
+    EventManager::OnApplicationResume -= Bind(this, &ZandrillController::ReturnFromBackground);
     EventManager::OnPauseGameplay -= Bind(this, &ZandrillController::PauseGameplay);
     EventManager::OnApplicationWillQuit -= Bind(this, &ZandrillController::ApplicationWillQuit);
     EventManager::OnResumeGameplay -= Bind(this, &ZandrillController::ResumeGameplay);
@@ -353,6 +355,8 @@ void ZandrillController::PauseGameplay() {
 
 void ZandrillController::ResumeGameplay() {
     if (!_isAlreadyLoaded) return;
+    // A level whose pre-level screen or start step is still ahead has no clock running yet: its start runs it.
+    if (_boosterStart || _pendingStart) return;
     // Whatever asks (an offer closing, a return from the background), the level stays stopped while an overlay or
     // a screen that stopped it still stands; the last of them to go lets it run.
     _isResumeHeld = IsClockHeld();
@@ -361,6 +365,13 @@ void ZandrillController::ResumeGameplay() {
     GetClock()->ResumeClock();
     GetStars()->ResumeStars();
     ShowBanner();
+}
+
+void ZandrillController::ReturnFromBackground() {
+    // The resume screen holds a level that was left with only its HUD open; where it does not open (the first
+    // level), the level goes on by itself. A screen over the level (the pause screen) resumes it when it closes.
+    if (EventManager::DoFireGamePausedForOfferEvent()) return;
+    if (EventManager::DoFireIsOnlyViewActiveEvent(PellunKit::UIView::Views::GameplayHud)) ResumeGameplay();
 }
 
 void ZandrillController::ClockResumeRequested() {

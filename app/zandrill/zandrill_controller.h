@@ -157,6 +157,8 @@ class ZandrillController : public BaseGameController<ZandrillRefs>,
     void ClearLevelState();
     void ForceClearGameState(const std::string& key);
     void PauseGameplay();
+    // Back from the background: the level goes on unless a screen holds it.
+    void ReturnFromBackground();
     void ResumeGameplay();
     // Something that stopped the clock went: a resume it held back runs once nothing else holds the level.
     void ClockResumeRequested();

@@ -44,11 +44,12 @@ class AdsPlay : public ::testing::Test {
   protected:
     // A player past the tutorial, on level `level` (0-based), with the level under way.
     void StartAtLevel(int level) {
-        play_test::LaunchPlayer(d, level);
+        play_test::LaunchPlayer(d, level, {}, [this] {
+            EventManager::OnInterstitialClosed += Bind(&reports, &Reports::Closed);
+            EventManager::OnBannerAdStateUpdated += Bind(&reports, &Reports::BannerState);
+            EventManager::OnRewardedVideoAdShown += Bind(&reports, &Reports::Video);
+        });
         if (HasFatalFailure()) return;
-        EventManager::OnInterstitialClosed += Bind(&reports, &Reports::Closed);
-        EventManager::OnBannerAdStateUpdated += Bind(&reports, &Reports::BannerState);
-        EventManager::OnRewardedVideoAdShown += Bind(&reports, &Reports::Video);
         ASSERT_TRUE(play_test::WaitForLevel(d));
     }
     // Taps a node by name; the reason when it could not.

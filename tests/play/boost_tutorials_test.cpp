@@ -117,14 +117,14 @@ TEST_F(BoostTutorials, AStayInTheBackgroundUnderTheOverlayKeepsThePlayStoppedUnt
     ASSERT_TRUE(WaitForOverlay(kHintOverlay, Configs::ZandrillViewConfigs->HintBoostTimeSinceMerge + 3));
     ASSERT_NO_FATAL_FAILURE(ExpectPlayPaused());
 
-    // Away and back, twice, each return followed by the level's resume (as the screen met on return gives it when
-    // closed): the overlay still stands over the hint and the level waits behind it.
+    // Away and back, twice, each return met by the resume screen and its resume tapped: the overlay still stands
+    // over the hint and the level waits behind it.
     for (int i = 0; i < 2; ++i) {
         d.Background();
         d.Skip(60);
         d.Foreground();
         d.Wait(0.5);
-        EventManager::DoFireGameOfferClosedEvent();
+        ASSERT_TRUE(play_test::PassResumeScreen(d));
         EXPECT_TRUE(Shown(kHintOverlay));
         ASSERT_NO_FATAL_FAILURE(ExpectPlayPaused());
     }

@@ -46,9 +46,9 @@ class LevelCompletePlay : public ::testing::Test {
     }
     // A player past the tutorial at level `level` (0-based), the level under way.
     void StartAtLevel(int level) {
-        play_test::LaunchPlayer(d, level);
+        // The hub starts afresh with the new run; this answers its ad requests ahead of the game's own ads.
+        play_test::LaunchPlayer(d, level, {}, [this] { EventManager::OnShowAd += Bind(&ads, &Ads::Show); });
         if (HasFatalFailure()) return;
-        EventManager::OnShowAd += Bind(&ads, &Ads::Show);  // the hub starts afresh with the new run
         ASSERT_TRUE(play_test::WaitForLevel(d));
     }
     // Picks every toy, kind by kind, until the win; then waits for the level-complete screen, or only for the

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -13,6 +14,8 @@
 #include "app/zandrill/zandrill_controller.h"
 #include "engine/assets/assets.h"
 #include "engine/scene/scene.h"
+#include "kit/config/configs.h"
+#include "kit/data/database_manager.h"
 #include "meta/chests/chest_controller.h"
 #include "platform/ads/local_ads.h"
 #include "platform/platform_services.h"
@@ -57,11 +60,24 @@ inline bool PassLevelBoosters(quorrel::drive::Driver& d) {
     return d.Tap(kLevelBoostersPlay, error);
 }
 
+inline constexpr const char* kResume = "GamePauseForOffer/NormalGroup/ResumeButton";
+
+// When the resume screen holds a relaunched or interrupted level, taps resume once the screen has been laid out;
+// true when the tap took it away.
+inline bool PassResumeScreen(quorrel::drive::Driver& d) {
+    if (!quorrel::drive::Driver::FindActive(kResume)) return false;
+    d.Wait(0.1);
+    std::string error;
+    if (!d.Tap(kResume, error)) return false;
+    d.Wait(0.1);
+    return !quorrel::drive::Driver::FindActive(kResume);
+}
+
 // Waits until a level is being played and its start step has run, at most a minute; taps play on the pre-level
-// screen on the way.
+// screen and resume on the resume screen on the way.
 inline bool WaitForLevel(quorrel::drive::Driver& d) {
     for (double end = d.Seconds() + 60; d.Seconds() < end; d.Wait(0.25)) {
-        if (PassLevelBoosters(d)) continue;
+        if (PassLevelBoosters(d) || PassResumeScreen(d)) continue;
         if (LevelUnderWay()) {
             d.Wait(1);  // the start step
             return true;
@@ -172,8 +188,12 @@ inline int LevelChestsPassed(int level) {
 // introduced ("BoostInfo_Hint" "0" introduces the hint on its level again) and the booster tutorials behind it (a
 // "...TutorialState" "0" brings one back), the level chests met on the way opened and the first-chest tutorial
 // behind it ("ChestTutorialCompleted" "0" brings it back); `extra` sets or overrides saved values.
+// A level in progress comes back held by the resume screen, whose resume button is tapped; the tap of such a
+// player brings no premium toy's video offer (its own tests ask for it). `onRelaunch` runs as soon as the new run
+// exists, before its first frame: where a test listens on that run's hub from its start.
 // Returns once the relaunched game runs; the caller waits for what it needs.
-inline void LaunchPlayer(quorrel::drive::Driver& d, int level, const SavedValues& extra = {}) {
+inline void LaunchPlayer(quorrel::drive::Driver& d, int level, const SavedValues& extra = {},
+                         const std::function<void()>& onRelaunch = {}) {
     std::string error;
     ASSERT_TRUE(d.Launch(error)) << error;
     d.Wait(0.2);
@@ -196,10 +216,18 @@ inline void LaunchPlayer(quorrel::drive::Driver& d, int level, const SavedValues
                        {"HintTutorialState", "1"},
                        {"FreezeTutorialState", "1"},
                        {"ChestTutorialCompleted", "1"},
-                       {"CurrentLevelChestId", std::to_string(levelChests)}};
+                       {"CurrentLevelChestId", std::to_string(levelChests)},
+                       // The special offer was just shown, so that it neither opens at launch nor after the resume
+                       // screen (its own tests ask for it).
+                       {"LastSpecialOfferTimePrefTime", PellunKit::Database::DatabaseManager::DateText(eng::Clock::UtcNow())}};
     for (const auto& [key, value] : extra) values[key] = value;
     for (const auto& [key, value] : values) ASSERT_TRUE(quorrel::drive::Driver::SetSavedValue(key, value)) << key;
     ASSERT_TRUE(d.Relaunch(error)) << error;
+    if (onRelaunch) onRelaunch();
+    PellunKit::Configurations::Configs::ZandrillGameConfigs->ProbabilityToShowRvOfferOnResume = 0;
+    if (values["isAlreadyLoaded"] != "1" || level == 0) return;
+    for (int i = 0; i < 600 && !quorrel::drive::Driver::FindActive(kResume); ++i) d.Wait(1.0 / 60);
+    ASSERT_TRUE(PassResumeScreen(d)) << "the relaunched level is held by the resume screen";
 }
 
 // The same, then waits until the level is under way.

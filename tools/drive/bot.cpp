@@ -111,6 +111,8 @@ constexpr std::array kWaysOn = {
     "PowerBallOffer/Container/DeclineButton",               // the bot watches no videos for the power ball
     "PropsPackUnlocked/ContinueButton",                     // take the new pack's toys
     "PremiumPropRvOffer/Container/RvGroup/NoThanksButton",  // the bot watches no videos for premium toys
+    "GamePauseForOffer/NormalGroup/ResumeButton",           // a level held after a relaunch or the background
+    "GamePauseForOffer/SecondGroup/ResumeButton",           // and after an in-level interstitial
     "RateUsView/Container/ExitButton",                      // the bot leaves rating to people
     "LevelComplete/OpenPackButton",                         // a full gift box
     "LevelComplete/ClaimButton",                            // bank the level's stars

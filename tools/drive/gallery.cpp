@@ -269,6 +269,16 @@ int ShootPremiumPropClaim(Driver& driver, const std::string& folder, std::ostrea
     return shot ? 0 : 1;
 }
 
+// The resume screen in its second layout, met over the level after an in-level interstitial.
+int ShootResumeAfterInterstitial(Driver& driver, const std::string& folder, std::ostream& out, int& states) {
+    EventManager::DoFireShowViewEvent(UIViewDataModel(Views::GamePauseForOffer, true));
+    driver.Wait(kOpenSeconds);
+    const bool shot = ShootAs(driver, folder, "GamePauseForOffer-interstitial", out, states);
+    EventManager::DoFireHideAllViewsEvent();
+    driver.Wait(0.3f);
+    return shot ? 0 : 1;
+}
+
 // The streak UFO over a level being played, its beam on and the first kind of toys rising into it.
 int ShootStreakUfo(Driver& driver, const std::string& folder, std::ostream& out, int& states) {
     using Pellun::Casual::Quorrel::ZandrillController;
@@ -411,6 +421,21 @@ bool ShootAs(Driver& driver, const std::string& folder, const std::string& name,
     return true;
 }
 
+bool PassResumeScreen(Driver& driver) {
+    constexpr const char* kResume = "GamePauseForOffer/NormalGroup/ResumeButton";
+    for (int i = 0; i < 600 && !Driver::FindActive(kResume); ++i) driver.Wait(1.0 / 60);
+    driver.Wait(0.1);  // laid out
+    std::string error;
+    if (!driver.Tap(kResume, error)) {
+        eng::log::Error("gallery: {}", error);
+        return false;
+    }
+    driver.Wait(0.1);
+    if (!Driver::FindActive(kResume)) return true;
+    eng::log::Error("gallery: the resume screen stayed");
+    return false;
+}
+
 void LeaveLevelAndCloseScreens(Driver& driver) {
     EventManager::DoFireStopGameEvent();
     driver.Wait(0.6);
@@ -489,6 +514,7 @@ eng::Json RunGallery(Driver& driver, const std::string& folder, std::ostream& ou
     failures += ShootStreakWarnings(driver, folder, out, states);
     failures += ShootHudSkip(driver, folder, out, states);
     failures += ShootPremiumPropClaim(driver, folder, out, states);
+    failures += ShootResumeAfterInterstitial(driver, folder, out, states);
     failures += ShootHudBoosters(driver, folder, out, states);
     failures += ShootHomeBoostsReward(driver, folder, out, states);
     failures += ShootShopStates(driver, folder, out, states);

@@ -15,6 +15,10 @@ eng::Json RunGallery(Driver& driver, const std::string& folder, std::ostream& ou
 // picture could not be taken.
 bool ShootAs(Driver& driver, const std::string& folder, const std::string& name, std::ostream& out, int& shots);
 
+// After a relaunch into a level left in progress: waits for the resume screen that holds it and taps resume, as a
+// player does; false (with the reason logged) when the screen did not come or the tap did not take it away.
+bool PassResumeScreen(Driver& driver);
+
 // Leaves the level for the home screen and closes every screen, as the gallery leaves each of its pictures.
 void LeaveLevelAndCloseScreens(Driver& driver);
 

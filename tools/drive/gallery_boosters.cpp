@@ -48,6 +48,7 @@ bool OpenAtLevel(Driver& driver, int level) {
         eng::log::Error("gallery: {}", error);
         return false;
     }
+    if (!PassResumeScreen(driver)) return false;
     for (double end = driver.Seconds() + 40; driver.Seconds() < end && !Driver::FindActive(kPlay);) driver.Wait(0.2);
     driver.Wait(0.5);  // the play button's pop
     return IsOpen("LevelBoosters") && Driver::FindActive(kPlay);

@@ -74,6 +74,7 @@ int ShootPowerUps(Driver& driver, const std::string& folder, std::ostream& out, 
         eng::log::Error("gallery: {}", error);
         return 1;
     }
+    if (!PassResumeScreen(driver)) return 1;
     for (int i = 0; i < 240 && !LevelUnderWay(); ++i) driver.Wait(0.25);
     if (!LevelUnderWay()) {
         eng::log::Error("gallery: no level with power-ups");

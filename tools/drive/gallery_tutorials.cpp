@@ -47,6 +47,7 @@ bool OpenAtLevel(Driver& driver, int level, const std::map<std::string, std::str
         eng::log::Error("gallery: {}", error);
         return false;
     }
+    if (!PassResumeScreen(driver)) return false;
     for (double end = driver.Seconds() + 40; driver.Seconds() < end && !Driver::FindActive("LevelBoosters");)
         driver.Wait(0.2);
     driver.Wait(kSettle);
