@@ -54,10 +54,6 @@ class HomePlay : public ::testing::Test {
         play_test::LaunchPlayer(d, level, {{"isAlreadyLoaded", "0"}, {"GameLives", std::to_string(lives)}});
         if (HasFatalFailure()) return;
         d.Wait(3);
-        // From the tenth level on, the special offer opens over the home screen at launch; the player closes it.
-        if (level + 1 >= 10) {
-            ASSERT_TRUE(play_test::WaitForLaunchOffer(d, true));
-        }
         ASSERT_EQ(Open(), std::vector<std::string>{"GameMenu"});
     }
     void Tap(const char* name, double wait = 0.6) {

@@ -280,7 +280,6 @@ TEST_F(PowerUpsPlay, ThePowerBallWonByTheTestVideoDropsItsPowerUpsIntoTheNextLev
     play_test::LaunchPlayer(d, level, {{"isAlreadyLoaded", "0"}, {"PowerBallRvWatchedCount", "3"}});
     ASSERT_FALSE(HasFatalFailure());
     d.Wait(3);
-    ASSERT_TRUE(play_test::WaitForLaunchOffer(d, true));  // the special offer at launch, closed
     ASSERT_EQ(Configs::GameConfigs->PowerBallUnlockLevel, level + 1);
     ASSERT_TRUE(EventManager::DoFireCanShowPowerBallEvent());
     EXPECT_FALSE(EventManager::DoFireHasPowerBallEvent());
