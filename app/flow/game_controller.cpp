@@ -34,6 +34,7 @@ void GameController::Initialize() {
     _marketController = std::make_unique<Pellun::Casual::Market::MarketController>();
     _miniTrayStoreController = std::make_unique<Pellun::Casual::Quorrel::MiniTrayStoreController>(*this);
     _powerBallController = std::make_unique<Pellun::Casual::Quorrel::PowerBallController>(*this);
+    _piggyBankController = std::make_unique<Pellun::Casual::Market::PiggyBankController>(*this);
     _gameReloadController = std::make_unique<GameReloadController>();
     _gameStateController = std::make_unique<::GameStateController>();
     _gameLivesController = std::make_unique<Pellun::Casual::GameLives::GameLivesController>(*this);
@@ -57,6 +58,7 @@ void GameController::OnDestroy() {
     _gameLivesController.reset();
     _gameStateController.reset();
     _gameReloadController.reset();
+    _piggyBankController.reset();
     _miniTrayStoreController.reset();
     _powerBallController.reset();
     _marketController.reset();

@@ -12,6 +12,7 @@
 #include "app/flow/world_controller.h"
 #include "app/levels/level_controller.h"
 #include "economy/market/market_controller.h"
+#include "economy/piggy_bank/piggy_bank_controller.h"
 #include "engine/scene/component.h"
 #include "kit/config/configs_meta_loader_config.h"
 #include "kit/data/meta_level_records.h"
@@ -84,6 +85,7 @@ class GameController : public eng::Component {
     std::unique_ptr<Pellun::Casual::Market::MarketController> _marketController;
     std::unique_ptr<Pellun::Casual::Quorrel::MiniTrayStoreController> _miniTrayStoreController;
     std::unique_ptr<Pellun::Casual::Quorrel::PowerBallController> _powerBallController;
+    std::unique_ptr<Pellun::Casual::Market::PiggyBankController> _piggyBankController;
     std::unique_ptr<GameReloadController> _gameReloadController;
     std::unique_ptr<::GameStateController> _gameStateController;
     std::unique_ptr<::LevelController> _levelController;

@@ -1,10 +1,12 @@
 #include "meta/home/main_menu_view.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "engine/tweens/tweens.h"
 #include "kit/config/configs.h"
+#include "kit/data/currency_manager.h"
 #include "kit/events/event_manager.h"
 #include "kit/game/level_types.h"
 #include "meta/lives/game_lives_gate.h"
@@ -39,6 +41,7 @@ void MainMenuView::InitializeButtons() {
     if (refs.StartButton) refs.StartButton->onClick.AddListener([this] { PlayButtonClicked(); });
     if (refs.SettingsButton) refs.SettingsButton->onClick.AddListener([this] { SettingsButtonClicked(); });
     if (refs.AddCoinButton) refs.AddCoinButton->onClick.AddListener([this] { AddCoinButtonClicked(); });
+    if (refs.BankButton) refs.BankButton->onClick.AddListener([this] { BankButtonClicked(); });
 }
 
 void MainMenuView::RegisterEvents() {
@@ -46,6 +49,7 @@ void MainMenuView::RegisterEvents() {
     EventManager::OnTweenStartButton += Bind(this, &MainMenuView::TweenStartButton);
     EventManager::OnShowMainMenu += Bind(this, &MainMenuView::SetPlayButtonAnimation);
     EventManager::OnLivesAnimate += Bind(this, &MainMenuView::PlayLivesAnimation);
+    EventManager::PiggyBankPurchased += Bind(this, &MainMenuView::UpdateBankView);
 }
 
 void MainMenuView::UnregisterEvents() {
@@ -53,6 +57,7 @@ void MainMenuView::UnregisterEvents() {
     EventManager::OnTweenStartButton -= Bind(this, &MainMenuView::TweenStartButton);
     EventManager::OnShowMainMenu -= Bind(this, &MainMenuView::SetPlayButtonAnimation);
     EventManager::OnLivesAnimate -= Bind(this, &MainMenuView::PlayLivesAnimation);
+    EventManager::PiggyBankPurchased -= Bind(this, &MainMenuView::UpdateBankView);
 }
 
 void MainMenuView::Show(std::any model) {
@@ -74,7 +79,9 @@ void MainMenuView::Show(std::any model) {
     _lateRefresh = eng::tween::DelayedCall(
         kLateRefreshDelay,
         [self] {
-            if (self) self->SetPlayButtonAnimation();
+            if (!self) return;
+            self->UpdateBankView();
+            self->SetPlayButtonAnimation();
         },
         true);
 }
@@ -96,6 +103,27 @@ void MainMenuView::PlayButtonClicked() {
 void MainMenuView::SettingsButtonClicked() {
     EventManager::DoFireShowViewEvent(UIViewDataModel(Views::Settings, true));
     PlayButtonImpact();
+}
+
+void MainMenuView::BankButtonClicked() {
+    EventManager::DoFireShowViewEvent(UIViewDataModel(Views::Bank));
+    PlayButtonImpact();
+}
+
+void MainMenuView::UpdateBankView() {
+    if (!_viewRefs) return;
+    MainMenuViewRefs& refs = *_viewRefs;
+    const int unlock = PellunKit::Configurations::Configs::GameConfigs->BankUnlockLevel;
+    if (refs.BankButton) refs.BankButton->GetNode().SetActive(EventManager::DoFireGetCurrentLevelEvent() + 1 >= unlock);
+    const bool canCrack = EventManager::DoFireCanCrackPiggyBankEvent();
+    if (refs.PiggyBankButtonAnimator) refs.PiggyBankButtonAnimator->SetBool(CanPurchaseAnimatorHash, canCrack);
+    if (refs.BankCoinsObj) refs.BankCoinsObj->SetActive(canCrack);
+    if (refs.BankCoinsText) {
+        const double coins = PellunKit::Currency::CurrencyManager::GetCurrency(PellunKit::Currency::Currency::BankCash);
+        char text[32];
+        std::snprintf(text, sizeof text, "%.0f", std::floor(coins) + 0.0);
+        refs.BankCoinsText->text = text;
+    }
 }
 
 void MainMenuView::AddCoinButtonClicked() {

@@ -1,9 +1,11 @@
 #pragma once
 // The main panel of the home screen: the play button, which starts the next level (or resumes the one left in
 // progress), with the level number and the progress towards the next hundred, the hard-level tag, the coin
-// counter, the settings button and the lives widget with its lives-gained animation. While the home screen is
-// shown it is the home screen's coin counter for gains given there, and it punches the play button on request.
+// counter, the settings button, the piggy bank's button and the lives widget with its lives-gained animation. While the
+// home screen is shown it is the home screen's coin counter for gains given there, and it punches the play button on
+// request.
 #include "economy/cash/cash_view.h"
+#include "engine/fx/animator.h"
 #include "engine/fx/particle_system.h"
 #include "engine/tweens/tween.h"
 #include "engine/ui/button.h"
@@ -27,12 +29,18 @@ class MainMenuViewRefs : public PellunKit::UIView::BaseUIViewRefs {
     eng::Handle<eng::Button> StartButton;
     eng::Handle<eng::Button> AddCoinButton;  // the coin counter's plus: goes to the shop panel
     eng::Handle<Pellun::Casual::GameLives::LivesRewardView> LivesRewardView;
+    eng::Handle<eng::Button> BankButton;                 // opens the piggy bank, from its unlock level on
+    eng::Handle<eng::Animator> PiggyBankButtonAnimator;  // "CanPurchase" while the piggy may be cracked
+    eng::Handle<eng::Node> BankCoinsObj;                 // the piggy's coins, shown while it may be cracked
+    eng::Handle<eng::Text> BankCoinsText;
     ENG_FIELDS(TapToStartText, LevelText, SplashParticles, StartButtonStyle, HardTagObj, CashView, Progress,
-               SettingsButton, StartButton, AddCoinButton, LivesRewardView)
+               SettingsButton, StartButton, AddCoinButton, LivesRewardView, BankButton, PiggyBankButtonAnimator,
+               BankCoinsObj, BankCoinsText)
 };
 
 class MainMenuView : public PellunKit::UIView::BaseUIViewController<MainMenuViewRefs> {
   public:
+    static inline const int CanPurchaseAnimatorHash = eng::Animator::StringToHash("CanPurchase");
     // The play button's punch: 20 % over 0.15 s.
     static constexpr float kPunchScale = 0.2f;
     static constexpr float kPunchTime = 0.15f;
@@ -51,6 +59,10 @@ class MainMenuView : public PellunKit::UIView::BaseUIViewController<MainMenuView
     // popup opens instead (unless lives are switched off or unlimited: then the level starts).
     void PlayButtonClicked();
     void SettingsButtonClicked();
+    // Opens the piggy bank popup.
+    void BankButtonClicked();
+    // The piggy button: shown from the bank's unlock level on, calling out while the piggy may be cracked.
+    void UpdateBankView();
     // Goes to the shop panel.
     void AddCoinButtonClicked();
     void StoreButtonClicked();
