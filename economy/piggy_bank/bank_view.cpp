@@ -61,10 +61,6 @@ void BankView::InitializeButtons() {
     if (!_viewRefs) return;
     if (_viewRefs->CrackButton) _viewRefs->CrackButton->onClick.AddListener([this] { OnCrackButtonClicked(); });
     if (_viewRefs->CloseButton) _viewRefs->CloseButton->onClick.AddListener([this] { OnCloseButtonClicked(); });
-    // Tapping the dimmed screen around the popup closes it too.
-    if (_viewRefs->Overlay)
-        if (auto* overlay = _viewRefs->Overlay->GetNode().GetComponent<eng::Button>())
-            overlay->onClick.AddListener([this] { OnCloseButtonClicked(); });
 }
 
 void BankView::RegisterEvents() {

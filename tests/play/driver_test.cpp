@@ -133,8 +133,8 @@ TEST(DriverTest, GalleryPicturesEveryBuiltScreenAndClosesItAgain) {
     EXPECT_GT(built, 0);
     EXPECT_EQ(s["screens"].AsInt(), built);
     // The parts that screens carry are pictured too.
-    EXPECT_EQ(s["parts"].AsInt(), 3);
-    for (const char* part : {"CashView.png", "TestAdCard.png", "PrivacyDialog.png"})
+    EXPECT_EQ(s["parts"].AsInt(), 4);
+    for (const char* part : {"CashView.png", "TestAdCard.png", "PrivacyDialog.png", "TestPurchaseSheet.png"})
         EXPECT_TRUE(std::filesystem::exists(folder / "shots" / part)) << part;
     EXPECT_TRUE(quorrel::drive::Driver::OpenScreens().empty());
     std::filesystem::remove_all(folder);

@@ -116,6 +116,17 @@ inline bool WaitForScreen(quorrel::drive::Driver& d, const std::string& screen, 
     return IsOpen(screen);
 }
 
+// Waits until the level-complete screen's continue button has grown in, after whatever the win pays (the stars,
+// an offer, the piggy bank's payout), at most `seconds`.
+inline bool WaitForContinueButton(quorrel::drive::Driver& d, double seconds = 10) {
+    const auto grown = [] {
+        eng::Node* next = quorrel::drive::Driver::FindActive("LevelComplete/Final/NextButton");
+        return next && next->LocalScale().x > 0.99f;
+    };
+    for (double end = d.Seconds() + seconds; d.Seconds() < end && !grown();) d.Wait(0.1);
+    return grown();
+}
+
 // Wins the level under way by picking every toy and claims its stars on the level-complete screen, which is where a
 // due offer opens.
 inline void WinAndClaimStars(quorrel::drive::Driver& d) {
