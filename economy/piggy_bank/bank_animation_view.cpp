@@ -105,6 +105,7 @@ void BankAnimationView::Show(std::any model) {
     _offer = _state != BankAnimationState::Fill && EventManager::DoFireCanShowPiggyCrackOptionEvent();
 
     SetPictures();
+    if (refs.CashView) refs.CashView->Hide();  // until the offer shows
     for (const eng::Handle<eng::Button>& control : {refs.BuyButton, refs.NoThanksBtn})
         if (control) control->GetNode().SetActive(false);
     if (refs.PriceText) refs.PriceText->SetText(Platform::Store().PriceText(PiggyProductId()));
@@ -114,7 +115,6 @@ void BankAnimationView::Show(std::any model) {
         _offer ? Configs::GameConfigs->BankInappExitScreenTime : Configs::GameConfigs->BankDefaultScreenTime;
     StartRoutine(SlideCR(wait, _offer));
 
-    if (refs.CashView) refs.CashView->Hide();
     if (refs.Animator)
         refs.Animator->SetTrigger(_state == BankAnimationState::Fill ? NormalAnimationTrigger : FullAnimationTrigger);
     if (refs.FullAnimator) refs.FullAnimator->SetTrigger(FullCoinAnimationTrigger);

@@ -109,31 +109,39 @@ TEST_F(PiggyBank, AWinBelowTheUnlockLevelPaysNothingIntoThePiggy) {
     EXPECT_DOUBLE_EQ(Piggy(), 100);
 }
 
-TEST_F(PiggyBank, APayoutThatFillsThePiggyOffersTheCrackWhichPaysTheLimitOnceThroughThePayoutsCounter) {
-    WinLevelTen(4990);
-    ASSERT_FALSE(HasFatalFailure());
-    EXPECT_EQ(Payout()->State(), BankAnimationState::Full);
-    EXPECT_DOUBLE_EQ(Piggy(), 5000);
-    EXPECT_FALSE(Shown(kPayoutBuy));  // the offer comes a second later
-    d.Wait(2);
-    ASSERT_TRUE(Shown(kPayoutBuy));
-    EXPECT_TRUE(Shown("LevelComplete/Production/Bank/CashView"));
-    ASSERT_TRUE(play_test::Tap(d, kPayoutBuy, 0.5));
-    ASSERT_NE(Store().Sheet(), nullptr);
-    ASSERT_TRUE(play_test::Tap(d, kBuy, 0.3));
-    // The crack took the piggy's coins and they count up on the payout's own counter.
-    EXPECT_DOUBLE_EQ(Piggy(), 0);
-    EXPECT_DOUBLE_EQ(Coins(), 100);
-    EXPECT_DOUBLE_EQ(OwedCash::Total(), 5000);
-    EXPECT_TRUE(Payout()->IsCracking());
-    EXPECT_EQ(Store().GrantedCount(kPiggy), 1);
-    d.Wait(5);
-    EXPECT_DOUBLE_EQ(Coins(), 5100);
-    EXPECT_DOUBLE_EQ(OwedCash::Total(), 0);
-    EXPECT_FALSE(Shown(kPayout));
-    EXPECT_TRUE(Shown("LevelComplete/Final"));
-    EXPECT_EQ(PellunKit::Database::DatabaseManager::GetInt(PiggyBankController::kCrackOptionCounterKey, -1), 0);
-    EXPECT_EQ(d.Errors(), 0);
+TEST_F(PiggyBank, AFullPiggyOffersTheCrackWhichPaysTheLimitOnceThroughThePayoutsCounter) {
+    // Filled by this payout (the offer comes a second later) or full already (at once).
+    for (double piggy : {4990.0, 5000.0}) {
+        SCOPED_TRACE(piggy);
+        const bool filledNow = piggy < 5000;
+        WinLevelTen(piggy);
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(Payout()->State(), filledNow ? BankAnimationState::Full : BankAnimationState::Spill);
+        EXPECT_DOUBLE_EQ(Piggy(), 5000);
+        if (filledNow) {
+            EXPECT_FALSE(Shown(kPayoutBuy));
+        }
+        d.Wait(2);
+        ASSERT_TRUE(Shown(kPayoutBuy));
+        EXPECT_TRUE(Shown("LevelComplete/Production/Bank/CashView"));
+        ASSERT_TRUE(play_test::Tap(d, kPayoutBuy, 0.5));
+        ASSERT_NE(Store().Sheet(), nullptr);
+        const int bought = Store().GrantedCount(kPiggy);
+        ASSERT_TRUE(play_test::Tap(d, kBuy, 0.3));
+        // The crack took the piggy's coins and they count up on the payout's own counter.
+        EXPECT_DOUBLE_EQ(Piggy(), 0);
+        EXPECT_DOUBLE_EQ(Coins(), 100);
+        EXPECT_DOUBLE_EQ(OwedCash::Total(), 5000);
+        EXPECT_TRUE(Payout()->IsCracking());
+        EXPECT_EQ(Store().GrantedCount(kPiggy), bought + 1);
+        d.Wait(5);
+        EXPECT_DOUBLE_EQ(Coins(), 5100);
+        EXPECT_DOUBLE_EQ(OwedCash::Total(), 0);
+        EXPECT_FALSE(Shown(kPayout));
+        EXPECT_TRUE(Shown("LevelComplete/Final"));
+        EXPECT_EQ(PellunKit::Database::DatabaseManager::GetInt(PiggyBankController::kCrackOptionCounterKey, -1), 0);
+        EXPECT_EQ(d.Errors(), 0);
+    }
 }
 
 TEST_F(PiggyBank, AnotherProductsGrantDuringThePayoutGivesOnlyItsOwnGoodsAndTheOfferCanBeDeclined) {
@@ -142,6 +150,7 @@ TEST_F(PiggyBank, AnotherProductsGrantDuringThePayoutGivesOnlyItsOwnGoodsAndTheO
     EXPECT_EQ(Payout()->State(), BankAnimationState::Spill);
     d.Wait(1);
     ASSERT_TRUE(Shown(kPayoutBuy));
+    EXPECT_TRUE(Shown("LevelComplete/Production/Bank/CashView"));
     Store().GrantLater("coins_small");
     d.Wait(4);
     EXPECT_DOUBLE_EQ(Coins(), 1100);
