@@ -9,6 +9,8 @@
 #include "economy/market/watch_ad_coins_in_app_item_view.h"
 #include "economy/offers/special_offer_button_view.h"
 #include "economy/offers/special_offer_view.h"
+#include "economy/piggy_bank/bank_animation_view.h"
+#include "economy/piggy_bank/bank_view.h"
 #include "engine/scene/types.h"
 
 void RegisterEconomyTypes() {
@@ -32,4 +34,9 @@ void RegisterEconomyTypes() {
     eng::Types::Register<Pellun::Casual::Market::SpecialOfferViewRefs>("SpecialOfferViewRefs");
     eng::Types::Register<Pellun::Casual::Market::SpecialOfferView>("SpecialOfferView");
     eng::Types::Register<Pellun::Casual::Market::SpecialOfferButtonView>("SpecialOfferButtonView");
+    using namespace Pellun::Casual::Market;
+    eng::Types::Register<BankAnimationViewRefs>("BankAnimationViewRefs");
+    eng::Types::Register<BankAnimationView>("BankAnimationView");
+    eng::Types::Register<BankViewRefs>("BankViewRefs");
+    eng::Types::Register<BankView>("BankView");
 }

@@ -35,6 +35,7 @@ void GameController::Initialize() {
     _marketController = std::make_unique<Pellun::Casual::Market::MarketController>();
     _miniTrayStoreController = std::make_unique<Pellun::Casual::Quorrel::MiniTrayStoreController>(*this);
     _powerBallController = std::make_unique<Pellun::Casual::Quorrel::PowerBallController>(*this);
+    _piggyBankController = std::make_unique<Pellun::Casual::Market::PiggyBankController>(*this);
     _specialOfferController = std::make_unique<Pellun::Casual::Market::SpecialOfferController>(*this);
     _gameReloadController = std::make_unique<GameReloadController>();
     _gameStateController = std::make_unique<::GameStateController>();
@@ -63,6 +64,7 @@ void GameController::OnDestroy() {
     _gameLivesController.reset();
     _gameStateController.reset();
     _gameReloadController.reset();
+    _piggyBankController.reset();
     _miniTrayStoreController.reset();
     _specialOfferController.reset();
     _powerBallController.reset();

@@ -13,6 +13,7 @@
 #include "app/levels/level_controller.h"
 #include "economy/market/market_controller.h"
 #include "economy/offers/special_offer_controller.h"
+#include "economy/piggy_bank/piggy_bank_controller.h"
 #include "engine/scene/component.h"
 #include "kit/config/configs_meta_loader_config.h"
 #include "kit/data/meta_level_records.h"
@@ -92,6 +93,7 @@ class GameController : public eng::Component {
     std::unique_ptr<Pellun::Casual::Quorrel::MiniTrayStoreController> _miniTrayStoreController;
     std::unique_ptr<Pellun::Casual::Quorrel::PowerBallController> _powerBallController;
     std::unique_ptr<Pellun::Casual::Market::SpecialOfferController> _specialOfferController;
+    std::unique_ptr<Pellun::Casual::Market::PiggyBankController> _piggyBankController;
     std::unique_ptr<GameReloadController> _gameReloadController;
     std::unique_ptr<::GameStateController> _gameStateController;
     std::unique_ptr<::LevelController> _levelController;

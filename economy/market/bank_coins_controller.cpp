@@ -18,21 +18,28 @@ using PellunKit::Currency::CurrencyManager;
 void BankCoinsController::GiveReward(const BankItemData& item) { Cash::GiveCash(item.Coins()); }
 
 void PiggyBankCoinsController::GiveReward(const BankItemData& item) {
-    CrackPiggy(item.Coins());
+    // Only the piggy's own item cracks it; another bank item sells its coins as they are.
+    if (!dynamic_cast<const PiggyBankItemData*>(&item)) {
+        BankCoinsController::GiveReward(item);
+        return;
+    }
+    CrackPiggy();
     eng::tween::DelayedCall(
         0.1f, [] { EventManager::DoFirePiggyBankPurchased(); }, true);
 }
 
-void PiggyBankCoinsController::CrackPiggy(double coins) {
+void PiggyBankCoinsController::CrackPiggy() {
     const double amount = std::min(std::trunc(CurrencyManager::GetCurrency(Currency::BankCash)),
                                    static_cast<double>(Configs::GameConfigs->PiggyMaxCashLimit));
     CurrencyManager::DeductCurrency(Currency::BankCash, amount, false, "", 1);
-    // Taken on a piggy screen: the home screen's counter counts the coins up; anywhere else, the counter on
-    // screen does, or they are credited at once.
+    // The player is paid what the piggy gave up, once, in this frame (owed until a counter has counted it up):
+    // taken on the home screen's piggy popup, its counter counts the coins; anywhere else (the level-complete
+    // screen's payout shows its own counter) the first counter on screen does, or they are credited at once.
+    // Coins above the limit, left from an earlier larger one, stay in the piggy.
     if (EventManager::DoFireIsPiggyPurchasedFromMenuEvent())
         Cash::GiveCashOnMainMenu(amount, 2);
     else
-        Cash::GiveCash(coins);
+        Cash::GiveCash(amount);
 }
 
 }  // namespace Pellun::Casual::Market

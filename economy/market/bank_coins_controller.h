@@ -13,12 +13,12 @@ class BankCoinsController : public IInAppReward<BankItemData> {
 
 class PiggyBankCoinsController final : public BankCoinsController {
   public:
-    // Cracks the piggy with the item's coins (for the piggy's own item, what it holds at the grant), then
-    // tells the piggy's screens a moment later.
+    // For the piggy's own item: cracks the piggy, paying what it held (at most its limit), then tells the
+    // piggy's screens a moment later. Any other bank item gives its coins as they are.
     void GiveReward(const BankItemData& item) override;
 
   private:
-    void CrackPiggy(double coins);
+    void CrackPiggy();
 };
 
 }  // namespace Pellun::Casual::Market

@@ -20,6 +20,8 @@ void LevelCompleteProductionView::RegisterEvents() {
     if (!multiplier || _listening) return;
     _listening = true;
     _multiplierListener = multiplier->OnCloseView.AddListener([this] { StarsMultiplierClosed(); });
+    if (auto* bank = _viewRefs->BankAnimationView.Get())
+        _bankListener = bank->OnCloseView.AddListener([this] { Hide(); });
     EventManager::RvPropOfferClosed += PellunKit::Events::Bind(this, &LevelCompleteProductionView::RvPropOfferClosed);
 }
 
@@ -29,6 +31,8 @@ void LevelCompleteProductionView::UnregisterEvents() {
     EventManager::RvPropOfferClosed -= PellunKit::Events::Bind(this, &LevelCompleteProductionView::RvPropOfferClosed);
     if (StarsMultiplierView* multiplier = _viewRefs ? _viewRefs->StarsMultiplierView.Get() : nullptr)
         multiplier->OnCloseView.RemoveListener(_multiplierListener);
+    if (auto* bank = _viewRefs ? _viewRefs->BankAnimationView.Get() : nullptr)
+        bank->OnCloseView.RemoveListener(_bankListener);
 }
 
 void LevelCompleteProductionView::Show(std::any model) {
@@ -42,9 +46,7 @@ void LevelCompleteProductionView::Show(std::any model) {
         multiplier->Show(EventManager::DoFireGetLevelStarsEvent());
         return;
     }
-    // Below the unlock level nothing is paid here; the piggy-bank payout has no part yet, so the bank step
-    // closes too.
-    Hide();
+    ShowBank();
 }
 
 void LevelCompleteProductionView::StarsMultiplierClosed() {
@@ -75,12 +77,29 @@ void LevelCompleteProductionView::ScheduleBankStep() {
 
 void LevelCompleteProductionView::BankStep() {
     if (!GetNode().ActiveSelf()) return;
-    Hide();
+    ShowBank();
+}
+
+void LevelCompleteProductionView::ShowBank() {
+    // The counter read at the show, already advanced, is the number of the level just won.
+    auto* bank = _viewRefs ? _viewRefs->BankAnimationView.Get() : nullptr;
+    if (!bank || currentLevel < (Game() ? Game()->BankUnlockLevel : 0)) {
+        Hide();
+        return;
+    }
+    bank->Show(viewModel);
 }
 
 void LevelCompleteProductionView::Hide() {
     _waitingForRvOffer = false;
     if (!GetNode().ActiveSelf()) return;
+    // A payout still showing goes with this part; its close lands here again and finds it gone.
+    if (auto* bank = _viewRefs ? _viewRefs->BankAnimationView.Get() : nullptr) {
+        if (bank->GetNode().ActiveSelf()) {
+            UnregisterEvents();
+            bank->Hide();
+        }
+    }
     BaseUISubViewController::Hide();
 }
 

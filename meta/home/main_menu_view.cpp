@@ -1,10 +1,12 @@
 #include "meta/home/main_menu_view.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "engine/tweens/tweens.h"
 #include "kit/config/configs.h"
+#include "kit/data/currency_manager.h"
 #include "kit/events/event_manager.h"
 #include "kit/game/level_types.h"
 #include "meta/lives/game_lives_gate.h"
@@ -41,6 +43,7 @@ void MainMenuView::InitializeButtons() {
     if (refs.AddCoinButton) refs.AddCoinButton->onClick.AddListener([this] { AddCoinButtonClicked(); });
     if (refs.SpecialOfferButtonView && refs.SpecialOfferButtonView->SpeicalOfferButton)
         refs.SpecialOfferButtonView->SpeicalOfferButton->onClick.AddListener([this] { SpecialOfferButtonClicked(); });
+    if (refs.BankButton) refs.BankButton->onClick.AddListener([this] { BankButtonClicked(); });
 }
 
 void MainMenuView::RegisterEvents() {
@@ -49,6 +52,7 @@ void MainMenuView::RegisterEvents() {
     EventManager::OnShowMainMenu += Bind(this, &MainMenuView::SetPlayButtonAnimation);
     EventManager::OnLivesAnimate += Bind(this, &MainMenuView::PlayLivesAnimation);
     EventManager::OnAddChestView += Bind(this, &MainMenuView::ReturnChestView);
+    EventManager::PiggyBankPurchased += Bind(this, &MainMenuView::UpdateBankView);
 }
 
 void MainMenuView::UnregisterEvents() {
@@ -57,6 +61,7 @@ void MainMenuView::UnregisterEvents() {
     EventManager::OnShowMainMenu -= Bind(this, &MainMenuView::SetPlayButtonAnimation);
     EventManager::OnLivesAnimate -= Bind(this, &MainMenuView::PlayLivesAnimation);
     EventManager::OnAddChestView -= Bind(this, &MainMenuView::ReturnChestView);
+    EventManager::PiggyBankPurchased -= Bind(this, &MainMenuView::UpdateBankView);
 }
 
 void MainMenuView::Show(std::any model) {
@@ -81,6 +86,7 @@ void MainMenuView::Show(std::any model) {
             if (!self) return;
             if (self->_viewRefs && self->_viewRefs->SpecialOfferButtonView)
                 self->_viewRefs->SpecialOfferButtonView->Show();
+            self->UpdateBankView();
             self->SetPlayButtonAnimation();
         },
         true);
@@ -109,6 +115,27 @@ void MainMenuView::SettingsButtonClicked() {
 void MainMenuView::SpecialOfferButtonClicked() {
     EventManager::DoFireShowSpecialOfferEvent(false);
     PlayButtonImpact();
+}
+
+void MainMenuView::BankButtonClicked() {
+    EventManager::DoFireShowViewEvent(UIViewDataModel(Views::Bank));
+    PlayButtonImpact();
+}
+
+void MainMenuView::UpdateBankView() {
+    if (!_viewRefs) return;
+    MainMenuViewRefs& refs = *_viewRefs;
+    const int unlock = PellunKit::Configurations::Configs::GameConfigs->BankUnlockLevel;
+    if (refs.BankButton) refs.BankButton->GetNode().SetActive(EventManager::DoFireGetCurrentLevelEvent() + 1 >= unlock);
+    const bool canCrack = EventManager::DoFireCanCrackPiggyBankEvent();
+    if (refs.PiggyBankButtonAnimator) refs.PiggyBankButtonAnimator->SetBool(CanPurchaseAnimatorHash, canCrack);
+    if (refs.BankCoinsObj) refs.BankCoinsObj->SetActive(canCrack);
+    if (refs.BankCoinsText) {
+        const double coins = PellunKit::Currency::CurrencyManager::GetCurrency(PellunKit::Currency::Currency::BankCash);
+        char text[32];
+        std::snprintf(text, sizeof text, "%.0f", std::floor(coins) + 0.0);
+        refs.BankCoinsText->text = text;
+    }
 }
 
 void MainMenuView::AddCoinButtonClicked() {

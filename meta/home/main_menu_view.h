@@ -1,11 +1,12 @@
 #pragma once
 // The main panel of the home screen: the play button, which starts the next level (or resumes the one left in
 // progress), with the level number and the progress towards the next hundred, the hard-level tag, the coin
-// counter, the settings button, the special offer button, the two chests and the lives widget with its lives-gained
-// animation. While the home screen is shown it is the home screen's coin counter for gains given there, and it
-// punches the play button on request.
+// counter, the settings button, the special offer button, the piggy bank's button, the two chests and the lives
+// widget with its lives-gained animation. While the home screen is shown it is the home screen's coin counter for
+// gains given there, and it punches the play button on request.
 #include "economy/cash/cash_view.h"
 #include "economy/offers/special_offer_button_view.h"
+#include "engine/fx/animator.h"
 #include "engine/fx/particle_system.h"
 #include "engine/tweens/tween.h"
 #include "engine/ui/button.h"
@@ -33,13 +34,18 @@ class MainMenuViewRefs : public PellunKit::UIView::BaseUIViewRefs {
     eng::Handle<Pellun::Casual::Market::SpecialOfferButtonView> SpecialOfferButtonView;
     eng::Handle<::ChestView> StarChest;
     eng::Handle<::ChestView> LevelChest;
+    eng::Handle<eng::Button> BankButton;                 // opens the piggy bank, from its unlock level on
+    eng::Handle<eng::Animator> PiggyBankButtonAnimator;  // "CanPurchase" while the piggy may be cracked
+    eng::Handle<eng::Node> BankCoinsObj;                 // the piggy's coins, shown while it may be cracked
+    eng::Handle<eng::Text> BankCoinsText;
     ENG_FIELDS(TapToStartText, LevelText, SplashParticles, StartButtonStyle, HardTagObj, CashView, Progress,
                SettingsButton, StartButton, AddCoinButton, LivesRewardView, SpecialOfferButtonView, StarChest,
-               LevelChest)
+               LevelChest, BankButton, PiggyBankButtonAnimator, BankCoinsObj, BankCoinsText)
 };
 
 class MainMenuView : public PellunKit::UIView::BaseUIViewController<MainMenuViewRefs> {
   public:
+    static inline const int CanPurchaseAnimatorHash = eng::Animator::StringToHash("CanPurchase");
     // The play button's punch: 20 % over 0.15 s.
     static constexpr float kPunchScale = 0.2f;
     static constexpr float kPunchTime = 0.15f;
@@ -60,6 +66,10 @@ class MainMenuView : public PellunKit::UIView::BaseUIViewController<MainMenuView
     void SettingsButtonClicked();
     // Opens the current special offer.
     void SpecialOfferButtonClicked();
+    // Opens the piggy bank popup.
+    void BankButtonClicked();
+    // The piggy button: shown from the bank's unlock level on, calling out while the piggy may be cracked.
+    void UpdateBankView();
     // Goes to the shop panel.
     void AddCoinButtonClicked();
     void StoreButtonClicked();

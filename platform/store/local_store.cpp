@@ -64,7 +64,10 @@ void LocalStore::Purchase(const std::string& productId) {
     auto onBuy = [this, generation, productId] {
         if (generation == _generation) GrantLater(productId);
     };
-    auto onCancel = [productId] { eng::log::Info("[LocalStore] the purchase of {} was cancelled", productId); };
+    auto onCancel = [this, generation, productId] {
+        eng::log::Info("[LocalStore] the purchase of {} was cancelled", productId);
+        if (generation == _generation) OnPurchaseCancelled.Invoke(productId);
+    };
     _sheet = eng::Handle<TestPurchaseSheet>(
         TestPurchaseSheet::Open(it->second.Title, it->second.Price, std::move(onBuy), std::move(onCancel)));
 }
@@ -111,6 +114,7 @@ void LocalStore::Reset() {
     if (_sheet) _sheet->Close();
     _sheet = {};
     OnProductGranted.RemoveAllListeners();
+    OnPurchaseCancelled.RemoveAllListeners();
 }
 
 }  // namespace Pellun::Platform

@@ -19,6 +19,8 @@ class IStore {
 
     // One call per grant, with the granted product's id.
     eng::Signal<const std::string&> OnProductGranted;
+    // One call per purchase that ends without a grant because the player cancelled it, with the product's id.
+    eng::Signal<const std::string&> OnPurchaseCancelled;
 };
 
 }  // namespace Pellun::Platform

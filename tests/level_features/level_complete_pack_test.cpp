@@ -36,6 +36,7 @@ class PackProgress : public LevelCompleteTest {
         LevelCompleteTest::SetUp();
         // Straight to the pack: these levels pay nothing here.
         Configs::GameConfigs->StarsMultiplierUnlockLevel = 1000;
+        Configs::GameConfigs->BankUnlockLevel = 1000;
     }
     float Ring() {
         auto* progress = Find<PropsPackProgressView>();

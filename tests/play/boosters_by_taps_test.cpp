@@ -194,7 +194,7 @@ TEST_F(BoostersByTaps, APremiumToyWonByVideoMergesInTheNextLevelIntoAStarThatBur
     ASSERT_NO_FATAL_FAILURE(WatchTheVideo());
     ASSERT_TRUE(Tap("PremiumPropRvOffer/Container/ClaimGroup/ClaimButton", 1.7));
     ASSERT_TRUE(play_test::WaitForScreen(d, "LevelComplete"));
-    for (double end = d.Seconds() + 5; d.Seconds() < end && !Driver::FindActive("NextButton");) d.Wait(0.2);
+    ASSERT_TRUE(play_test::WaitForContinueButton(d));
     ASSERT_TRUE(Tap("NextButton"));
     ASSERT_NO_FATAL_FAILURE(CloseAnyCard());
     ASSERT_TRUE(play_test::WaitForLevel(d));
@@ -226,7 +226,7 @@ TEST_F(BoostersByTaps, TheWinThatCompletesAStreakBringsTheUfoToTheNextLevel) {
     ASSERT_FALSE(Game()->GetStreakUfo()->IsRunning()) << "one win short of the streak";
     ASSERT_NO_FATAL_FAILURE(WinAndClaimStars());
     EXPECT_EQ(EventManager::DoFireGetCurrentStreakCountEvent(), cap);
-    for (double end = d.Seconds() + 5; d.Seconds() < end && !Driver::FindActive("NextButton");) d.Wait(0.2);
+    ASSERT_TRUE(play_test::WaitForContinueButton(d));
     ASSERT_TRUE(Tap("NextButton", 0.2));
 
     // The next level's kinds, counted as soon as they are dealt, before the UFO can take any; on the way, a

@@ -150,6 +150,17 @@ inline bool WaitForLaunchOffer(quorrel::drive::Driver& d, bool close, double sec
     return true;
 }
 
+// Waits until the level-complete screen's continue button has grown in, after whatever the win pays (the stars,
+// an offer, the piggy bank's payout), at most `seconds`.
+inline bool WaitForContinueButton(quorrel::drive::Driver& d, double seconds = 10) {
+    const auto grown = [] {
+        eng::Node* next = quorrel::drive::Driver::FindActive("LevelComplete/Final/NextButton");
+        return next && next->LocalScale().x > 0.99f;
+    };
+    for (double end = d.Seconds() + seconds; d.Seconds() < end && !grown();) d.Wait(0.1);
+    return grown();
+}
+
 // Wins the level under way by picking every toy and claims its stars on the level-complete screen, which is where a
 // due offer opens.
 inline void WinAndClaimStars(quorrel::drive::Driver& d) {

@@ -80,7 +80,7 @@ TEST_F(PremiumPropsPlay, AWonDueLevelOffersAToyTheVideoGrantsItAndTheNextLevelHa
     d.Wait(1.2);
     EXPECT_FALSE(IsOpen(kOffer));
     ASSERT_TRUE(play_test::WaitForScreen(d, "LevelComplete"));
-    for (double end = d.Seconds() + 5; d.Seconds() < end && !Driver::FindActive("NextButton");) d.Wait(0.2);
+    ASSERT_TRUE(play_test::WaitForContinueButton(d));
     ASSERT_TRUE(Tap("NextButton"));
     ASSERT_NO_FATAL_FAILURE(CloseAnyCard());
     ASSERT_TRUE(play_test::WaitForLevel(d));
@@ -105,7 +105,7 @@ TEST_F(PremiumPropsPlay, ADeclinedOfferGrantsNothingAndTheNextOfferMovesOn) {
     EXPECT_FALSE(IsOpen(kOffer));
     EXPECT_EQ(Driver::SavedValue("RvPropsUnlocked"), "");
     EXPECT_EQ(Driver::SavedValue("LastRvPropIndex"), "1");
-    for (double end = d.Seconds() + 5; d.Seconds() < end && !Driver::FindActive("NextButton");) d.Wait(0.2);
+    ASSERT_TRUE(play_test::WaitForContinueButton(d));
     ASSERT_TRUE(Tap("NextButton"));
     ASSERT_NO_FATAL_FAILURE(CloseAnyCard());
     ASSERT_TRUE(play_test::WaitForLevel(d));

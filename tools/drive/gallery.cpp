@@ -33,6 +33,7 @@
 #include "tools/drive/gallery_info.h"
 #include "tools/drive/gallery_level_end.h"
 #include "tools/drive/gallery_offers.h"
+#include "tools/drive/gallery_piggy.h"
 #include "tools/drive/gallery_power_ups.h"
 #include "tools/drive/gallery_shop.h"
 #include "tools/drive/gallery_tutorials.h"
@@ -79,6 +80,14 @@ eng::Node* StageScreen(Views id, Driver& driver) {
         EventManager::DoFireConsumeGameLifeEvent();
         EventManager::DoFireConsumeGameLifeEvent();
         driver.Wait(1.1f);
+        return nullptr;
+    }
+    if (id == Views::Bank) {
+        // Met with coins enough to crack it.
+        StagePiggyBankPopup();
+        EventManager::DoFireHideViewEvent(Views::Bank);
+        EventManager::DoFireShowViewEvent(UIViewDataModel(Views::Bank));
+        driver.Wait(kOpenSeconds);
         return nullptr;
     }
     if (id == Views::GameLivesBuyView) {
@@ -512,6 +521,7 @@ eng::Json RunGallery(Driver& driver, const std::string& folder, std::ostream& ou
     int states = 0;
     failures += ShootLevelCompletePackFull(driver, folder, out, states);
     failures += ShootStreakWarnings(driver, folder, out, states);
+    failures += ShootPiggyBank(driver, folder, out, states);
     failures += ShootHudSkip(driver, folder, out, states);
     failures += ShootPremiumPropClaim(driver, folder, out, states);
     failures += ShootResumeAfterInterstitial(driver, folder, out, states);
