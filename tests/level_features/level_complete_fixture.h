@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/economy_types.h"
 #include "engine/assets/assets.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
@@ -72,6 +73,7 @@ class LevelCompleteTest : public KitTest {
         eng::Assets::SetRoot((std::filesystem::canonical("/proc/self/exe").parent_path() / "content").string());
         PellunKit::RegisterKitTypes();
         Pellun::Casual::Quorrel::RegisterMatchTypes();
+        RegisterEconomyTypes();
         RegisterLevelFeaturesTypes();
         std::string error;
         ASSERT_TRUE(PellunKit::Configurations::Configs::Load(error)) << error;

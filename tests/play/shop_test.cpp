@@ -65,10 +65,6 @@ const MarketItemData& Record(const std::string& productId) {
     throw std::runtime_error("no shop item " + productId);
 }
 
-// Answers that the piggy bank is full, while it is registered.
-struct FullPiggy {
-    bool IsFull() { return true; }
-};
 
 // Saved values of a player who has bought every special offer: the shop's special slot gives way to its
 // replacement, the booster pack.
@@ -200,9 +196,10 @@ TEST_F(ShopPlay, ThePermanentGoodsAreOfferedOneAtATimeAndAFullPiggyTakesTheFirst
     EXPECT_EQ(shown(), "PermanentReplacement");
 
     // A full piggy takes the first permanent place while the shop is collapsed; expanded, the rest follow.
-    FullPiggy piggy;
-    EventManager::IsPiggyBankFull += PellunKit::Events::Bind(&piggy, &FullPiggy::IsFull);
-    CurrencyManager::AddCurrency(Currency::BankCash, 2500);
+    const double full = EventManager::DoFireGetMaxPiggyLimitEvent();
+    ASSERT_GT(full, 0);
+    CurrencyManager::AddCurrency(Currency::BankCash, full);
+    ASSERT_TRUE(EventManager::DoFireIsPiggyBankFullEvent());
     EventManager::DoFireShowViewEvent(UIViewDataModel(PellunKit::UIView::Views::Shop));
     d.Wait(0.6);
     auto popupShown = [&] {
@@ -212,11 +209,10 @@ TEST_F(ShopPlay, ThePermanentGoodsAreOfferedOneAtATimeAndAFullPiggyTakesTheFirst
         return s;
     };
     EXPECT_EQ(popupShown(), "PiggyBank");
-    EXPECT_EQ(TextOf(kPopup + "PiggyBank/Amount"), "x2500");
+    EXPECT_EQ(TextOf(kPopup + "PiggyBank/Amount"), "x" + std::to_string(static_cast<int>(full)));
     EXPECT_EQ(TextOf(kPopup + "PiggyBank/Buy/Face/Label"), Store().PriceText("piggy_bank"));
     ASSERT_TRUE(Tap(kPopup + "MoreOffers", 0.8));
     EXPECT_EQ(popupShown(), "PiggyBank PermanentReplacement");
-    EventManager::IsPiggyBankFull -= PellunKit::Events::Bind(&piggy, &FullPiggy::IsFull);
     EXPECT_EQ(d.Errors(), 0);
 }
 
