@@ -2,10 +2,10 @@
 // The shop's slot of the current special offer: the offer's bundle with its header, icon and the time it has
 // left, counted down once a second while the slot is active. A new offer becoming current shows at once.
 #include "economy/market/bundle_in_app_item_view.h"
+#include "economy/offers/offer_interfaces.h"
 #include "engine/routines/routine.h"
 #include "engine/time/date.h"
 #include "engine/ui/image.h"
-#include "economy/offers/offer_interfaces.h"
 
 namespace Pellun::Casual::Market {
 

@@ -12,6 +12,9 @@
 #include "economy/boosters/level_boosters_state.h"
 #include "economy/cash/owed_cash.h"
 #include "economy/market/free_coins_in_app_item_view.h"
+#include "economy/offers/offer_interfaces.h"
+#include "economy/offers/special_offer_state.h"
+#include "economy/offers/special_offer_time_controller.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_rect.h"
@@ -19,11 +22,8 @@
 #include "kit/config/configs.h"
 #include "kit/data/currency_manager.h"
 #include "kit/events/event_manager.h"
-#include "economy/offers/offer_interfaces.h"
-#include "economy/offers/special_offer_state.h"
-#include "economy/offers/special_offer_time_controller.h"
-#include "kit/util/utility.h"
 #include "kit/util/resources_asset.h"
+#include "kit/util/utility.h"
 #include "match/core/match_interfaces.h"
 #include "meta/home/game_menu_view.h"
 #include "platform/platform_services.h"
@@ -64,7 +64,6 @@ const MarketItemData& Record(const std::string& productId) {
         if (item && item->Product.ProductId() == productId) return dynamic_cast<const MarketItemData&>(*item);
     throw std::runtime_error("no shop item " + productId);
 }
-
 
 // Saved values of a player who has bought every special offer: the shop's special slot gives way to its
 // replacement, the booster pack.
@@ -404,8 +403,8 @@ TEST_F(ShopPlay, TheSpecialSlotShowsTheCurrentOfferCountingDownAndGivesWayOnceEv
     EXPECT_EQ(TextOf(card + "/Time/Text"), Utility::GetTimeInDaysFormat(static_cast<int>(left())));
     EXPECT_EQ(TextOf(card + "/Amount"), "x " + std::to_string(record->Coins));
     // The four kinds a bundle shows; a kind the offer does not give has no cell.
-    for (LevelBoostType kind : {LevelBoostType::Magnet, LevelBoostType::ExtendTime, LevelBoostType::Hint,
-                                LevelBoostType::Freeze}) {
+    for (LevelBoostType kind :
+         {LevelBoostType::Magnet, LevelBoostType::ExtendTime, LevelBoostType::Hint, LevelBoostType::Freeze}) {
         std::string expected = "<none>";
         for (const MarketBundleData& b : record->BundleData)
             if (b.Type == kind) expected = std::to_string(b.Count);
