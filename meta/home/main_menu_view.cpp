@@ -165,7 +165,12 @@ void MainMenuView::TweenStartButton() {
 }
 
 void MainMenuView::SetPlayButtonAnimation() {
-    if (_viewRefs && _viewRefs->StartButton) _viewRefs->StartButton->GetNode().SetLocalScale(1);
+    if (!_viewRefs) return;
+    MainMenuViewRefs& refs = *_viewRefs;
+    if (refs.StartButton) refs.StartButton->GetNode().SetLocalScale(1);
+    const bool chestFull =
+        (refs.LevelChest && refs.LevelChest->IsChestFull()) || (refs.StarChest && refs.StarChest->IsChestFull());
+    if (refs.StartButtonAnimator) refs.StartButtonAnimator->SetTrigger(chestFull ? PlayInactiveHash : PlayDefaultHash);
 }
 
 void MainMenuView::PlayLivesAnimation(int count) {

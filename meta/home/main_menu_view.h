@@ -29,6 +29,8 @@ class MainMenuViewRefs : public PellunKit::UIView::BaseUIViewRefs {
     eng::Handle<eng::Image> Progress;  // a filled image
     eng::Handle<eng::Button> SettingsButton;
     eng::Handle<eng::Button> StartButton;
+    // "Default" calls the player to the play button, "Inactive" stills it while a full chest calls instead.
+    eng::Handle<eng::Animator> StartButtonAnimator;
     eng::Handle<eng::Button> AddCoinButton;  // the coin counter's plus: goes to the shop panel
     eng::Handle<Pellun::Casual::GameLives::LivesRewardView> LivesRewardView;
     eng::Handle<Pellun::Casual::Market::SpecialOfferButtonView> SpecialOfferButtonView;
@@ -39,13 +41,15 @@ class MainMenuViewRefs : public PellunKit::UIView::BaseUIViewRefs {
     eng::Handle<eng::Node> BankCoinsObj;                 // the piggy's coins, shown while it may be cracked
     eng::Handle<eng::Text> BankCoinsText;
     ENG_FIELDS(TapToStartText, LevelText, SplashParticles, StartButtonStyle, HardTagObj, CashView, Progress,
-               SettingsButton, StartButton, AddCoinButton, LivesRewardView, SpecialOfferButtonView, StarChest,
-               LevelChest, BankButton, PiggyBankButtonAnimator, BankCoinsObj, BankCoinsText)
+               SettingsButton, StartButton, StartButtonAnimator, AddCoinButton, LivesRewardView, SpecialOfferButtonView,
+               StarChest, LevelChest, BankButton, PiggyBankButtonAnimator, BankCoinsObj, BankCoinsText)
 };
 
 class MainMenuView : public PellunKit::UIView::BaseUIViewController<MainMenuViewRefs> {
   public:
     static inline const int CanPurchaseAnimatorHash = eng::Animator::StringToHash("CanPurchase");
+    static inline const int PlayDefaultHash = eng::Animator::StringToHash("Default");
+    static inline const int PlayInactiveHash = eng::Animator::StringToHash("Inactive");
     // The play button's punch: 20 % over 0.15 s.
     static constexpr float kPunchScale = 0.2f;
     static constexpr float kPunchTime = 0.15f;
@@ -78,6 +82,7 @@ class MainMenuView : public PellunKit::UIView::BaseUIViewController<MainMenuView
     bool AnimateCoinsInMainMenu(AnimateCashModel model);
     // Punches the play button and splashes.
     void TweenStartButton();
+    // The play button back at its size; it calls the player unless a full chest should be opened first.
     void SetPlayButtonAnimation();
     // Flies the bought lives into the lives widget.
     void PlayLivesAnimation(int count);

@@ -12,6 +12,7 @@
 
 #include "economy/boosters/level_boosters_state.h"
 #include "economy/cash/owed_cash.h"
+#include "engine/fx/animator.h"
 #include "engine/scene/scene.h"
 #include "kit/config/text_constants.h"
 #include "kit/data/currency_manager.h"
@@ -127,6 +128,20 @@ TEST_F(ChestsPlay, AFullLevelChestOpensOnceAndEachPageIsPaidOnceTheVideoPageToo)
     EXPECT_EQ(Boosters(), BoostersOf(opening.Pages, 2));
     EXPECT_EQ(Driver::OpenScreens(), std::vector<std::string>{"GameMenu"});
     EXPECT_TRUE(play_test::Shows("10 / 25"));
+}
+
+TEST_F(ChestsPlay, ThePlayButtonStillsWhileAFullChestWaitsAndCallsAgainOnceItIsOpened) {
+    auto playButton = [] {
+        eng::Node* button = Driver::FindActive("StartButton");
+        return button ? button->GetComponent<eng::Animator>() : nullptr;
+    };
+    LaunchHome(10);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(playButton(), nullptr);
+    EXPECT_TRUE(playButton()->IsInState("Inactive")) << "the full level chest calls instead";
+    OpenChest("LevelChest");
+    OpenPage();
+    EXPECT_TRUE(playButton()->IsInState("Default")) << "the page revealed, no chest is full any more";
 }
 
 TEST_F(ChestsPlay, AStarChestTakesItsPriceOnlyWhenFullAndTheNextCostsTheNextRow) {
