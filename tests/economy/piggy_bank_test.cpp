@@ -1,6 +1,7 @@
-// The piggy bank in the real game: won levels pay into it, its popup on the home screen and its payout on the
-// level-complete screen offer its crack through the store, and every crack pays what the piggy held exactly once,
-// through the counter on screen, also when the game is closed between the tap and the end of the count-up.
+// The piggy bank in the real game: won levels pay into it, its popup on the home screen, its payout on the
+// level-complete screen and its slot in the shop offer its crack through the store, and every crack pays what the
+// piggy held exactly once, through the counter on screen, also when the game is closed between the tap and the end
+// of the count-up.
 #include <gtest/gtest.h>
 
 #include <string>
