@@ -98,7 +98,7 @@ void BankAnimationView::Show(std::any model) {
         const double after = BankCash();
         eng::Handle<eng::Text> count = refs.CoinCount;
         eng::tween::Value(0.0f, 1.0f, kCountUpTime, [count, before, after](float v) {
-            if (eng::Text* t = count.Get()) t->SetText(CoinsText(before + (after - before) * v));
+            if (eng::Text* t = count.Get()) t->SetText(CoinsText(std::round(before + (after - before) * v)));
         }).SetTarget(this);
         TweenFillBar(true);
     }
@@ -178,7 +178,7 @@ eng::Routine BankAnimationView::SlideCR(float wait, bool stay) {
     eng::Node* pig = refs.PiggyBank.Get();
     if (refs.Animator) refs.Animator->SetEnabled(false);
     eng::tween::Kill(pig);
-    pig->SetLocalPosition(_piggyPlace + eng::Vector3(kSlideDistance, 0, 0));
+    pig->SetLocalPosition(_piggyPlace + Offset());
     co_await eng::tween::LocalMove(pig, _piggyPlace, kSlideTime);
     if (refs.Animator) refs.Animator->SetEnabled(true);
     co_await eng::Seconds(wait);
@@ -191,7 +191,7 @@ eng::Routine BankAnimationView::SlideOutCR() {
     _leaving = true;
     if (eng::Node* pig = refs.PiggyBank.Get()) {
         eng::tween::Kill(pig);
-        co_await eng::tween::LocalMove(pig, _piggyPlace - eng::Vector3(kSlideDistance, 0, 0), kSlideTime);
+        co_await eng::tween::LocalMove(pig, _piggyPlace - Offset(), kSlideTime);
         pig->SetLocalPosition(_piggyPlace);
     }
     Hide();
@@ -226,7 +226,7 @@ eng::Routine BankAnimationView::HideLaterCR(float seconds) {
 eng::Routine BankAnimationView::CrackCR() {
     co_await eng::NextFrame();
     co_await eng::NextFrame();
-    StartRoutine(ShrinkButtonsCR());
+    StartRoutine(SetPiggyButtonsOff());
     BankAnimationViewRefs& refs = *_viewRefs;
     SetActive(refs.PiggyBankNormal, false);
     SetActive(refs.PiggyBankFull, false);
@@ -240,7 +240,7 @@ eng::Routine BankAnimationView::CrackCR() {
     if (refs.PiggyBlastParticle) refs.PiggyBlastParticle->Play();
 }
 
-eng::Routine BankAnimationView::ShrinkButtonsCR() {
+eng::Routine BankAnimationView::SetPiggyButtonsOff() {
     BankAnimationViewRefs& refs = *_viewRefs;
     std::vector<std::pair<eng::Handle<eng::Node>, eng::Vector3>> parts;
     if (refs.BuyButton) parts.emplace_back(eng::Handle<eng::Node>(&refs.BuyButton->GetNode()), _buyScale);

@@ -48,8 +48,6 @@ class BankAnimationView : public PellunKit::UIView::BaseUISubViewController<Bank
     static inline const int NormalAnimationTrigger = eng::Animator::StringToHash("Filling");
     static inline const int CrackAnimationTrigger = eng::Animator::StringToHash("Crack");
     static inline const int FullCoinAnimationTrigger = eng::Animator::StringToHash("FullLast");
-    // The pig slides in from this far to the right and out as far to the left.
-    static constexpr float kSlideDistance = 1800;
     static constexpr float kSlideTime = 0.3f;
     static constexpr float kCountUpTime = 1;
     static constexpr float kFillTime = 1.5f;
@@ -88,8 +86,11 @@ class BankAnimationView : public PellunKit::UIView::BaseUISubViewController<Bank
     eng::Routine SlideOutCR();
     eng::Routine CrackCR();
     eng::Routine HideLaterCR(float seconds);
-    eng::Routine ShrinkButtonsCR();
+    eng::Routine SetPiggyButtonsOff();
+    eng::Vector3 Offset() const { return eng::Vector3(_positionOffset.x, _positionOffset.y, 0); }
 
+    // The pig slides in from this far to the right and out as far to the left.
+    const eng::Vector2 _positionOffset{1800, 0};
     int _maxCashLimit = 0;
     BankAnimationState _state = BankAnimationState::Fill;
     bool _offer = false;

@@ -1,6 +1,7 @@
-// The piggy bank in the real game: won levels pay into it, its popup on the home screen and its payout on the
-// level-complete screen offer its crack through the store, and every crack pays what the piggy held exactly once,
-// through the counter on screen, also when the game is closed between the tap and the end of the count-up.
+// The piggy bank in the real game: won levels pay into it, its popup on the home screen, its payout on the
+// level-complete screen and its slot in the shop offer its crack through the store, and every crack pays what the
+// piggy held exactly once, through the counter on screen, also when the game is closed between the tap and the end
+// of the count-up.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +11,7 @@
 #include "economy/piggy_bank/piggy_bank_controller.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "kit/config/configs.h"
 #include "kit/data/currency_manager.h"
 #include "kit/data/database_manager.h"
@@ -254,6 +256,56 @@ TEST_F(PiggyBank, AGameClosedBetweenThePopupsBuyAndTheEndOfItsCountUpHoldsTheCra
         EXPECT_DOUBLE_EQ(Piggy(), bought ? 0 : 3000);
         d.Wait(5);
         EXPECT_DOUBLE_EQ(Coins(), bought ? 3100 : 100);
+    }
+}
+
+TEST_F(PiggyBank, TheShopsPiggySlotPaysWhatThePiggyHeldOnceOnTheShopsCounterAlsoWhenTheGameCloses) {
+    // A full piggy sells itself in the shop. The popup's sheet is opened and cancelled first, which must not send
+    // the shop's crack to the home screen's counter. A negative time plays on; the others close the game that long
+    // after BUY.
+    const std::string slot = "Market/Body/List/Content/PiggyBank";
+    for (double after : {-1.0, 0.0, 5.0 / 60, 0.1, 0.5, 1.5, 2.5}) {
+        SCOPED_TRACE(after);
+        LaunchHome(12, 5000);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(play_test::Tap(d, "MainMenu/Top/BankButton", 0.6));
+        ASSERT_TRUE(play_test::Tap(d, kPopupCrack, 0.5));
+        ASSERT_TRUE(play_test::Tap(d, kCancel, 0.5));
+        ASSERT_TRUE(play_test::Tap(d, "Bank/Container/ExitButton", 0.6));
+        ASSERT_TRUE(play_test::Tap(d, "BarShop", 1.2));
+        ASSERT_TRUE(Shown(slot.c_str()));
+        EXPECT_TRUE(play_test::Shows("x5000"));
+        const int before = Store().GrantedCount(kPiggy);
+        ASSERT_TRUE(play_test::Tap(d, slot + "/Buy", 0.5));
+        std::string error;
+        ASSERT_TRUE(d.Tap(kBuy, error)) << error;
+        if (after < 0) {
+            d.Wait(1.6);  // part-way through the count-up on the shop's own counter
+            EXPECT_DOUBLE_EQ(Piggy(), 0);
+            const auto* count = Driver::FindActive("Market/CashView/Plate/Count");
+            ASSERT_NE(count, nullptr);
+            const double shown = std::stod(count->GetComponent<eng::Text>()->text);
+            EXPECT_GT(shown, 100);
+            EXPECT_LT(shown, 5100);
+            d.Wait(4);
+            EXPECT_DOUBLE_EQ(Coins(), 5100);
+            EXPECT_DOUBLE_EQ(OwedCash::Total(), 0);
+            EXPECT_EQ(Store().GrantedCount(kPiggy), before + 1);
+            // The cracked piggy gives its place back to the mini tray.
+            EXPECT_FALSE(Shown(slot.c_str()));
+            EXPECT_TRUE(Shown("Market/Body/List/Content/MiniTray"));
+            EXPECT_EQ(d.Errors(), 0);
+            continue;
+        }
+        d.Wait(after);
+        ASSERT_TRUE(d.Relaunch(error)) << error;
+        d.Wait(1);
+        const int bought = Store().GrantedCount(kPiggy) - before;
+        ASSERT_TRUE(bought == 0 || bought == 1) << bought;
+        EXPECT_DOUBLE_EQ(Coins() + OwedCash::Total(), bought ? 5100 : 100);
+        EXPECT_DOUBLE_EQ(Piggy(), bought ? 0 : 5000);
+        d.Wait(5);
+        EXPECT_DOUBLE_EQ(Coins(), bought ? 5100 : 100);
     }
 }
 

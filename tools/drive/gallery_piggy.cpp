@@ -80,6 +80,15 @@ int ShootPiggyBank(Driver& driver, const std::string& folder, std::ostream& out,
         EventManager::DoFireHideAllViewsEvent();
         driver.Wait(0.3);
     }
+    // The shop panel with a full piggy, whose item takes the first permanent place.
+    SetBankCash(limit);
+    EventManager::DoFireLoadHomeViewEvent();
+    driver.Wait(0.6);
+    EventManager::DoFireShowGameMenuViewEvent(0);
+    driver.Wait(1.2);
+    if (!ShootAs(driver, folder, "Market-piggy", out, shots)) ++failures;
+    EventManager::DoFireHideAllViewsEvent();
+    driver.Wait(0.3);
     // The home screen's piggy button, calling out once the piggy may be cracked.
     // Pictured on the gallery's first level, as if the bank unlocked there.
     int& unlock = PellunKit::Configurations::Configs::GameConfigs->BankUnlockLevel;

@@ -1,6 +1,6 @@
 #pragma once
 // The gallery's pictures of the piggy bank: its payout on the level-complete screen (filling, full with the
-// offer, full already, cracked) and its button on the home screen.
+// offer, full already, cracked), its item in the shop and its button on the home screen.
 #include <ostream>
 #include <string>
 
