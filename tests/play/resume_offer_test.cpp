@@ -1,6 +1,7 @@
 // The resume screen in the real game: a level interrupted with only its HUD open waits behind it until resume is
 // tapped, a relaunched level too; never on the first level, nor over another screen; and the resume tap leads to
-// the premium toy's video offer or to an interstitial as the configuration says.
+// the special offer when it is due, else to the premium toy's video offer or to an interstitial (forced for a
+// relaunched level) as the configuration says.
 #include <gtest/gtest.h>
 
 #include <string>
