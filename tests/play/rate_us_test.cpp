@@ -41,26 +41,34 @@ class RateUsPlay : public ::testing::Test {
     std::unique_ptr<Driver> driver;
 };
 
-TEST_F(RateUsPlay, ItOpensOnlyAtItsLevelAndEitherButtonClosesItAfterTheAnimation) {
+TEST_F(RateUsPlay, ItOpensOnlyAtItsLevelAndTheCloseButtonClosesItAfterTheAnimation) {
     const int at = RateUsLevel();
     EXPECT_FALSE(WinLevel(at - 2));
+    EXPECT_FALSE(WinLevel(at + 1));
     ASSERT_TRUE(WinLevel(at - 1)) << "the level is counted once the win is in";
     Driver& d = *driver;
     const std::string before = eng::Application::LastOpenedURL();
-    ASSERT_TRUE(play_test::Tap(d, "RateUsView/Container/RateButton", 0.1));
+    ASSERT_TRUE(play_test::Tap(d, "RateUsView/Container/ExitButton", 0.1));
     EXPECT_TRUE(play_test::IsOpen("RateUsView")) << "still closing";
     d.Wait(0.3);
     EXPECT_FALSE(play_test::IsOpen("RateUsView"));
-    EXPECT_EQ(eng::Application::LastOpenedURL(), before) << "no page to open while none is configured";
-    EXPECT_FALSE(WinLevel(at + 1));
+    EXPECT_TRUE(play_test::IsOpen("LevelComplete")) << "the screen beneath stays";
+    EXPECT_EQ(eng::Application::LastOpenedURL(), before);
 }
 
-TEST_F(RateUsPlay, TheRateButtonOpensTheConfiguredStorePageAndTheCloseButtonOpensNothing) {
+TEST_F(RateUsPlay, TheRateButtonOpensTheConfiguredStorePageOrNothingAndClosesItAfterTheAnimation) {
     const int at = RateUsLevel();
-    ASSERT_TRUE(WinLevel(at - 1, "https://store.example/quorrel"));
-    ASSERT_TRUE(play_test::Tap(*driver, "RateUsView/Container/RateButton", 0.5));
-    EXPECT_EQ(eng::Application::LastOpenedURL(), "https://store.example/quorrel");
-    EXPECT_FALSE(play_test::IsOpen("RateUsView"));
+    for (const std::string address : {"", "https://store.example/quorrel"}) {
+        SCOPED_TRACE(address);
+        const std::string before = eng::Application::LastOpenedURL();
+        ASSERT_TRUE(WinLevel(at - 1, address));
+        Driver& d = *driver;
+        ASSERT_TRUE(play_test::Tap(d, "RateUsView/Container/RateButton", 0.1));
+        EXPECT_TRUE(play_test::IsOpen("RateUsView")) << "still closing";
+        d.Wait(0.3);
+        EXPECT_FALSE(play_test::IsOpen("RateUsView"));
+        EXPECT_EQ(eng::Application::LastOpenedURL(), address.empty() ? before : address);
+    }
 }
 
 }  // namespace

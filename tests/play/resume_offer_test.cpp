@@ -1,6 +1,7 @@
 // The resume screen in the real game: a level interrupted with only its HUD open waits behind it until resume is
 // tapped, a relaunched level too; never on the first level, nor over another screen; and the resume tap leads to
-// the premium toy's video offer or to an interstitial as the configuration says.
+// the special offer when it is due, else to the premium toy's video offer or to an interstitial (forced for a
+// relaunched level) as the configuration says.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -91,9 +92,15 @@ TEST_F(ResumeOffer, OverThePauseScreenAndOnTheFirstLevelNoScreenOpens) {
     ASSERT_TRUE(play_test::Tap(d, "LevelPause/Container/ResumeButton", 1));
     EXPECT_TRUE(ClockRuns());
 
-    // The first level goes on by itself after the background: nothing holds it.
+    // The first level is held neither when relaunched nor after the background: it goes on by itself.
     d.Close();
-    ASSERT_NO_FATAL_FAILURE(play_test::StartAtLevel(d, 0));
+    ASSERT_NO_FATAL_FAILURE(play_test::LaunchPlayer(d, 0));
+    for (double end = d.Seconds() + 20; d.Seconds() < end && !play_test::LevelUnderWay(); d.Wait(0.25)) {
+        ASSERT_FALSE(Held()) << "the relaunched first level";
+        play_test::PassLevelBoosters(d);
+    }
+    ASSERT_TRUE(play_test::LevelUnderWay());
+    d.Wait(1);
     ASSERT_TRUE(ClockRuns());
     Away();
     EXPECT_FALSE(Held());
@@ -129,6 +136,49 @@ TEST_F(ResumeOffer, TheResumeTapLeadsToTheVideoOfferOrToAnInterstitialAsConfigur
     EXPECT_FALSE(Held());
     EXPECT_TRUE(ClockRuns());
     EXPECT_NE(Driver::SavedValue("LastInterTimeOnGameResumePrefTime"), "");
+}
+
+TEST_F(ResumeOffer, AfterLongInTheBackgroundTheResumeTapOpensTheDueSpecialOfferBeforeAnyVideoOffer) {
+    ASSERT_NO_FATAL_FAILURE(play_test::StartAtLevel(d, 14));
+    Configs::ZandrillGameConfigs->ProbabilityToShowRvOfferOnResume = 1;
+    d.Background();
+    d.Skip(Configs::GameConfigs->MinTimeToShowSpecialOfferOnLaunch + 1);
+    d.Foreground();
+    d.Wait(0.5);
+    ASSERT_TRUE(play_test::PassResumeScreen(d));
+    ASSERT_TRUE(play_test::WaitForScreen(d, "SpecialOffer", 2));
+    EXPECT_FALSE(play_test::IsOpen("PremiumPropRvOffer"));
+    const int left = Game()->GetClock()->RemainingTime();
+    d.Wait(2);
+    EXPECT_EQ(Game()->GetClock()->RemainingTime(), left) << "the offer holds the level";
+    ASSERT_TRUE(play_test::Tap(d, "SpecialOffer/Container/ExitButton", 1));
+    EXPECT_FALSE(play_test::IsOpen("SpecialOffer"));
+    EXPECT_TRUE(ClockRuns());
+    EXPECT_EQ(d.Errors(), 0);
+}
+
+TEST_F(ResumeOffer, ARelaunchedLevelsResumeAsksForItsInterstitialPastThePacing) {
+    ASSERT_NO_FATAL_FAILURE(play_test::StartAtLevel(d, 12));
+    std::string error;
+    ASSERT_TRUE(d.Relaunch(error)) << error;
+    const double launched = d.Seconds();
+    auto& ads = Pellun::Platform::Local();
+    // A menu interstitial this soon after launch is within the pacing interval: only a forced one shows.
+    for (int i = 0; i < 40 && !(Held() && ads.IsInterstitialReady(Configs::AppConfigs->InterstitialAdUnit())); ++i)
+        d.Wait(0.25);
+    ASSERT_TRUE(Held());
+    // The remote configuration has arrived by now.
+    Configs::ZandrillGameConfigs->ProbabilityToShowRvOfferOnResume = 0;
+    Configs::RemoteAppConfigs->CanShowInterOnResume = true;
+    ASSERT_LT(d.Seconds() - launched, Configs::RemoteAppConfigs->InterstitialAdDelay);
+    ASSERT_TRUE(play_test::PassResumeScreen(d));
+    d.Wait(0.5);
+    ASSERT_NE(ads.Card(), nullptr) << "the relaunched level's interstitial is forced";
+    EXPECT_FALSE(ads.Card()->IsRewarded());
+    play_test::CloseAnyCard(d, 1);
+    EXPECT_FALSE(Held());
+    ASSERT_TRUE(play_test::WaitForLevel(d));
+    EXPECT_TRUE(ClockRuns());
 }
 
 TEST_F(ResumeOffer, AnInLevelInterstitialLeavesTheLevelHeldBehindTheSecondLayoutWhoseResumeOffersNothing) {
