@@ -31,6 +31,7 @@ void BundleInAppItemView::UpdateData() {
     Show(HintText, ProductData, LevelBoostType::Hint);
     Show(FreezeTimeText, ProductData, LevelBoostType::Freeze);
     Show(ExtraTimeText, ProductData, LevelBoostType::ExtendTime);
+    Show(ShuffleText, ProductData, LevelBoostType::Shuffle);
 }
 
 void SpecialOfferInAppItemView::UpdateOffer(const MarketItemData& item) {

@@ -1,6 +1,7 @@
 #pragma once
-// A booster bundle: its coins and the boosters of the four kinds that bundles show (the shuffle is not shown).
-// Its record lists an entry of each of the four kinds.
+// A booster bundle: its coins and the boosters of the four kinds that bundles show. The shop's own bundles list an
+// entry of each of the four and give no shuffles; the special slot also wires `ShuffleText`, since a special offer
+// may give shuffles in place of some of the four.
 #include "economy/market/base_in_app_item_view.h"
 
 namespace Pellun::Casual::Market {
@@ -11,7 +12,8 @@ class BundleInAppItemView : public BaseMarketItemView {
     eng::Handle<eng::Text> ExtraTimeText;
     eng::Handle<eng::Text> FreezeTimeText;
     eng::Handle<eng::Text> HintText;
-    ENG_FIELDS_BASE(BaseMarketItemView, MagnetText, ExtraTimeText, FreezeTimeText, HintText)
+    eng::Handle<eng::Text> ShuffleText;  // optional
+    ENG_FIELDS_BASE(BaseMarketItemView, MagnetText, ExtraTimeText, FreezeTimeText, HintText, ShuffleText)
 
     // The coins, then the count of the first entry of each shown kind.
     void UpdateData() override;

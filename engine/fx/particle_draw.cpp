@@ -15,6 +15,19 @@ constexpr const char* kSoftDot = "fx/soft_dot";
 }  // namespace
 
 void ParticleSystem::Draw(QuadBatch& batch) {
+    if (!InDrawnTree()) DrawParticles(batch);
+}
+
+void ParticleSystem::DrawInTree(QuadBatch& batch) { DrawParticles(batch); }
+
+bool ParticleSystem::InDrawnTree() const {
+    for (const Node* n = GetNode().Parent(); n; n = n->Parent())
+        for (const auto& c : n->Components())
+            if (auto* drawer = dynamic_cast<const CameraDrawer*>(c.get()); drawer && drawer->DrawsTree()) return true;
+    return false;
+}
+
+void ParticleSystem::DrawParticles(QuadBatch& batch) {
     if (_particles.empty() || !IsActiveAndEnabled()) return;
     const Node& cam = batch.CurrentCamera().GetNode();
     Vector3 right = Normalized(cam.Right());

@@ -88,13 +88,18 @@ class ParticleSystem : public Component, public CameraDrawer {
     ~ParticleSystem() override;
     void OnEnable() override;
     void OnDisable() override;
+    // Draws apart, after the interface, unless it belongs to a canvas, which draws it in its place in the tree.
     void Draw(QuadBatch& batch) override;
+    void DrawInTree(QuadBatch& batch) override;
     int DrawLayer() const override;
     int DrawOrder() const override { return sortingOrder; }
 
   private:
     template <class F>
     void ForEachSystem(bool withChildren, F fn);
+    void DrawParticles(QuadBatch& batch);
+    // Whether a drawer of the tree above (a canvas) draws this system in its place.
+    bool InDrawnTree() const;
     void RunEmission(float seconds);
     void EmitOne();
     Matrix4 Frame() const;

@@ -89,6 +89,10 @@ class CameraDrawer {
     virtual int DrawLayer() const = 0;
     // Lower first; equal orders draw in registration order.
     virtual int DrawOrder() const { return 0; }
+    // True for a drawer that draws the tree under its node (a canvas).
+    virtual bool DrawsTree() const { return false; }
+    // Called by a drawer that DrawsTree() at this drawer's place in its tree; drawers that draw apart ignore it.
+    virtual void DrawInTree(QuadBatch& /*batch*/) {}
     // Drawers that take part now, in order; for the renderer.
     static std::vector<CameraDrawer*> Active();
 };

@@ -113,6 +113,10 @@ void Canvas::DrawNode(Node& node, QuadBatch& batch, float alpha, const Color& ti
     for (Graphic* g : node.GetComponents<Graphic>())
         if (g->Enabled()) g->Draw(batch, multiply);
     if (node.GetComponent<MeshRenderer>()) batch.DrawMeshesOf(node);
+    // Particles of a screen are covered by what a later screen puts over it, as its images are.
+    if (&node != &GetNode())
+        for (const auto& c : node.Components())
+            if (auto* drawer = dynamic_cast<CameraDrawer*>(c.get())) drawer->DrawInTree(batch);
 
     RectMask* mask = node.GetComponent<RectMask>();
     const Camera* cam = mask && mask->Enabled() ? GetCamera() : nullptr;

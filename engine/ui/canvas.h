@@ -48,6 +48,7 @@ class Canvas : public Component, public CameraDrawer {
     void Draw(QuadBatch& batch) override;
     int DrawLayer() const override;
     int DrawOrder() const override { return sortingOrder; }
+    bool DrawsTree() const override { return true; }
 
     void OnEnable() override;
     void OnDisable() override;

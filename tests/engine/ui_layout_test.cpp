@@ -1,3 +1,4 @@
+#include "engine/fx/particle_system.h"
 #include "engine/scene/template.h"
 #include "engine/tweens/tweens.h"
 #include "engine/ui/canvas_group.h"
@@ -269,6 +270,31 @@ TEST_F(UiLayout, GroupsFadeSubtreesAndMasksClip) {
 
     panel->GetComponent<CanvasGroup>()->SetAlpha(0);
     EXPECT_TRUE(Draw().calls.empty());
+}
+
+TEST_F(UiLayout, ParticlesOfAScreenDrawInTheTreesOrderSoThatALaterPopupCoversThem) {
+    Node* screen = Box("Screen", {0, 0}, {400, 400});
+    auto* sparks = Box("Sparks", {0, 0}, {10, 10}, screen)->AddComponent<ParticleSystem>();
+    sparks->Emit(3);
+    Box("Popup", {0, 0}, {300, 300})->AddComponent<Image>();
+    Frames(1);
+    auto batch = Draw();
+    ASSERT_EQ(batch.calls.size(), 2u);
+    EXPECT_EQ(batch.calls[0].vertices.size(), 3u * 6);  // the sparks first
+    EXPECT_EQ(batch.calls[1].vertices.size(), 6u);      // then the popup over them
+    // The renderer's pass after the interface leaves them to their canvas, so that they are drawn once.
+    test::RecordingBatch apart;
+    apart.camera = camera;
+    sparks->Draw(apart);
+    EXPECT_TRUE(apart.calls.empty());
+
+    // Hidden with their screen; outside any canvas they are drawn apart again.
+    screen->SetActive(false);
+    ASSERT_EQ(Draw().calls.size(), 1u);
+    sparks->GetNode().SetParent(Node::Create("World"));
+    sparks->Emit(3);
+    sparks->Draw(apart);
+    EXPECT_EQ(apart.calls.size(), 1u);
 }
 
 }  // namespace

@@ -402,13 +402,13 @@ TEST_F(ShopPlay, TheSpecialSlotShowsTheCurrentOfferCountingDownAndGivesWayOnceEv
     EXPECT_EQ(TextOf(card + "/Header/Text"), record->OfferHeader);
     EXPECT_EQ(TextOf(card + "/Time/Text"), Utility::GetTimeInDaysFormat(static_cast<int>(left())));
     EXPECT_EQ(TextOf(card + "/Amount"), "x " + std::to_string(record->Coins));
-    // The four kinds a bundle shows; a kind the offer does not give has no cell.
-    for (LevelBoostType kind :
-         {LevelBoostType::Magnet, LevelBoostType::ExtendTime, LevelBoostType::Hint, LevelBoostType::Freeze}) {
+    // Every kind the offer gives has its cell, the shuffle too; a kind it does not give has none.
+    for (LevelBoostType kind : {LevelBoostType::Magnet, LevelBoostType::ExtendTime, LevelBoostType::Hint,
+                                LevelBoostType::Freeze, LevelBoostType::Shuffle}) {
         std::string expected = "<none>";
         for (const MarketBundleData& b : record->BundleData)
             if (b.Type == kind) expected = std::to_string(b.Count);
-        EXPECT_EQ(TextOf(card + "/" + eng::EnumName(kind) + "/Count"), expected) << eng::EnumName(kind);
+        EXPECT_EQ(TextOf(card + "/Boosts/" + eng::EnumName(kind) + "/Count"), expected) << eng::EnumName(kind);
     }
     EXPECT_EQ(TextOf(card + "/Buy/Face/Label"), Store().PriceText(record->Product.ProductId()));
     // Its buy control sells the offer's product through the store.

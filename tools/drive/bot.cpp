@@ -29,6 +29,15 @@ using Pellun::Casual::Quorrel::ZandrillController;
 
 // A level that lasts longer than this has stalled.
 constexpr double kLevelLimitSeconds = 20 * 60;
+// Now and then a person leaves a level for a while, or closes the game in the middle of one: every
+// kTripEvery levels, starting with the level counted kFirstTrip, the bot sends the game to the background for
+// kTripSeconds once kTripAfter seconds of it have been played; at the level counted kRelaunchAt it closes the
+// game instead and opens it again.
+constexpr int kTripEvery = 6;
+constexpr int kFirstTrip = 2;
+constexpr int kRelaunchAt = 20;
+constexpr double kTripAfter = 8;
+constexpr double kTripSeconds = 45;
 // How long the bot waits for a level to begin before it gives up.
 constexpr double kStartLimitSeconds = 30;
 
@@ -102,6 +111,9 @@ ZandrillController* Game() { return eng::SceneManager::FindObjectOfType<Zandrill
 // The way on from each screen that can stand between two levels, in the order a person would look for it: the
 // first that is on screen and not covered is tapped.
 constexpr std::array kWaysOn = {
+    "SpecialOffer/Container/ExitButton",             // the bot buys nothing: the offer, once looked at, is closed
+    "Bank/Container/ExitButton",                     // and so is the piggy bank
+    "LevelComplete/Production/Bank/NoThanksButton",  // a full piggy's offer after a level
     "OutOfTime/Container/GiveUp/RetryButton",
     "SpaceFull/Container/GiveUp/RetryButton",
     "LevelFail/Container/RetryButton",
@@ -124,6 +136,17 @@ constexpr std::array kWaysOn = {
 };
 constexpr const char* kOpenPack = "LevelComplete/OpenPackButton";
 constexpr const char* kFullChest = "a full chest";
+constexpr std::string_view kOfferClosed = kWaysOn[0];
+constexpr std::string_view kPiggyClosed = kWaysOn[1];
+constexpr std::string_view kPiggyDeclined = kWaysOn[2];
+constexpr std::string_view kResumeScreen = "GamePauseForOffer/";
+// The home screen's buttons a curious person taps once to see what they hold.
+constexpr std::array kHomeButtons = {"Top/SpecialOfferButton/Button", "Top/BankButton"};
+
+// What the bot has done so far that it does only once.
+struct Curiosity {
+    std::array<bool, kHomeButtons.size()> looked{};
+};
 
 // A booster tutorial's overlay and the button it points at: a person taps what the hand shows.
 struct TutorialWay {
@@ -170,11 +193,25 @@ bool OpenFullChest(Driver& driver) {
     return false;
 }
 
+// Taps a home-screen button not looked at yet, once the home screen stands alone; false when there is none.
+bool LookAround(Driver& driver, Curiosity& curiosity) {
+    if (Driver::OpenScreens() != std::vector<std::string>{"GameMenu"} || !Driver::FindActive("StartButton"))
+        return false;
+    std::string error;
+    for (size_t i = 0; i < kHomeButtons.size(); ++i)
+        if (!curiosity.looked[i] && Driver::FindActive(kHomeButtons[i]) && driver.Tap(kHomeButtons[i], error)) {
+            curiosity.looked[i] = true;
+            return true;
+        }
+    return false;
+}
+
 // Taps the way on from whatever screen is open; answers the button tapped, or null when there is none to tap.
-const char* StepScreens(Driver& driver) {
+const char* StepScreens(Driver& driver, Curiosity& curiosity) {
     std::string error;
     if (FollowBoostTutorial(driver)) return "a booster tutorial";
     if (OpenFullChest(driver)) return kFullChest;
+    if (LookAround(driver, curiosity)) return "a home-screen button";
     for (const char* button : kWaysOn)
         if (Driver::FindActive(button) && driver.Tap(button, error)) return button;
     return nullptr;
@@ -207,11 +244,17 @@ bool BotMove(Driver& driver) {
 
 eng::Json RunBot(Driver& driver, int levels, std::ostream& out) {
     int won = 0, lost = 0, played = 0, winsSeen = 0, lossesSeen = 0, packs = 0, chests = 0;
-    // Gift boxes and chests opened on the way are counted in the summary.
-    auto count = [&packs, &chests](std::string_view tapped) {
+    int offers = 0, piggy = 0, resumes = 0, trips = 0, relaunches = 0;
+    // Gift boxes and chests opened, offers and piggy banks looked at and levels resumed on the way are counted.
+    auto count = [&](std::string_view tapped) {
         if (tapped == kOpenPack) ++packs;
         if (tapped == kFullChest) ++chests;
+        if (tapped == kOfferClosed) ++offers;
+        if (tapped == kPiggyClosed || tapped == kPiggyDeclined) ++piggy;
+        if (tapped.starts_with(kResumeScreen)) ++resumes;
     };
+    Curiosity curiosity;
+    int interrupted = -1;  // the last level counted that was left in the middle
     bool wasPlaying = false;
     double levelStart = driver.Seconds(), notPlayingSince = driver.Seconds();
     std::string stopped;
@@ -239,7 +282,7 @@ eng::Json RunBot(Driver& driver, int levels, std::ostream& out) {
         if (!playing) {
             if (wasPlaying) notPlayingSince = driver.Seconds();
             wasPlaying = false;
-            if (const char* tapped = StepScreens(driver)) {
+            if (const char* tapped = StepScreens(driver, curiosity)) {
                 count(tapped);
                 notPlayingSince = driver.Seconds();
                 continue;
@@ -257,8 +300,30 @@ eng::Json RunBot(Driver& driver, int levels, std::ostream& out) {
             break;
         }
         // A screen over the running level (a booster's introduction, an offer) is answered before play goes on.
-        if (const char* tapped = StepScreens(driver)) {
+        if (const char* tapped = StepScreens(driver, curiosity)) {
             count(tapped);
+            continue;
+        }
+        const bool tripDue = played >= kFirstTrip && (played - kFirstTrip) % kTripEvery == 0;
+        if ((tripDue || played == kRelaunchAt) && interrupted != played && driver.Seconds() - levelStart > kTripAfter) {
+            interrupted = played;
+            if (played == kRelaunchAt) {
+                std::string error;
+                if (!driver.Relaunch(error)) {
+                    stopped = "the game did not open again: " + error;
+                    break;
+                }
+                // The game counts its levels afresh from its new start.
+                winsSeen = lossesSeen = 0;
+                ++relaunches;
+            } else {
+                driver.Background();
+                driver.Wait(kTripSeconds);
+                driver.Foreground();
+                ++trips;
+            }
+            wasPlaying = false;
+            notPlayingSince = driver.Seconds();
             continue;
         }
         BotMove(driver);
@@ -268,7 +333,7 @@ eng::Json RunBot(Driver& driver, int levels, std::ostream& out) {
         driver.Wait(0.9);
         if (CloseAd(driver)) continue;
         if (Playing(Game()) || Driver::FindActive("StartButton")) break;
-        if (const char* tapped = StepScreens(driver)) count(tapped);
+        if (const char* tapped = StepScreens(driver, curiosity)) count(tapped);
     }
     eng::Json summary = eng::Json::MakeObject();
     summary.Set("levels", played);
@@ -276,6 +341,11 @@ eng::Json RunBot(Driver& driver, int levels, std::ostream& out) {
     summary.Set("lost", lost);
     summary.Set("packs", packs);
     summary.Set("chests", chests);
+    summary.Set("offers", offers);
+    summary.Set("piggy", piggy);
+    summary.Set("trips", trips);
+    summary.Set("relaunches", relaunches);
+    summary.Set("resumes", resumes);
     if (!stopped.empty()) summary.Set("stopped", stopped);
     summary.Set("errors", driver.Errors());
     out << summary.Dump() << std::endl;

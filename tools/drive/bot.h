@@ -9,7 +9,10 @@
 namespace quorrel::drive {
 
 // Plays until `levels` levels have ended or the game offers no way on; prints a line per level and returns
-// the summary {"levels", "won", "lost", "packs" (props packs opened), "chests" (chests opened), "errors"}.
+// the summary {"levels", "won", "lost", "packs" (props packs opened), "chests" (chests opened), "offers" (special
+// offers looked at and closed), "piggy" (piggy-bank offers closed or declined), "trips" (levels left in the
+// background for a while), "relaunches" (levels left by closing the game), "resumes" (levels resumed on the resume
+// screen), "errors"}.
 eng::Json RunBot(Driver& driver, int levels, std::ostream& out);
 
 // One move of the bot in a level being played: a tap on the best toy in sight, or a turn of the ball when none
