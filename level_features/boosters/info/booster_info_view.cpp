@@ -3,6 +3,7 @@
 #include "engine/tweens/tweens.h"
 #include "kit/events/event_manager.h"
 #include "kit/ui/views.h"
+#include "level_features/boosters/boost_sprites.h"
 
 using PellunKit::UIView::ViewAnimationController;
 
@@ -40,17 +41,8 @@ void BoosterInfoView::Show(std::any model) {
 void BoosterInfoView::LoadSprites() {
     const int show = _showCount;
     eng::Handle<BoosterInfoView> self(this);
-    auto paint = [self, show](eng::Handle<eng::Image> target) {
-        return [self, show, target](std::shared_ptr<eng::Sprite> sprite) {
-            eng::Image* image = target.Get();
-            if (!self || self->_showCount != show || !image || !sprite) return;
-            image->sprite = std::move(sprite);
-            image->SetNativeSize();
-        };
-    };
-    _model.MenuIcon.LoadAsset(paint(_viewRefs->BoostImage));
-    for (const eng::Handle<eng::Image>& particles : _viewRefs->BoostParticlesImage)
-        _model.MenuParticles.LoadAsset(paint(particles));
+    LoadBoostSprites(_model, _viewRefs->BoostImage, _viewRefs->BoostParticlesImage,
+                     [self, show] { return self && self->_showCount == show; });
 }
 
 void BoosterInfoView::SpinParticles() {

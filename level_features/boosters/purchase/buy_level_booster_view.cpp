@@ -7,6 +7,7 @@
 #include "kit/config/text_constants.h"
 #include "kit/events/event_manager.h"
 #include "kit/util/utility.h"
+#include "level_features/boosters/boost_sprites.h"
 
 using PellunKit::Events::Bind;
 using PellunKit::UIView::Views;
@@ -83,17 +84,8 @@ void BuyLevelBoosterView::Hide() {
 void BuyLevelBoosterView::LoadSprites() {
     const int show = _showCount;
     eng::Handle<BuyLevelBoosterView> self(this);
-    auto paint = [self, show](eng::Handle<eng::Image> target) {
-        return [self, show, target](std::shared_ptr<eng::Sprite> sprite) {
-            eng::Image* image = target.Get();
-            if (!self || self->_showCount != show || !image || !sprite) return;
-            image->sprite = std::move(sprite);
-            image->SetNativeSize();
-        };
-    };
-    _model.MenuIcon.LoadAsset(paint(_viewRefs->BoostImage));
-    for (const eng::Handle<eng::Image>& particles : _viewRefs->BoostParticlesImage)
-        _model.MenuParticles.LoadAsset(paint(particles));
+    LoadBoostSprites(_model, _viewRefs->BoostImage, _viewRefs->BoostParticlesImage,
+                     [self, show] { return self && self->_showCount == show; });
 }
 
 void BuyLevelBoosterView::Pulse(std::function<void()> done) {
