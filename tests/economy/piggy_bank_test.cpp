@@ -4,6 +4,8 @@
 // of the count-up.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <string>
 
 #include "economy/cash/owed_cash.h"
@@ -83,6 +85,29 @@ class PiggyBank : public ::testing::Test {
         ASSERT_TRUE(Shown(kPayout));
     }
     static std::string Num(double v) { return std::to_string(static_cast<long long>(v)); }
+    // After `setUp`, opens a crack's sheet with `openSheet`, confirms it, closes the game `after` seconds later and
+    // relaunches: the piggy of `held` coins is then either cracked and its coins paid (at once or owed, then counted
+    // up), or untouched with no purchase, never both or half.
+    void CheckACloseHoldsTheCrackOrNeither(const std::function<void()>& setUp, const std::function<void()>& openSheet,
+                                           double after, double held) {
+        SCOPED_TRACE(after);
+        setUp();
+        if (HasFatalFailure()) return;
+        const int before = Store().GrantedCount(kPiggy);
+        openSheet();
+        if (HasFatalFailure()) return;
+        std::string error;
+        ASSERT_TRUE(d.Tap(kBuy, error)) << error;
+        d.Wait(after);
+        ASSERT_TRUE(d.Relaunch(error)) << error;
+        d.Wait(1);
+        const int bought = Store().GrantedCount(kPiggy) - before;
+        ASSERT_TRUE(bought == 0 || bought == 1) << bought;
+        EXPECT_DOUBLE_EQ(Coins() + OwedCash::Total(), bought ? 100 + held : 100);
+        EXPECT_DOUBLE_EQ(Piggy(), bought ? 0 : held);
+        d.Wait(5);
+        EXPECT_DOUBLE_EQ(Coins(), bought ? 100 + held : 100);
+    }
     Driver d{{}};
 };
 
@@ -184,25 +209,13 @@ TEST_F(PiggyBank, TheCrackOfferFollowsFullPayoutsUntilItsCountIsUsedUp) {
 }
 
 TEST_F(PiggyBank, AGameClosedBetweenThePayoutsBuyAndTheEndOfItsCountUpHoldsTheCrackAndItsCoinsOrNeither) {
-    for (double after : {0.0, 5.0 / 60, 0.1, 7.0 / 60, 0.3, 1.0, 2.0, 3.0}) {
-        SCOPED_TRACE(after);
-        WinLevelTen(4990);
-        ASSERT_FALSE(HasFatalFailure());
-        d.Wait(2);
-        const int before = Store().GrantedCount(kPiggy);
-        ASSERT_TRUE(play_test::Tap(d, kPayoutBuy, 0.5));
-        std::string error;
-        ASSERT_TRUE(d.Tap(kBuy, error)) << error;
-        d.Wait(after);
-        ASSERT_TRUE(d.Relaunch(error)) << error;
-        d.Wait(1);
-        const int bought = Store().GrantedCount(kPiggy) - before;
-        ASSERT_TRUE(bought == 0 || bought == 1) << bought;
-        EXPECT_DOUBLE_EQ(Coins() + OwedCash::Total(), bought ? 5100 : 100);
-        EXPECT_DOUBLE_EQ(Piggy(), bought ? 0 : 5000);
-        d.Wait(5);
-        EXPECT_DOUBLE_EQ(Coins(), bought ? 5100 : 100);
-    }
+    for (double after : {0.0, 5.0 / 60, 0.1, 7.0 / 60, 0.3, 1.0, 2.0, 3.0})
+        CheckACloseHoldsTheCrackOrNeither(
+            [this] {
+                WinLevelTen(4990);
+                d.Wait(2);
+            },
+            [this] { ASSERT_TRUE(play_test::Tap(d, kPayoutBuy, 0.5)); }, after, 5000);
 }
 
 TEST_F(PiggyBank, ThePopupCracksThePiggyThroughTheHomeCounterOnceAndACancelledSheetChangesNothing) {
@@ -238,25 +251,13 @@ TEST_F(PiggyBank, ThePopupCracksThePiggyThroughTheHomeCounterOnceAndACancelledSh
 }
 
 TEST_F(PiggyBank, AGameClosedBetweenThePopupsBuyAndTheEndOfItsCountUpHoldsTheCrackAndItsCoinsOrNeither) {
-    for (double after : {0.0, 5.0 / 60, 0.1, 7.0 / 60, 0.5, 1.5, 2.5}) {
-        SCOPED_TRACE(after);
-        LaunchHome(12, 3000);
-        ASSERT_FALSE(HasFatalFailure());
-        const int before = Store().GrantedCount(kPiggy);
-        ASSERT_TRUE(play_test::Tap(d, "MainMenu/Top/BankButton", 0.6));
-        ASSERT_TRUE(play_test::Tap(d, kPopupCrack, 0.5));
-        std::string error;
-        ASSERT_TRUE(d.Tap(kBuy, error)) << error;
-        d.Wait(after);
-        ASSERT_TRUE(d.Relaunch(error)) << error;
-        d.Wait(1);
-        const int bought = Store().GrantedCount(kPiggy) - before;
-        ASSERT_TRUE(bought == 0 || bought == 1) << bought;
-        EXPECT_DOUBLE_EQ(Coins() + OwedCash::Total(), bought ? 3100 : 100);
-        EXPECT_DOUBLE_EQ(Piggy(), bought ? 0 : 3000);
-        d.Wait(5);
-        EXPECT_DOUBLE_EQ(Coins(), bought ? 3100 : 100);
-    }
+    for (double after : {0.0, 5.0 / 60, 0.1, 7.0 / 60, 0.5, 1.5, 2.5})
+        CheckACloseHoldsTheCrackOrNeither([this] { LaunchHome(12, 3000); },
+                                          [this] {
+                                              ASSERT_TRUE(play_test::Tap(d, "MainMenu/Top/BankButton", 0.6));
+                                              ASSERT_TRUE(play_test::Tap(d, kPopupCrack, 0.5));
+                                          },
+                                          after, 3000);
 }
 
 TEST_F(PiggyBank, TheShopsPiggySlotPaysWhatThePiggyHeldOnceOnTheShopsCounterAlsoWhenTheGameCloses) {
