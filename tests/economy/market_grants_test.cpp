@@ -19,12 +19,11 @@ using Pellun::Casual::Cash::OwedCash;
 using Pellun::Casual::Quorrel::LevelBoostersState;
 using PellunKit::Currency::Currency;
 using PellunKit::Currency::CurrencyManager;
+using play_test::kSheetBuy;
+using play_test::kSheetCancel;
+using play_test::Store;
 using quorrel::drive::Driver;
 
-constexpr const char* kBuy = "TestPurchaseSheet/Popup/Container/BuyButton";
-constexpr const char* kCancel = "TestPurchaseSheet/Popup/Container/ExitButton";
-
-Pellun::Platform::LocalStore& Store() { return Pellun::Platform::LocalStoreService(); }
 double Coins() { return CurrencyManager::GetCurrency(Currency::Cash); }
 int Boosters(LevelBoostType type) { return LevelBoostersState::GetLevelBoosterCount(type, -1000); }
 
@@ -52,7 +51,7 @@ TEST_F(MarketGrants, ABundleGivesItsCoinsAndBoostersOnceAndACancelledSheetGivesN
 
     Store().Purchase("booster_bundle");
     d.Wait(0.5);
-    ASSERT_TRUE(play_test::Tap(d, kCancel, 1));
+    ASSERT_TRUE(play_test::Tap(d, kSheetCancel, 1));
     EXPECT_EQ(Store().Sheet(), nullptr);
     EXPECT_EQ(Store().GrantedCount("booster_bundle"), 0);
     EXPECT_DOUBLE_EQ(Coins(), 100);
@@ -60,7 +59,7 @@ TEST_F(MarketGrants, ABundleGivesItsCoinsAndBoostersOnceAndACancelledSheetGivesN
 
     Store().Purchase("booster_bundle");
     d.Wait(0.5);
-    ASSERT_TRUE(play_test::Tap(d, kBuy, 0.3));
+    ASSERT_TRUE(play_test::Tap(d, kSheetBuy, 0.3));
     // The boosters are in at once; the coins count up on the home screen's counter, then are in the wallet.
     EXPECT_EQ(Boosters(LevelBoostType::Hint), 4);
     EXPECT_EQ(Boosters(LevelBoostType::Freeze), 5);
@@ -82,7 +81,7 @@ TEST_F(MarketGrants, AGameClosedAtAnyMomentAfterTheTapHoldsThePurchaseAndItsGood
         Store().Purchase("coins_medium");
         d.Wait(0.5);
         std::string error;
-        ASSERT_TRUE(d.Tap(kBuy, error)) << error;
+        ASSERT_TRUE(d.Tap(kSheetBuy, error)) << error;
         d.Wait(after);
         ASSERT_TRUE(d.Relaunch(error)) << error;
 
@@ -105,7 +104,7 @@ TEST_F(MarketGrants, AProductTheShopDoesNotListGivesNothingAndAPurchaseUnderWayR
     Store().Purchase("coins_small");
     Store().Purchase("coins_large");
     d.Wait(0.5);
-    ASSERT_TRUE(play_test::Tap(d, kBuy, 5));
+    ASSERT_TRUE(play_test::Tap(d, kSheetBuy, 5));
     EXPECT_DOUBLE_EQ(Coins(), 1100);
     EXPECT_EQ(Store().GrantedCount("coins_large"), 0);
     EXPECT_EQ(Store().Sheet(), nullptr);

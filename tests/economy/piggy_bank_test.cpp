@@ -33,17 +33,17 @@ using Pellun::Casual::Market::PiggyBankController;
 using PellunKit::Configurations::Configs;
 using PellunKit::Currency::Currency;
 using PellunKit::Currency::CurrencyManager;
+using play_test::kSheetBuy;
+using play_test::kSheetCancel;
+using play_test::Store;
 using quorrel::drive::Driver;
 
-constexpr const char* kBuy = "TestPurchaseSheet/Popup/Container/BuyButton";
-constexpr const char* kCancel = "TestPurchaseSheet/Popup/Container/ExitButton";
 constexpr const char* kPayout = "LevelComplete/Production/Bank";
 constexpr const char* kPayoutBuy = "LevelComplete/Production/Bank/BuyButton";
 constexpr const char* kPayoutNoThanks = "LevelComplete/Production/Bank/NoThanksButton";
 constexpr const char* kPopupCrack = "Bank/Container/CrackButton";
 constexpr const char* kPiggy = "piggy_bank";
 
-Pellun::Platform::LocalStore& Store() { return Pellun::Platform::LocalStoreService(); }
 double Coins() { return CurrencyManager::GetCurrency(Currency::Cash); }
 double Piggy() { return CurrencyManager::GetCurrency(Currency::BankCash); }
 void SetPiggy(double coins) {
@@ -97,7 +97,7 @@ class PiggyBank : public ::testing::Test {
         openSheet();
         if (HasFatalFailure()) return;
         std::string error;
-        ASSERT_TRUE(d.Tap(kBuy, error)) << error;
+        ASSERT_TRUE(d.Tap(kSheetBuy, error)) << error;
         d.Wait(after);
         ASSERT_TRUE(d.Relaunch(error)) << error;
         d.Wait(1);
@@ -154,7 +154,7 @@ TEST_F(PiggyBank, AFullPiggyOffersTheCrackWhichPaysTheLimitOnceThroughThePayouts
         ASSERT_TRUE(play_test::Tap(d, kPayoutBuy, 0.5));
         ASSERT_NE(Store().Sheet(), nullptr);
         const int bought = Store().GrantedCount(kPiggy);
-        ASSERT_TRUE(play_test::Tap(d, kBuy, 0.3));
+        ASSERT_TRUE(play_test::Tap(d, kSheetBuy, 0.3));
         // The crack took the piggy's coins and they count up on the payout's own counter.
         EXPECT_DOUBLE_EQ(Piggy(), 0);
         EXPECT_DOUBLE_EQ(Coins(), 100);
@@ -228,7 +228,7 @@ TEST_F(PiggyBank, ThePopupCracksThePiggyThroughTheHomeCounterOnceAndACancelledSh
     EXPECT_TRUE(play_test::Shows(Store().PriceText(kPiggy)));
 
     ASSERT_TRUE(play_test::Tap(d, kPopupCrack, 0.5));
-    ASSERT_TRUE(play_test::Tap(d, kCancel, 0.5));
+    ASSERT_TRUE(play_test::Tap(d, kSheetCancel, 0.5));
     EXPECT_DOUBLE_EQ(Piggy(), 3000);
     EXPECT_DOUBLE_EQ(Coins(), 100);
     EXPECT_TRUE(play_test::IsOpen("Bank"));
@@ -236,7 +236,7 @@ TEST_F(PiggyBank, ThePopupCracksThePiggyThroughTheHomeCounterOnceAndACancelledSh
     EXPECT_FALSE(EventManager::DoFireIsPiggyPurchasedFromMenuEvent());
 
     ASSERT_TRUE(play_test::Tap(d, kPopupCrack, 0.5));
-    ASSERT_TRUE(play_test::Tap(d, kBuy, 0.15));
+    ASSERT_TRUE(play_test::Tap(d, kSheetBuy, 0.15));
     EXPECT_DOUBLE_EQ(Piggy(), 0);
     EXPECT_DOUBLE_EQ(Coins(), 100);
     EXPECT_DOUBLE_EQ(OwedCash::Total(), 3000);
@@ -271,7 +271,7 @@ TEST_F(PiggyBank, TheShopsPiggySlotPaysWhatThePiggyHeldOnceOnTheShopsCounterAlso
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(play_test::Tap(d, "MainMenu/Top/BankButton", 0.6));
         ASSERT_TRUE(play_test::Tap(d, kPopupCrack, 0.5));
-        ASSERT_TRUE(play_test::Tap(d, kCancel, 0.5));
+        ASSERT_TRUE(play_test::Tap(d, kSheetCancel, 0.5));
         ASSERT_TRUE(play_test::Tap(d, "Bank/Container/ExitButton", 0.6));
         ASSERT_TRUE(play_test::Tap(d, "BarShop", 1.2));
         ASSERT_TRUE(Shown(slot.c_str()));
@@ -279,7 +279,7 @@ TEST_F(PiggyBank, TheShopsPiggySlotPaysWhatThePiggyHeldOnceOnTheShopsCounterAlso
         const int before = Store().GrantedCount(kPiggy);
         ASSERT_TRUE(play_test::Tap(d, slot + "/Buy", 0.5));
         std::string error;
-        ASSERT_TRUE(d.Tap(kBuy, error)) << error;
+        ASSERT_TRUE(d.Tap(kSheetBuy, error)) << error;
         if (after < 0) {
             d.Wait(1.6);  // part-way through the count-up on the shop's own counter
             EXPECT_DOUBLE_EQ(Piggy(), 0);
@@ -324,7 +324,7 @@ TEST_F(PiggyBank, ACrackNotAskedOnAPiggyScreenPaysOnceWhateverIsOnScreenAndLeave
         if (home) {
             ASSERT_TRUE(play_test::Tap(d, "MainMenu/Top/BankButton", 0.6));
             ASSERT_TRUE(play_test::Tap(d, kPopupCrack, 0.5));
-            ASSERT_TRUE(play_test::Tap(d, kCancel, 0.5));
+            ASSERT_TRUE(play_test::Tap(d, kSheetCancel, 0.5));
         }
         Store().GrantLater(kPiggy);
         d.Wait(0.2);

@@ -29,16 +29,16 @@ using Pellun::Casual::Quorrel::LevelBoostersState;
 using PellunKit::Configurations::Configs;
 using PellunKit::Currency::Currency;
 using PellunKit::Currency::CurrencyManager;
+using play_test::kSheetBuy;
+using play_test::kSheetCancel;
+using play_test::Store;
 using quorrel::drive::Driver;
 
 constexpr const char* kPopup = "SpecialOffer";
 constexpr const char* kPopupBuy = "SpecialOffer/Container/BuyButton";
 constexpr const char* kPopupClose = "SpecialOffer/Container/ExitButton";
 constexpr const char* kHomeButton = "SpecialOfferButton/Button";
-constexpr const char* kSheetBuy = "TestPurchaseSheet/Popup/Container/BuyButton";
-constexpr const char* kSheetCancel = "TestPurchaseSheet/Popup/Container/ExitButton";
 
-Pellun::Platform::LocalStore& Store() { return Pellun::Platform::LocalStoreService(); }
 double Coins() { return CurrencyManager::GetCurrency(Currency::Cash); }
 int Boosters(LevelBoostType type) { return LevelBoostersState::GetLevelBoosterCount(type, -1000); }
 const std::vector<SpecialOfferItemData>& Offers() { return Configs::GameConfigs->SpecialOfferItemDatas; }

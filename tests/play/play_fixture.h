@@ -19,11 +19,17 @@
 #include "meta/chests/chest_controller.h"
 #include "platform/ads/local_ads.h"
 #include "platform/platform_services.h"
+#include "platform/store/local_store.h"
 #include "tools/drive/driver.h"
 
 namespace play_test {
 
 using SavedValues = std::map<std::string, std::string>;
+
+// The store's test purchase sheet: its confirm and cancel buttons, and the store that shows it.
+constexpr const char* kSheetBuy = "TestPurchaseSheet/Popup/Container/BuyButton";
+constexpr const char* kSheetCancel = "TestPurchaseSheet/Popup/Container/ExitButton";
+inline Pellun::Platform::LocalStore& Store() { return Pellun::Platform::LocalStoreService(); }
 
 inline Pellun::Casual::Quorrel::ZandrillController* Game() {
     return eng::SceneManager::FindObjectOfType<Pellun::Casual::Quorrel::ZandrillController>();

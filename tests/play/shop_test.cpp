@@ -38,16 +38,16 @@ using Pellun::Casual::Market::FreeCoinsInAppItemView;
 using Pellun::Casual::Quorrel::LevelBoostersState;
 using PellunKit::Currency::Currency;
 using PellunKit::Currency::CurrencyManager;
+using play_test::kSheetBuy;
+using play_test::kSheetCancel;
+using play_test::Store;
 using quorrel::drive::Driver;
 
-constexpr const char* kBuy = "TestPurchaseSheet/Popup/Container/BuyButton";
-constexpr const char* kCancel = "TestPurchaseSheet/Popup/Container/ExitButton";
 const std::string kPanel = "Market/Body/List/Content/";
 const std::string kPopup = "Shop/Container/Body/List/Content/";
 constexpr LevelBoostType kKinds[] = {LevelBoostType::Magnet, LevelBoostType::ExtendTime, LevelBoostType::Hint,
                                      LevelBoostType::Freeze, LevelBoostType::Shuffle};
 
-Pellun::Platform::LocalStore& Store() { return Pellun::Platform::LocalStoreService(); }
 double Coins() { return CurrencyManager::GetCurrency(Currency::Cash); }
 int Boosters(LevelBoostType type) { return LevelBoostersState::GetLevelBoosterCount(type, -1000); }
 bool Active(const std::string& path) { return Driver::FindActive(path) != nullptr; }
@@ -108,7 +108,7 @@ class ShopPlay : public ::testing::Test {
         EXPECT_EQ(TextOf(card + "/Buy/Face/Label"), Store().PriceText(productId));
         ASSERT_TRUE(Tap(card + "/Buy", 0.5));
         ASSERT_NE(Store().Sheet(), nullptr);
-        ASSERT_TRUE(Tap(kBuy, 0.3));
+        ASSERT_TRUE(Tap(kSheetBuy, 0.3));
         for (LevelBoostType kind : kKinds) {
             int added = 0;
             for (const MarketBundleData& b : record.BundleData) added += b.Type == kind ? b.Count : 0;
@@ -139,7 +139,7 @@ TEST_F(ShopPlay, EveryPackAndBundleGivesExactlyItsGoodsOnTheShopsCounterAndACanc
     const std::string counter = "Market/CashView";
 
     ASSERT_TRUE(Tap(kPanel + "CoinsRow/CoinsLarge/Buy", 0.5));
-    ASSERT_TRUE(Tap(kCancel, 1));
+    ASSERT_TRUE(Tap(kSheetCancel, 1));
     EXPECT_EQ(Store().Sheet(), nullptr);
     EXPECT_EQ(Store().GrantedCount("coins_large"), 0);
     EXPECT_DOUBLE_EQ(Coins(), 100);
@@ -414,7 +414,7 @@ TEST_F(ShopPlay, TheSpecialSlotShowsTheCurrentOfferCountingDownAndGivesWayOnceEv
     // Its buy control sells the offer's product through the store.
     ASSERT_TRUE(Tap(card + "/Buy", 0.5));
     ASSERT_NE(Store().Sheet(), nullptr);
-    ASSERT_TRUE(Tap(kCancel, 0.5));
+    ASSERT_TRUE(Tap(kSheetCancel, 0.5));
     EXPECT_EQ(current(), record);
 
     // The next offer shows at once when the current one runs out; the slot counts down a second at a time.
@@ -456,7 +456,7 @@ TEST_F(ShopPlay, AGameClosedBetweenBuyAndTheEndOfTheCountUpHoldsThePurchaseAndIt
         const int before = Store().GrantedCount("booster_pack");
         ASSERT_TRUE(Tap(kPanel + "SpecialReplacement/Buy", 0.5));
         std::string error;
-        ASSERT_TRUE(d.Tap(kBuy, error)) << error;
+        ASSERT_TRUE(d.Tap(kSheetBuy, error)) << error;
         d.Wait(after);
         ASSERT_TRUE(d.Relaunch(error)) << error;
         d.Wait(1);
