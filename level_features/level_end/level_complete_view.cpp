@@ -1,6 +1,7 @@
 #include "level_features/level_end/level_complete_view.h"
 
 #include "engine/tweens/tweens.h"
+#include "kit/config/configs.h"
 #include "kit/config/text_constants.h"
 #include "kit/events/event_manager.h"
 #include "meta/lives/game_lives_gate.h"
@@ -115,17 +116,26 @@ void LevelCompleteView::StopWaitingForUnlock() {
 }
 
 void LevelCompleteView::ShowNotices() {
-    // A chest to open waits at home: the notice says so and the continue button gives way to it. (Daily puzzles
-    // and events are not in the game yet.)
-    const bool star = EventManager::DoFireCanUnlockChestEvent(ChestType::Star);
-    const bool level = EventManager::DoFireCanUnlockChestEvent(ChestType::Level);
-    const bool waiting = star || level;
+    // Something waiting at home (a feature that opens with the next level, an event's reward, a chest) is named
+    // here, and the continue button gives way to the home button.
+    const int level = EventManager::DoFireGetCurrentLevelEvent();
+    const bool daily = level + 1 == PellunKit::Configurations::Configs::GameConfigs->DailyChallengeUnlockLevel;
+    const bool newEvent = level + 1 == PellunKit::Configurations::Configs::GameConfigs->LiveOpsUnlockLevel &&
+                          EventManager::DoFireCanShowLiveOpsViewEvent();
+    const bool eventReward = EventManager::DoFireIsMiniLiveOpsEventCompleteEvent();
+    const bool starChest = EventManager::DoFireCanUnlockChestEvent(ChestType::Star);
+    // Only a chest that can really be opened is announced as ready, whatever the level's number.
+    const bool levelChest = EventManager::DoFireCanUnlockChestEvent(ChestType::Level);
+    const bool waiting = daily || newEvent || eventReward || starChest || levelChest;
     if (eng::Text* notice = _viewRefs->RewardsAvailableText.Get()) {
         notice->GetNode().SetActive(waiting);
         if (waiting)
-            notice->SetText(star && level ? TextConstants::ChestsReady
-                            : level       ? TextConstants::LevelChestReady
-                                          : TextConstants::StarChestReady);
+            notice->SetText(daily                     ? TextConstants::DailyChallengeUnlocked
+                            : newEvent                ? TextConstants::MiniLiveOpsUnlocked
+                            : eventReward             ? TextConstants::MiniLiveOpsRewardReady
+                            : starChest && levelChest ? TextConstants::ChestsReady
+                            : levelChest              ? TextConstants::LevelChestReady
+                                                      : TextConstants::StarChestReady);
     }
     SetActive(NodeOf(_viewRefs->NextButton.Get()), !waiting);
 }
