@@ -11,6 +11,7 @@
 #include "level_features/boosters/menu/magnet_boost_view.h"
 #include "level_features/boosters/purchase/buy_level_booster_view.h"
 #include "level_features/hud/gameplay_hud_view.h"
+#include "level_features/hud/mini_live_ops_prop_collection_view.h"
 #include "level_features/level_end/level_complete_view.h"
 #include "level_features/magnet/magnet_controller.h"
 #include "level_features/mini_tray/mini_tray_offer_view.h"
@@ -43,6 +44,7 @@ void RegisterLevelFeaturesTypes() {
     eng::Types::Register<MagnetController>("MagnetController");
     eng::Types::Register<GameplayHudViewRefs>("GameplayHudViewRefs");
     eng::Types::Register<GameplayHudView>("GameplayHudView");
+    eng::Types::Register<MiniLiveOpsPropCollectionView>("MiniLiveOpsPropCollectionView");
     eng::Types::Register<PowerUpRvView>("PowerUpRvView");
     eng::Types::Register<PowerBallView>("PowerBallView");
     eng::Types::Register<PowerBallOfferViewRefs>("PowerBallOfferViewRefs");

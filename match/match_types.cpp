@@ -5,6 +5,8 @@
 #include "match/clock/clock_view.h"
 #include "match/feedback/appreciation_banner_view.h"
 #include "match/feedback/camera_controller.h"
+#include "match/live_ops/gem_mini_live_ops_prop.h"
+#include "match/live_ops/mini_live_ops_props_controller.h"
 #include "match/orb/orb_controller.h"
 #include "match/packs/props_pack_controller.h"
 #include "match/power_ball/power_ball.h"
@@ -47,6 +49,8 @@ void RegisterMatchTypes() {
     eng::Types::Register<StarsMultiplierPowerUp>("StarsMultiplierPowerUp");
     eng::Types::Register<PowerUpsRef>("PowerUpsRef");
     eng::Types::Register<PowerBallRefs>("PowerBallRefs");
+    eng::Types::Register<GemMiniLiveOpsProp>("GemMiniLiveOpsProp");
+    eng::Types::Register<MiniLiveOpsPropRefs>("MiniLiveOpsPropRefs");
     eng::Types::Register<TraySlot>("TraySlot");
     eng::Types::Register<TrayLastSlot>("TrayLastSlot");
     eng::Types::Register<PropMergeEffect>("PropMergeEffect");

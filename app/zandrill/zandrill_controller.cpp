@@ -5,6 +5,7 @@
 #include "engine/scene/scene.h"
 #include "engine/time/date.h"
 #include "engine/tweens/tweens.h"
+#include "kit/config/configs.h"
 #include "kit/events/event_manager.h"
 #include "kit/feedback/sounds_controller.h"
 #include "level_features/boosters/purchase/buy_level_booster_view.h"
@@ -86,6 +87,8 @@ void ZandrillController::Initialize() {
     _levelBoostersController = std::make_unique<LevelBoostersController>(this);
     _powerUpsController = std::make_unique<PowerUpsController>(refs.PowerUpsRef.Get(), this, this, this, this);
     _streakUfo = std::make_unique<StreakUfo>(*this, refs.StreakUfoRefs.Get(), this);
+    _miniLiveOpsPropsController = std::make_unique<MiniLiveOpsPropsController>(
+        *this, refs.MiniLiveOpsPropRefs.Get(), this, EventManager::DoFireCanShowLiveOpsViewEvent());
     refs.PropsPackController->Initialize();
     refs.PropsController->Initialize(refs.TrayController.Get(), _zandrillFlowController.get(),
                                      refs.PropsPackController.Get(), _specialPackController.get(),
@@ -195,7 +198,10 @@ void ZandrillController::LoadGame(ILevelData* dataModel) {
     if (!tutorialActive) GetOrb()->LoadOrb();
 }
 
-void ZandrillController::PostLoadGame() { _isAlreadyLoaded = true; }
+void ZandrillController::PostLoadGame() {
+    _isAlreadyLoaded = true;
+    _miniLiveOpsPropsController->ForceRemoveProps();
+}
 
 void ZandrillController::LoadChallengeLevelState(ILevelData* record) {
     if (record->LevelId() == _lastChallengeId) return;
@@ -412,6 +418,7 @@ void ZandrillController::CompleteGame() {
         _powerBall->ClearPowerBallState();
         _powerUpsController->ClearPowerupsState();
         _streakUfo->ClearUfoState();
+        _miniLiveOpsPropsController->ResetPropsCount(CurrentLevelType());
     }
     HideBanner();
 }
@@ -429,6 +436,7 @@ void ZandrillController::FailGame() {
         _powerBall->ClearPowerBallState();
         _powerUpsController->ForceRemovePowerUps();
         _streakUfo->ClearUfoState();
+        _miniLiveOpsPropsController->ForceRemoveProps();
     }
 }
 
@@ -448,6 +456,7 @@ void ZandrillController::ClearLevelState() {
         _powerUpsController->ForceRemovePowerUps();
         _powerBall->ClearPowerBallState();
         _streakUfo->ClearUfoState();
+        _miniLiveOpsPropsController->ForceRemoveProps();
     }
     EventManager::DoFireRestartGameEvent();
 }
@@ -549,6 +558,15 @@ void ZandrillController::ApplyExtendLevelTime() {
 void ZandrillController::LevelWon() {
     if (_streakUfo) _streakUfo->LevelWon();
     if (_powerBall) _powerBall->LevelWon();
+    // The ball is empty: the collectables still in it go with the toys.
+    if (_miniLiveOpsPropsController) _miniLiveOpsPropsController->ForceRemoveProps();
+}
+
+void ZandrillController::CheckForMiniLiveOpsPropSpawn() {
+    const auto* game = PellunKit::Configurations::Configs::GameConfigs.get();
+    if (!_miniLiveOpsPropsController || !game || GetProps()->RemainingProps() <= 3) return;
+    if (EventManager::DoFireGetCurrentLevelEvent() + 1 < game->LiveOpsUnlockLevel) return;
+    _miniLiveOpsPropsController->CheckForPropSpawn(CurrentLevelType());
 }
 
 void ZandrillController::ApplyUfo(int propsToRemove, eng::Vector3 targetPosition) {

@@ -22,6 +22,7 @@
 #include "match/difficulty/dynamic_difficulty.h"
 #include "match/feedback/camera_controller.h"
 #include "match/feedback/heart_beat_controller.h"
+#include "match/live_ops/mini_live_ops_props_controller.h"
 #include "match/orb/orb_controller.h"
 #include "match/packs/props_pack_controller.h"
 #include "match/packs/special_pack_controller.h"
@@ -52,9 +53,10 @@ class ZandrillRefs : public BaseGameRefs {
     eng::Handle<eng::Camera> WorldCamera;
     eng::Handle<Quorrel::PowerBallRefs> PowerBallRefs;
     eng::Handle<Quorrel::StreakUfoRefs> StreakUfoRefs;
+    eng::Handle<Quorrel::MiniLiveOpsPropRefs> MiniLiveOpsPropRefs;
     ENG_FIELDS(PropsController, TrayController, ClockController, OrbController, StarsController, PropsPackController,
                TutorialRefs, MagnetController, SmartPropSelection, CameraController, PowerUpsRef, WorldCamera,
-               PowerBallRefs, StreakUfoRefs)
+               PowerBallRefs, StreakUfoRefs, MiniLiveOpsPropRefs)
 };
 
 class ZandrillController : public BaseGameController<ZandrillRefs>,
@@ -63,6 +65,7 @@ class ZandrillController : public BaseGameController<ZandrillRefs>,
                            public ILevelSkip,
                            public IPowerUpsHandler,
                            public IPowerUpParentHandler,
+                           public IMiniLiveOpsPropParentHandler,
                            public IBombPowerUp,
                            public IRocketPowerUp,
                            public IStreakUfo,
@@ -95,7 +98,9 @@ class ZandrillController : public BaseGameController<ZandrillRefs>,
     SmartBoostSelection* GetSmartBoostSelection() override { return _smartBoostSelection.get(); }
     void LevelWon() override;
     bool IsChallengeLevel() override { return _dataModel && _dataModel->LevelType() == LevelType::DailyChallenge; }
-    void CheckForMiniLiveOpsPropSpawn() override {}
+    // After a merge: the live-ops collectables may drop one in while enough toys are left, from the level events
+    // unlock at.
+    void CheckForMiniLiveOpsPropSpawn() override;
     void ShowBanner() override;
     void HideBanner() override;
     int LevelGeneration() override { return _levelGeneration; }
@@ -118,7 +123,7 @@ class ZandrillController : public BaseGameController<ZandrillRefs>,
     void ApplyBurstStars(int starsToBurst, eng::Vector3 position) override;
     void ApplyPropeller(int powerValue) override;
     void PowerUpCompelete() override {}
-    // The power-ups sit among the toys, in the ball's physics.
+    // The power-ups and the live-ops collectables sit among the toys, in the ball's physics.
     eng::Node* GetParentTransform() const override;
     // Where the bomb and the rocket land on the tray.
     eng::Vector3 BombDropPosition() override;
@@ -126,6 +131,7 @@ class ZandrillController : public BaseGameController<ZandrillRefs>,
     // IStreakUfo: the UFO takes whole kinds out of the ball.
     void ApplyUfo(int propsToRemove, eng::Vector3 targetPosition) override;
     StreakUfo* GetStreakUfo() { return _streakUfo.get(); }
+    MiniLiveOpsPropsController* GetMiniLiveOpsProps() { return _miniLiveOpsPropsController.get(); }
     // IClockHold: an in-level booster tutorial's overlay, or a screen that stops the level (the booster info, the
     // mini-tray offer, the premium-prop offer, the pause screen), still stands.
     bool IsClockHeld() override;
@@ -206,6 +212,7 @@ class ZandrillController : public BaseGameController<ZandrillRefs>,
     std::unique_ptr<PowerUpsController> _powerUpsController;
     std::unique_ptr<PowerBall> _powerBall;
     std::unique_ptr<StreakUfo> _streakUfo;
+    std::unique_ptr<MiniLiveOpsPropsController> _miniLiveOpsPropsController;
     bool _isMagnetSelected = false;
     bool _isExtendedTimeSelected = false;
     // A resume of the level's play came while something still held it, and waits for that to go.

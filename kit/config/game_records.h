@@ -10,9 +10,9 @@
 
 namespace Pellun::Casual::Quorrel {
 class PowerUp;
-}
-class PremiumPropMenuObject;
 class MiniLiveOpsProp;
+}  // namespace Pellun::Casual::Quorrel
+class PremiumPropMenuObject;
 
 // The power-up kinds; their names form saved keys.
 enum class PowerUpType : int32_t { DiscoBall = 0, Propeller = 1, Bomb = 2, Rocket = 3, StarMultiplier = 4 };
@@ -42,7 +42,7 @@ struct DailyChallengesMenuObjectData {
 struct MiniLiveOpsDataModel {
     ::MiniLiveOpsEvent MiniLiveOpsEvent = ::MiniLiveOpsEvent::None;
     std::string EventName;
-    ResourcesTemplate<::MiniLiveOpsProp> Prop;
+    ResourcesTemplate<Pellun::Casual::Quorrel::MiniLiveOpsProp> Prop;
     ResourcesSprite Icon;
     ResourcesAsset<eng::Template> BannerTemplate;
     ENG_FIELDS(MiniLiveOpsEvent, EventName, Prop, Icon, BannerTemplate)

@@ -48,6 +48,7 @@ void GameplayHudView::Initialize() {
     for (BoostersRewardView* reward :
          {refs.HintRewardView.Get(), refs.ShuffleRewardView.Get(), refs.FreezeRewardView.Get()})
         if (reward) reward->Initialize();
+    if (auto* counter = refs.MiniLiveOpsPropCollectionView.Get()) counter->Initialize();
     if (auto* powerUpRv = refs.PowerUpRvView.Get()) powerUpRv->Initialize();
     MoveOutAll(true);
     SetInputBlocker(false);
@@ -57,6 +58,9 @@ void GameplayHudView::Show(std::any model) {
     _hideViewTween.Kill();  // a close pending from a recent hide must not close the HUD again
     BaseUIViewController::Show(model);
     PlaceBoostsForTray();
+    if (_viewRefs) {
+        if (auto* counter = _viewRefs->MiniLiveOpsPropCollectionView.Get()) counter->ForceHide();
+    }
     for (LevelBoostType type : {LevelBoostType::Hint, LevelBoostType::Freeze, LevelBoostType::Shuffle})
         if (BaseGameplayBoostView* button = BoostButton(type)) button->ShowView();
     MoveOutAll(true);

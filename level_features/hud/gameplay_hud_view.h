@@ -1,9 +1,9 @@
 #pragma once
 // The screen over the ball while a level is played: the level header with the clock, the stars counter with
-// its combo bar and the praise banner, the pause button, the skip button once
-// the player has lost the level often enough, the row of in-level booster buttons with their fly-ins, and an
-// input blocker that gameplay raises while it must not be disturbed. Showing slides everything in; hiding slides it out
-// and keeps listening until the slide has ended, so a show that follows at once finds the HUD still open.
+// its combo bar and the praise banner, the pause button, the skip button once the player has lost the level
+// often enough, the row of in-level booster buttons with their fly-ins, the live-ops event's counter, and an
+// input blocker that gameplay raises while it must not be disturbed. Showing slides everything in; hiding slides
+// it out and keeps listening until the slide has ended, so a show that follows at once finds the HUD still open.
 #include <vector>
 
 #include "engine/tweens/tween.h"
@@ -15,6 +15,7 @@
 #include "level_features/boosters/gameplay/freeze_time_boost_view.h"
 #include "level_features/boosters/gameplay/hint_boost_view.h"
 #include "level_features/boosters/gameplay/shuffle_boost_view.h"
+#include "level_features/hud/mini_live_ops_prop_collection_view.h"
 #include "level_features/power_ups/power_up_rv_view.h"
 #include "match/clock/clock_view.h"
 #include "match/feedback/appreciation_banner_view.h"
@@ -52,12 +53,14 @@ class GameplayHudViewRefs : public PellunKit::UIView::BaseUIViewRefs {
     eng::Handle<eng::Node> HintPoint;
     eng::Handle<eng::Node> FreezePoint;
     eng::Handle<eng::Node> ShufflePoint;
+    // The live-ops event's counter, where tapped collectables land.
+    eng::Handle<::MiniLiveOpsPropCollectionView> MiniLiveOpsPropCollectionView;
     eng::Handle<Pellun::Casual::Quorrel::PowerUpRvView> PowerUpRvView;
     ENG_FIELDS(ChallengeHeader, ChallengeHeaderText, ClockView, PauseButton, StarsView, PauseViewContainer,
                AppreciationBannerView, LevelTransform, LevelText, InputBlocker, SkipButton, SkipButtonContainer,
                SkipButtonIcon, HintBoostView, FreezeBoostView, ShuffleBoostView, BoostsContainer,
                BoostTutorialContainers, HintRewardView, ShuffleRewardView, FreezeRewardView, StartPoint, HintPoint,
-               FreezePoint, ShufflePoint, PowerUpRvView)
+               FreezePoint, ShufflePoint, MiniLiveOpsPropCollectionView, PowerUpRvView)
 };
 
 class GameplayHudView : public PellunKit::UIView::BaseUIViewController<GameplayHudViewRefs> {

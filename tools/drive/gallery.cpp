@@ -32,6 +32,7 @@
 #include "tools/drive/gallery_chests.h"
 #include "tools/drive/gallery_info.h"
 #include "tools/drive/gallery_level_end.h"
+#include "tools/drive/gallery_live_ops.h"
 #include "tools/drive/gallery_offers.h"
 #include "tools/drive/gallery_piggy.h"
 #include "tools/drive/gallery_power_ups.h"
@@ -535,6 +536,7 @@ eng::Json RunGallery(Driver& driver, const std::string& folder, std::ostream& ou
     // Last, as they start the game again on other levels.
     failures += ShootLevelBoosters(driver, folder, out, states);
     failures += ShootPowerUps(driver, folder, out, states);
+    failures += ShootLiveOpsCollectables(driver, folder, out, states);
     failures += ShootStreakUfo(driver, folder, out, states);
     failures += ShootBoostInfo(driver, folder, out, shots, states);
     failures += ShootBoostTutorials(driver, folder, out, states);
