@@ -165,15 +165,21 @@ eng::Routine MiniLiveOpsController::LiveOpsTimer() {
     }
     while (left > 0) {
         left = MiniLiveOpsSchedule::SecondsBetween(eng::Clock::Now(), end);
-        if (IMiniLiveOps* bar = TopBar()) bar->UpdateTicker(Utility::GetTimeInDaysFormat(static_cast<int>(left)));
+        ShowTicker(Utility::GetTimeInDaysFormat(static_cast<int>(left)));
         co_await eng::RealSeconds(1);
     }
-    if (IMiniLiveOps* bar = TopBar()) bar->UpdateTicker(kOverText);
+    ShowTicker(kOverText);
     for (int i = 0; i < kOverTicks; ++i) co_await eng::RealSeconds(1);
     if (!IsMiniLiveOpsEventComplete()) StartNextEvent();
 }
 
+void MiniLiveOpsController::ShowTicker(std::string text) {
+    _tickerText = std::move(text);
+    if (IMiniLiveOps* bar = TopBar()) bar->UpdateTicker(_tickerText);
+}
+
 void MiniLiveOpsController::StartNextEvent() {
+    _tickerText.clear();
     UpdateLiveOpsEventId();
     ResetProgress();
     InitializeLiveOpsEvent();
@@ -358,6 +364,8 @@ void MiniLiveOpsController::UpdateView(IMiniLiveOps* bar) {
                         goal > 0 ? static_cast<float>(shown) / static_cast<float>(goal) : 1.0f);
     bar->UpdateReward(MiniLiveOpsRewards::GetRewardSprite(step->RewardId), std::to_string(step->RewardAmount));
     bar->UpdateEventIcon(GetEventData(_currentEvent->EventId).Icon);
+    // A bar that joins between two ticks shows the time left at once.
+    if (!_tickerText.empty()) bar->UpdateTicker(_tickerText);
 }
 
 void MiniLiveOpsController::UpdateMiniLiveOpsMainMenuView() {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/routines/routine.h"
@@ -82,6 +83,8 @@ class MiniLiveOpsController {
     void StartLiveOpsTimer();
     void StopLiveOpsTimer();
     eng::Routine LiveOpsTimer();
+    // Shows the countdown's text on the bar on top and keeps it for bars that join later.
+    void ShowTicker(std::string text);
     void StartNextEvent();
     void UpdateLiveOpsEventId();
     void ResetProgress();
@@ -117,6 +120,7 @@ class MiniLiveOpsController {
     int _currentSubMiniLiveOpsId = 0;
     int _currentMiniLiveOpsIndex = 0;
     eng::DateTime _lastPeriodicTime;
+    std::string _tickerText;
     // The delayed calls and the bar's claim animation hold it weakly and do nothing once it is gone.
     std::shared_ptr<MiniLiveOpsController*> _alive;
 };

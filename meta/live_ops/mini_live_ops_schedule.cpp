@@ -88,13 +88,12 @@ eng::DateTime MiniLiveOpsSchedule::GetEventEndTime(const MiniLiveOpsEventModel& 
                                                    eng::DateTime reference) {
     const std::optional<eng::DateTime> start = GetStartDate(event, reference);
     if (!start) return reference;  // a date that does not exist this year never runs
-    const eng::DateTime today = reference.Date();
-    const double passed = std::max(0, WholeDays(*start, today)) * kDay;
-    if (!IsWeekly(event)) return today.AddSeconds(event.EventDuration - passed);
+    // Counted on the local calendar, so that the end is a true midnight whatever the clock's offset does between.
+    if (!IsWeekly(event)) return start->AddSeconds(event.EventDuration);
     // A weekly row counts whole days: it ends at the midnight after its last day, and lasts a day at least.
     const eng::DateTime end = start->AddSeconds(event.EventDuration).Date();
     const double duration = std::max((end - *start).TotalSeconds(), kDay);
-    return today.AddSeconds(duration - passed - GetSpecialShortening(*start, end, specials, reference));
+    return start->AddSeconds(duration - GetSpecialShortening(*start, end, specials, reference));
 }
 
 double MiniLiveOpsSchedule::GetSpecialShortening(eng::DateTime start, eng::DateTime end,
@@ -112,7 +111,9 @@ double MiniLiveOpsSchedule::GetSpecialShortening(eng::DateTime start, eng::DateT
     }
     for (auto it = specials.rbegin(); !next && it != specials.rend(); ++it)
         next = GetSpecialEventStartDateTime(*it, reference);
-    if (!next || !(start < *next && *next < end)) return 0;
+    // Only a dated event still to come cuts the weekly one short: a weekly event that takes over after a dated one
+    // of the same week runs on to the week's end.
+    if (!next || !(start < *next && reference < *next && *next < end)) return 0;
     return WholeDays(*next, end) * kDay;
 }
 

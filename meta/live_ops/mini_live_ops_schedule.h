@@ -32,9 +32,9 @@ class MiniLiveOpsSchedule {
     static bool RunsOn(const MiniLiveOpsEventModel& event, eng::DateTime day);
     // The first dated row in table order that runs on `day`, or -1.
     static int ActiveSpecialIndex(const std::vector<MiniLiveOpsEventModel>& specials, eng::DateTime day);
-    // The local moment at which `event` ends, worked out as of `reference`: a weekly row at the midnight after its
-    // last whole day, or at the start of the dated event that the special table's rule finds inside it; a dated
-    // row its duration after its start. A row that has not begun by `reference` counts from that day instead.
+    // The local moment at which `event` ends, worked out for the week or year of `reference`: a weekly row at the
+    // midnight after its last whole day, or at the start of the dated event that the special table's rule finds
+    // inside it; a dated row its duration after its start.
     static eng::DateTime GetEventEndTime(const MiniLiveOpsEventModel& event,
                                          const std::vector<MiniLiveOpsEventModel>& specials, eng::DateTime reference);
     // Real seconds from `from` to `to`, both local moments, across any change of the clock's offset.
