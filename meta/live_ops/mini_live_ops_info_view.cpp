@@ -29,6 +29,7 @@ void MiniLiveOpsInfoView::InitializeButtons() {
 void MiniLiveOpsInfoView::Show(std::any model) {
     BaseUIViewController::Show(std::move(model));
     if (!_viewRefs) return;
+    _barReturned = false;
     EventManager::DoFireSetLiveOpsInfoViewDataEvent(MiniLiveOpsInterfaceData{_viewRefs->LiveOpsBar.Get()});
     Refresh();
     if (_viewAnimController) _viewAnimController->MoveIn(eng::Vector3(0.7f), 0.3f, eng::Ease::OutBack);
@@ -65,9 +66,20 @@ void MiniLiveOpsInfoView::Refresh() {
     title->GetNode().SetLocalPosition(place);
 }
 
+void MiniLiveOpsInfoView::Hide() {
+    ReturnBar();
+    BaseUIViewController::Hide();
+}
+
+void MiniLiveOpsInfoView::ReturnBar() {
+    if (_barReturned || !_viewRefs) return;
+    _barReturned = true;
+    EventManager::DoFireMiniLiveOpsInfoViewClosedEvent(MiniLiveOpsInterfaceData{_viewRefs->LiveOpsBar.Get()});
+}
+
 void MiniLiveOpsInfoView::CloseButtonClicked() {
     if (IsClosing() || !_viewRefs) return;
-    EventManager::DoFireMiniLiveOpsInfoViewClosedEvent(MiniLiveOpsInterfaceData{_viewRefs->LiveOpsBar.Get()});
+    ReturnBar();
     auto hide = [] { EventManager::DoFireHideViewEvent(Views::MiniLiveOpsInfo); };
     if (_viewAnimController)
         _viewAnimController->MoveOut(hide, 0.2f, eng::Ease::InBack);

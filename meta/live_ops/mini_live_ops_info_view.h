@@ -32,6 +32,8 @@ class MiniLiveOpsInfoView : public PellunKit::UIView::BaseUIViewController<MiniL
     void Initialize() override;
     // Opens with the popup's animation and hands its bar to the event's owner.
     void Show(std::any model) override;
+    // However the popup goes, its bar goes back to the owner, so the countdown returns to the home bar.
+    void Hide() override;
     void RegisterEvents() override {}
     void UnregisterEvents() override {}
     void InitializeTexts() override {}
@@ -48,6 +50,7 @@ class MiniLiveOpsInfoView : public PellunKit::UIView::BaseUIViewController<MiniL
 
   private:
     void Refresh();
+    void ReturnBar();
     bool IsClosing() const { return _viewAnimController && _viewAnimController->IsClosing(); }
 
     std::unique_ptr<PellunKit::UIView::ViewAnimationController> _viewAnimController;
@@ -55,4 +58,5 @@ class MiniLiveOpsInfoView : public PellunKit::UIView::BaseUIViewController<MiniL
     MiniLiveOpsEvent _miniLiveOpsEventLoaded = MiniLiveOpsEvent::None;
     NativeSpriteLoader _propSprite;
     int _bannerLoads = 0;
+    bool _barReturned = true;
 };

@@ -41,6 +41,7 @@ constexpr const char* kBarReward = "Top/MiniLiveOpsView/Container/RewardCount/Te
 constexpr const char* kBarRewardIcon = "Top/MiniLiveOpsView/Container/Reward";
 constexpr const char* kInfoClose = "MiniLiveOpsInfo/Container/ExitButton";
 constexpr const char* kInfoTitle = "MiniLiveOpsInfo/Container/Ribbon/Holder/Title";
+constexpr const char* kInfoTime = "MiniLiveOpsInfo/Container/Bar/Container/Timer/Text";
 constexpr const char* kClaim = "MiniLiveOpsRewardView/Container/Buttons/ClaimButton";
 constexpr const char* kVideo = "MiniLiveOpsRewardView/Container/Buttons/RvButton";
 constexpr const char* kRewardCount = "MiniLiveOpsRewardView/Container/Reward/Count";
@@ -250,7 +251,7 @@ TEST_F(LiveOpsPlay, TheInfoPopupOpensOncePerEventAndBuildsItsBannerOncePerTheme)
     const eng::Handle<eng::Node> candyBanner(info->Banner());
     ASSERT_TRUE(candyBanner);
     EXPECT_EQ(info->BannerTheme(), MiniLiveOpsEvent::Candy);
-    EXPECT_FALSE(TextOf("MiniLiveOpsInfo/Container/Bar/Container/Timer/Text").empty()) << "its bar counts down";
+    EXPECT_FALSE(TextOf(kInfoTime).empty()) << "its bar counts down";
     ASSERT_TRUE(play_test::Tap(*d, kInfoClose));
     EXPECT_EQ(Driver::OpenScreens(), std::vector<std::string>{"GameMenu"});
     EXPECT_EQ(Driver::SavedValue("MiniLiveOpsInfoShown"), "1");
@@ -264,7 +265,17 @@ TEST_F(LiveOpsPlay, TheInfoPopupOpensOncePerEventAndBuildsItsBannerOncePerTheme)
     ASSERT_TRUE(play_test::Tap(*d, kBarButton));
     ASSERT_TRUE(play_test::IsOpen("MiniLiveOpsInfo"));
     EXPECT_EQ(info->Banner(), candyBanner.Get());
-    ASSERT_TRUE(play_test::Tap(*d, kInfoClose));
+    // While it is open the countdown ticks on its bar; once closed, on the home bar again.
+    SkipToBeforeTheEnd(100.5);
+    d->Wait(1.1);
+    const std::string homeShown = TextOf(kBarTime);
+    const int popupShown = SecondsShown(TextOf(kInfoTime));
+    EXPECT_GE(popupShown, 97);
+    d->Wait(2);
+    EXPECT_EQ(SecondsShown(TextOf(kInfoTime)), popupShown - 2);
+    EXPECT_EQ(TextOf(kBarTime), homeShown);
+    ASSERT_TRUE(play_test::Tap(*d, kInfoClose, 1.1));
+    EXPECT_LE(SecondsShown(TextOf(kBarTime)), popupShown - 3);
 
     // The next event is introduced at the next visit, with its own banner.
     SkipToBeforeTheEnd(2);

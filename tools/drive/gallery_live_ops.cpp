@@ -71,7 +71,9 @@ int ShootLiveOps(Driver& driver, const std::string& folder, std::ostream& out, i
     if (!Tap(driver, kClaim)) return failures + 1;
     driver.Wait(1.75);  // the next reward grows in the middle of the screen, on its way into the bar
     if (!ShootAs(driver, folder, "MainMenu-live-ops-claim", out, shots)) ++failures;
-    driver.Wait(4);
+    driver.Wait(4);  // the claim has played and the coins are in
+    EventManager::DoFireHideAllViewsEvent();
+    driver.Wait(0.3);
     return failures;
 }
 
