@@ -11,6 +11,9 @@
 #include "meta/home/main_menu_view.h"
 #include "meta/home/paged_scroll_rect.h"
 #include "meta/home/team_view.h"
+#include "meta/live_ops/mini_live_ops_info_view.h"
+#include "meta/live_ops/mini_live_ops_reward_view.h"
+#include "meta/live_ops/mini_live_ops_view.h"
 #include "meta/lives/game_lives_buy_view.h"
 #include "meta/lives/game_lives_confirm_view.h"
 #include "meta/lives/game_lives_status_view.h"
@@ -58,6 +61,12 @@ void RegisterMetaTypes() {
     eng::Types::Register<StarChestTutorialView>("StarChestTutorialView");
     eng::Types::Register<ChestRewardViewRefs>("ChestRewardViewRefs");
     eng::Types::Register<ChestRewardView>("ChestRewardView");
+    eng::Types::Register<MiniLiveOpsViewRefs>("MiniLiveOpsViewRefs");
+    eng::Types::Register<MiniLiveOpsView>("MiniLiveOpsView");
+    eng::Types::Register<MiniLiveOpsInfoViewRefs>("MiniLiveOpsInfoViewRefs");
+    eng::Types::Register<MiniLiveOpsInfoView>("MiniLiveOpsInfoView");
+    eng::Types::Register<MiniLiveOpsRewardViewRefs>("MiniLiveOpsRewardViewRefs");
+    eng::Types::Register<MiniLiveOpsRewardView>("MiniLiveOpsRewardView");
     eng::Types::Register<ChestRewardContainerRefs>("ChestRewardContainerRefs");
     eng::Types::Register<ChestRewardContainerController>("ChestRewardContainerController");
 }

@@ -44,11 +44,13 @@ void GameController::Initialize() {
     _chestController = std::make_unique<ChestController>();
     _tipsController = std::make_unique<Pellun::Casual::Quorrel::TipsController>();
     _rateUsController = std::make_unique<Pellun::Casual::Prompts::RateUsController>();
+    _miniLiveOpsController = std::make_unique<MiniLiveOpsController>(*this);
     if (UIViewController) UIViewController->Show({});
     if (WorldController) WorldController->Initialize();
     // The file's rows reach their owners through the hub, so every owner of a table exists by now.
     DataLoader::MetaLoader::SetConfig(&_metaLoaderConfig);
     DataLoader::MetaLoader::LoadData();
+    _miniLiveOpsController->Initialize();
     eng::tween::SetCapacity(500, 50);
 }
 
@@ -57,6 +59,7 @@ void GameController::OnDestroy() {
     if (!_initialized) return;
     RemoveEvents();
     DataLoader::MetaLoader::SetConfig(nullptr);
+    _miniLiveOpsController.reset();
     _rateUsController.reset();
     _tipsController.reset();
     _chestController.reset();
@@ -144,6 +147,7 @@ void GameController::LoadHomeView() {
     EventManager::DoFireShowViewEvent(UIViewDataModel(Views::GameMenu, _levelType));
     // After the home screen, whose main panel holds the chest widgets; an opening left unclaimed comes back here.
     _chestController->SetChestView();
+    _miniLiveOpsController->LoadMiniLiveOps();
 }
 
 void GameController::ReturnHome() {
@@ -157,6 +161,7 @@ void GameController::ReturnHome() {
 void GameController::LoadGame(LevelType type) {
     _levelType = type;
     PreLoadGame();
+    _miniLiveOpsController->UnLoadMiniLiveOps();
 }
 
 void GameController::PreLoadGame() {

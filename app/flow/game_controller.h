@@ -22,6 +22,7 @@
 #include "level_features/mini_tray/mini_tray_store_controller.h"
 #include "match/power_ball/power_ball_controller.h"
 #include "meta/chests/chest_controller.h"
+#include "meta/live_ops/mini_live_ops_controller.h"
 #include "meta/lives/game_lives_controller.h"
 #include "meta/prompts/game_pause_for_offer.h"
 #include "meta/prompts/rate_us_controller.h"
@@ -61,6 +62,7 @@ class GameController : public eng::Component {
     Pellun::Casual::GameLives::GameLivesController* GameLives() const { return _gameLivesController.get(); }
     Pellun::Casual::Streak::StreakController* Streak() const { return _streakController.get(); }
     ChestController* Chests() const { return _chestController.get(); }
+    MiniLiveOpsController* LiveOps() const { return _miniLiveOpsController.get(); }
 
   private:
     void InitializeEvents();
@@ -102,6 +104,7 @@ class GameController : public eng::Component {
     std::unique_ptr<Pellun::Casual::Quorrel::DailyLimitController> _dailyLimitController;
     std::unique_ptr<Pellun::Casual::GameLives::GameLivesController> _gameLivesController;
     std::unique_ptr<ChestController> _chestController;
+    std::unique_ptr<MiniLiveOpsController> _miniLiveOpsController;
     Configurations::ConfigsMetaLoaderConfig _metaLoaderConfig;
     bool _initialized = false;
 };

@@ -53,6 +53,8 @@ void MainMenuView::RegisterEvents() {
     EventManager::OnLivesAnimate += Bind(this, &MainMenuView::PlayLivesAnimation);
     EventManager::OnAddChestView += Bind(this, &MainMenuView::ReturnChestView);
     EventManager::PiggyBankPurchased += Bind(this, &MainMenuView::UpdateBankView);
+    EventManager::OnSetPlayButtonStatus += Bind(this, &MainMenuView::SetPlayButtonStatus);
+    EventManager::OnHideLiveOpsView += Bind(this, &MainMenuView::HideLiveOpsView);
 }
 
 void MainMenuView::UnregisterEvents() {
@@ -62,6 +64,8 @@ void MainMenuView::UnregisterEvents() {
     EventManager::OnLivesAnimate -= Bind(this, &MainMenuView::PlayLivesAnimation);
     EventManager::OnAddChestView -= Bind(this, &MainMenuView::ReturnChestView);
     EventManager::PiggyBankPurchased -= Bind(this, &MainMenuView::UpdateBankView);
+    EventManager::OnSetPlayButtonStatus -= Bind(this, &MainMenuView::SetPlayButtonStatus);
+    EventManager::OnHideLiveOpsView -= Bind(this, &MainMenuView::HideLiveOpsView);
 }
 
 void MainMenuView::Show(std::any model) {
@@ -76,7 +80,11 @@ void MainMenuView::Show(std::any model) {
     if (refs.TapToStartText)
         refs.TapToStartText->text = EventManager::DoFireGetGameAlreadyLoadedEvent() ? "RESUME" : "PLAY";
     if (refs.StartButtonStyle) refs.StartButtonStyle->SetButtonColor(::ButtonColorType::Green);
+    SetPlayButtonStatus(true);
     if (refs.CashView) refs.CashView->Show({});
+    const bool liveOps = EventManager::DoFireCanShowLiveOpsViewEvent();
+    if (liveOps && refs.MiniLiveOpsView) refs.MiniLiveOpsView->Show({});
+    PlaceOffersButtons(liveOps);
     if (refs.HardTagObj) refs.HardTagObj->SetActive(EventManager::DoFireGetIsHardLevelEvent());
     _lateRefresh.Kill();
     auto self = eng::Handle<MainMenuView>(this);
@@ -97,6 +105,24 @@ void MainMenuView::Hide() {
     _lateRefresh.Kill();
     if (_viewRefs && _viewRefs->CashView) _viewRefs->CashView->Hide();
     if (_viewRefs && _viewRefs->SpecialOfferButtonView) _viewRefs->SpecialOfferButtonView->Hide();
+    if (_viewRefs && _viewRefs->MiniLiveOpsView) _viewRefs->MiniLiveOpsView->Hide();
+}
+
+void MainMenuView::SetPlayButtonStatus(bool status) {
+    if (_viewRefs && _viewRefs->StartButton) _viewRefs->StartButton->SetInteractable(status);
+}
+
+void MainMenuView::HideLiveOpsView() {
+    if (_viewRefs && _viewRefs->MiniLiveOpsView) _viewRefs->MiniLiveOpsView->Hide();
+    PlaceOffersButtons(false);
+}
+
+void MainMenuView::PlaceOffersButtons(bool liveOpsShown) {
+    if (!_viewRefs || !_viewRefs->OffersButtonsContainer) return;
+    const ViewConfig& config = *PellunKit::Configurations::Configs::ViewConfigs;
+    eng::Vector2& place = _viewRefs->OffersButtonsContainer->Rect().anchoredPosition;
+    place.y =
+        liveOpsShown ? config.SpecialOffersContainerLiveOpsPosition : config.SpecialOffersContainerDefaultPosition;
 }
 
 void MainMenuView::PlayButtonClicked() {

@@ -2,8 +2,8 @@
 // The main panel of the home screen: the play button, which starts the next level (or resumes the one left in
 // progress), with the level number and the progress towards the next hundred, the hard-level tag, the coin
 // counter, the settings button, the special offer button, the piggy bank's button, the two chests and the lives
-// widget with its lives-gained animation. While the home screen is shown it is the home screen's coin counter for
-// gains given there, and it punches the play button on request.
+// widget with its lives-gained animation, and the bar of the collection event that runs. While the home screen is shown
+// it is the home screen's coin counter for gains given there, and it punches the play button on request.
 #include "economy/cash/cash_view.h"
 #include "economy/offers/special_offer_button_view.h"
 #include "engine/fx/animator.h"
@@ -16,6 +16,7 @@
 #include "kit/ui/base_ui_view_controller.h"
 #include "kit/ui/button_style.h"
 #include "meta/chests/chest_view.h"
+#include "meta/live_ops/mini_live_ops_view.h"
 #include "meta/lives/lives_reward_view.h"
 
 class MainMenuViewRefs : public PellunKit::UIView::BaseUIViewRefs {
@@ -40,9 +41,12 @@ class MainMenuViewRefs : public PellunKit::UIView::BaseUIViewRefs {
     eng::Handle<eng::Animator> PiggyBankButtonAnimator;  // "CanPurchase" while the piggy may be cracked
     eng::Handle<eng::Node> BankCoinsObj;                 // the piggy's coins, shown while it may be cracked
     eng::Handle<eng::Text> BankCoinsText;
+    eng::Handle<::MiniLiveOpsView> MiniLiveOpsView;  // the event bar, shown while an event runs
+    eng::Handle<eng::Node> OffersButtonsContainer;   // holds the offer button; it moves down below the event bar
     ENG_FIELDS(TapToStartText, LevelText, SplashParticles, StartButtonStyle, HardTagObj, CashView, Progress,
                SettingsButton, StartButton, StartButtonAnimator, AddCoinButton, LivesRewardView, SpecialOfferButtonView,
-               StarChest, LevelChest, BankButton, PiggyBankButtonAnimator, BankCoinsObj, BankCoinsText)
+               StarChest, LevelChest, BankButton, PiggyBankButtonAnimator, BankCoinsObj, BankCoinsText, MiniLiveOpsView,
+               OffersButtonsContainer)
 };
 
 class MainMenuView : public PellunKit::UIView::BaseUIViewController<MainMenuViewRefs> {
@@ -84,6 +88,10 @@ class MainMenuView : public PellunKit::UIView::BaseUIViewController<MainMenuView
     void TweenStartButton();
     // The play button back at its size; it calls the player unless a full chest should be opened first.
     void SetPlayButtonAnimation();
+    // Lets the play button be pressed or not (off while an event's reward waits to be claimed).
+    void SetPlayButtonStatus(bool status);
+    // Hides the event bar (the event that took over does not run today).
+    void HideLiveOpsView();
     // Flies the bought lives into the lives widget.
     void PlayLivesAnimation(int count);
     // The chest widget of a kind, for the chests' owner.
@@ -95,5 +103,8 @@ class MainMenuView : public PellunKit::UIView::BaseUIViewController<MainMenuView
     static float ProgressFill(int levelIndex, float minFill);
 
   private:
+    // Moves the offer button below the event bar while the bar shows, back up while it does not.
+    void PlaceOffersButtons(bool liveOpsShown);
+
     eng::Tween _lateRefresh;
 };

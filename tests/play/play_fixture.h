@@ -204,7 +204,8 @@ inline int LevelChestsPassed(int level) {
 // (so no pre-level screen at launch; "OfferedLevelBoosterKeyNormal" "-1" offers it), the in-level boosters
 // introduced ("BoostInfo_Hint" "0" introduces the hint on its level again) and the booster tutorials behind it (a
 // "...TutorialState" "0" brings one back), the level chests met on the way opened and the first-chest tutorial
-// behind it ("ChestTutorialCompleted" "0" brings it back); `extra` sets or overrides saved values.
+// behind it ("ChestTutorialCompleted" "0" brings it back), and the collection event's info popup seen; `extra` sets
+// or overrides saved values.
 // A level in progress comes back held by the resume screen, whose resume button is tapped; the tap of such a
 // player brings no premium toy's video offer (its own tests ask for it). `onRelaunch` runs as soon as the new run
 // exists, before its first frame: where a test listens on that run's hub from its start.
@@ -235,6 +236,8 @@ inline void LaunchPlayer(quorrel::drive::Driver& d, int level, const SavedValues
         {"FreezeTutorialState", "1"},
         {"ChestTutorialCompleted", "1"},
         {"CurrentLevelChestId", std::to_string(levelChests)},
+        // The current collection event was introduced already ("MiniLiveOpsInfoShown" "0" introduces it again).
+        {"MiniLiveOpsInfoShown", "1"},
         // The special offer was just shown, so that it neither opens at launch nor after the resume
         // screen (its own tests ask for it).
         {"LastSpecialOfferTimePrefTime", PellunKit::Database::DatabaseManager::DateText(eng::Clock::UtcNow())}};

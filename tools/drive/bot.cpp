@@ -129,10 +129,12 @@ constexpr std::array kWaysOn = {
     "LevelComplete/OpenPackButton",                         // a full gift box
     "LevelComplete/ClaimButton",                            // bank the level's stars
     "LevelComplete/NextButton",
-    "LevelComplete/HomeButton",                       // a chest waits at home: the way on is home
-    "ChestRewardView/Container/TapToOpen",            // open the chest
-    "ChestRewardView/Container/Buttons/ClaimButton",  // the bot watches no videos for more of it
-    "StartButton",                                    // the home screen's play button
+    "LevelComplete/HomeButton",                             // a chest waits at home: the way on is home
+    "ChestRewardView/Container/TapToOpen",                  // open the chest
+    "ChestRewardView/Container/Buttons/ClaimButton",        // the bot watches no videos for more of it
+    "MiniLiveOpsRewardView/Container/Buttons/ClaimButton",  // an event's step is paid, without a video
+    "MiniLiveOpsInfo/Container/ExitButton",                 // a new event is introduced once, and on a tap of its bar
+    "StartButton",                                          // the home screen's play button
 };
 constexpr const char* kOpenPack = "LevelComplete/OpenPackButton";
 constexpr const char* kFullChest = "a full chest";
@@ -141,7 +143,8 @@ constexpr std::string_view kPiggyClosed = kWaysOn[1];
 constexpr std::string_view kPiggyDeclined = kWaysOn[2];
 constexpr std::string_view kResumeScreen = "GamePauseForOffer/";
 // The home screen's buttons a curious person taps once to see what they hold.
-constexpr std::array kHomeButtons = {"Top/SpecialOfferButton/Button", "Top/BankButton"};
+constexpr std::array kHomeButtons = {"Top/SpecialOfferButton/Button", "Top/BankButton",
+                                     "Top/MiniLiveOpsView/Container"};
 
 // What the bot has done so far that it does only once.
 struct Curiosity {

@@ -33,6 +33,7 @@
 #include "tools/drive/gallery_info.h"
 #include "tools/drive/gallery_level_end.h"
 #include "tools/drive/gallery_live_ops.h"
+#include "tools/drive/gallery_live_ops_props.h"
 #include "tools/drive/gallery_offers.h"
 #include "tools/drive/gallery_piggy.h"
 #include "tools/drive/gallery_power_ups.h"
@@ -56,6 +57,7 @@ struct PicturedLoss : Pellun::Casual::Quorrel::IClockExtraTimeHandler, Pellun::C
 std::any ModelFor(Views id) {
     if (std::any model = LevelEndModel(id); model.has_value()) return model;
     if (std::any model = OfferScreenModel(id); model.has_value()) return model;
+    if (std::any model = LiveOpsScreenModel(id); model.has_value()) return model;
     if (id == Views::ChestRewardView) return ChestRewardModelForGallery();
     static PicturedLoss loss;
     if (id == Views::OutOfTime) return static_cast<Pellun::Casual::Quorrel::IClockExtraTimeHandler*>(&loss);
@@ -541,6 +543,7 @@ eng::Json RunGallery(Driver& driver, const std::string& folder, std::ostream& ou
     failures += ShootBoostInfo(driver, folder, out, shots, states);
     failures += ShootBoostTutorials(driver, folder, out, states);
     failures += ShootChests(driver, folder, out, states);
+    failures += ShootLiveOps(driver, folder, out, states);
     eng::Json summary = eng::Json::MakeObject();
     summary.Set("command", "gallery");
     summary.Set("screens", shots);

@@ -1,158 +1,77 @@
 #include "tools/drive/gallery_live_ops.h"
 
-#include <vector>
+#include <map>
 
-#include "app/zandrill/zandrill_controller.h"
 #include "engine/core/log.h"
-#include "engine/scene/node.h"
-#include "engine/scene/scene.h"
-#include "engine/scene/template.h"
-#include "kit/config/configs.h"
 #include "kit/data/database_manager.h"
 #include "kit/events/event_manager.h"
-#include "match/live_ops/mini_live_ops_props_controller.h"
+#include "meta/live_ops/mini_live_ops_interfaces.h"
+#include "meta/live_ops/mini_live_ops_rewards.h"
 #include "tools/drive/gallery.h"
 
 namespace quorrel::drive {
-
 namespace {
 
-using Pellun::Casual::Quorrel::MiniLiveOpsProp;
-using Pellun::Casual::Quorrel::ZandrillController;
-using PellunKit::Configurations::Configs;
+using PellunKit::UIView::Views;
 
-ZandrillController* Level() { return eng::SceneManager::FindObjectOfType<ZandrillController>(); }
+constexpr const char* kBar = "Top/MiniLiveOpsView/Container";
+constexpr const char* kInfoClose = "MiniLiveOpsInfo/Container/ExitButton";
+constexpr const char* kClaim = "MiniLiveOpsRewardView/Container/Buttons/ClaimButton";
+// A popup has opened and settled.
+constexpr double kOpen = 0.8;
 
-bool LevelUnderWay() {
-    auto* g = Level();
-    return g && g->GetNode().ActiveInHierarchy() && g->IsAlreadyLoaded() && g->GetProps()->RemainingProps() > 0 &&
-           !g->GetProps()->IsSpawning();
-}
-
-// The event's progress as the counter shows it, where no event controller answers: three of ten collected.
-struct PicturedProgress {
-    MiniLiveOpsPropCollectionModel Answer() {
-        return MiniLiveOpsPropCollectionModel{&Configs::GameConfigs->MiniLiveOpsData.front(), 3, 10};
-    }
-};
-
-// Drops one collectable into the ball, as a merge does while an event runs, and waits until it has settled.
-MiniLiveOpsProp* DropOne(Driver& driver) {
-    auto& collectables = *Level()->GetMiniLiveOpsProps();
-    const size_t before = collectables.PropsInLevel().size();
-    collectables.CheckForPropSpawn(LevelType::Normal);
-    for (int i = 0; i < 60; ++i, driver.Wait(0.1)) {
-        const auto& list = collectables.PropsInLevel();
-        if (list.size() > before && list.back() && list.back()->IsInteractable()) return list.back().Get();
-    }
-    eng::log::Error("gallery: no collectable dropped into the ball");
-    return nullptr;
-}
-
-// Holds the collectable still on the ball's front, where no toy hides it.
-void HoldInFront(MiniLiveOpsProp* prop, eng::Vector3 place) {
-    if (auto* body = prop->_Rigidbody.Get()) body->SetKinematic(true);
-    prop->GetNode().SetPosition(place);
+bool Tap(Driver& driver, const char* name) {
+    std::string error;
+    if (driver.Tap(name, error)) return true;
+    eng::log::Error("gallery: {}", error);
+    return false;
 }
 
 }  // namespace
 
-int ShootLiveOpsCollectables(Driver& driver, const std::string& folder, std::ostream& out, int& shots) {
-    int failures = 0;
-    const int level = Configs::GameConfigs->LiveOpsUnlockLevel - 1;
-    const std::string n = std::to_string(level);
-    for (const auto& [key, value] : std::vector<std::pair<std::string, std::string>>{
-             {"CurrentLevel", n},
-             {"TotalLevelsPassed", n},
-             {"Zandrill", n},
-             {"GameFirstLaunch", "0"},
-             {"WaitForRemoteConfigs", "0"},
-             {"isAlreadyLoaded", "1"},
-             {"OfferedLevelBoosterKeyNormal", n},
-             // No special offer over it.
-             {"LastSpecialOfferTimePrefTime", PellunKit::Database::DatabaseManager::DateText(eng::Clock::UtcNow())}})
-        Driver::SetSavedValue(key, value);
+std::any LiveOpsScreenModel(Views id) {
+    if (id != Views::MiniLiveOpsRewardView) return {};
+    return MiniLiveOpsRewardViewModel{MiniLiveOpsRewards::GetRewardSprite(5), 50};
+}
+
+int ShootLiveOps(Driver& driver, const std::string& folder, std::ostream& out, int& shots) {
+    // Past the event's unlock level, three collected towards the first step, the event introduced already.
+    const std::map<std::string, std::string> values{
+        {"CurrentLevel", "20"},       {"TotalLevelsPassed", "20"},     {"Zandrill", "20"},
+        {"GameFirstLaunch", "0"},     {"WaitForRemoteConfigs", "0"},   {"isAlreadyLoaded", "0"},
+        {"CurrentLevelChestId", "3"}, {"ChestTutorialCompleted", "1"}, {"MiniLiveOpsInfoShown", "1"},
+        {"MiniLiveOpsProgress", "3"}, {"MiniLiveOpsSubEventId", "0"}};
+    for (const auto& [key, value] : values) Driver::SetSavedValue(key, value);
+    Driver::SetSavedValue("LastSpecialOfferTimePrefTime",
+                          PellunKit::Database::DatabaseManager::DateText(eng::Clock::UtcNow()));
     std::string error;
     if (!driver.Relaunch(error)) {
         eng::log::Error("gallery: {}", error);
         return 1;
     }
-    if (!PassResumeScreen(driver)) return 1;
-    for (int i = 0; i < 240 && !LevelUnderWay(); ++i) driver.Wait(0.25);
-    if (!LevelUnderWay()) {
-        eng::log::Error("gallery: no level on which events run");
+    driver.Wait(3);
+    int failures = 0;
+    if (!Driver::FindActive(kBar)) {
+        eng::log::Error("gallery: the event bar did not show");
         return 1;
     }
-    driver.Wait(2);
-    ZandrillController* game = Level();
-    // The event runs and every merge may drop one; each stays long enough for its pictures.
-    GameConfig& tuning = *Configs::GameConfigs;
-    const int matches = tuning.LiveOpsPropSpawnMatches, lifeTime = tuning.LiveOpsPropLifeTime;
-    const float probability = tuning.LiveOpsPropSpawnProbability;
-    EventManager::DoFireCanSpawnPropEvent(true);
-    tuning.LiveOpsPropSpawnMatches = 1;
-    tuning.LiveOpsPropSpawnProbability = 1;
-    tuning.LiveOpsPropLifeTime = 60;
-    PicturedProgress progress;
-    const bool answered = EventManager::DoFireGetMiniLiveOpsPropsDataEvent().EventData != nullptr;
-    if (!answered)
-        EventManager::OnGetMiniLiveOpsPropsData += PellunKit::Events::Bind(&progress, &PicturedProgress::Answer);
-
-    // Every theme's collectable, two rows of four on the ball's front.
-    std::vector<eng::Handle<eng::Node>> shown;
-    const auto& themes = Configs::GameConfigs->MiniLiveOpsData;
-    for (size_t i = 0; i < themes.size(); ++i) {
-        const std::string path = themes[i].Prop.ResourceFilePath();
-        eng::Node* node = path.empty() ? nullptr : eng::Instantiate(path + ".json");
-        auto* prop = node ? node->GetComponent<MiniLiveOpsProp>() : nullptr;
-        if (!prop) {
-            eng::log::Error("gallery: no collectable for theme {}", i);
-            ++failures;
-            continue;
-        }
-        HoldInFront(prop, eng::Vector3(-1.95f + 1.3f * static_cast<float>(i % 4), i < 4 ? 2.1f : 0.5f, -3.2f));
-        node->SetEulerAngles(eng::Vector3(-10, 0, 0));
-        if (prop->_glow) prop->_glow->Play();
-        shown.emplace_back(node);
-    }
-    driver.Wait(0.8);
-    if (!ShootAs(driver, folder, "LiveOpsCollectables", out, shots)) ++failures;
-    for (auto& node : shown)
-        if (node) eng::Node::Destroy(node.Get());
-    driver.Wait(0.1);
-
-    // One of the running event's, glowing in the ball, and one blinking near the end of its time.
-    if (MiniLiveOpsProp* prop = DropOne(driver)) {
-        HoldInFront(prop, game->GetParentTransform()->Position() + eng::Vector3(-0.9f, 0.8f, -2.2f));
-        prop->GetNode().SetEulerAngles(eng::Vector3(-15, 20, 10));
-        driver.Wait(0.6);
-        if (!ShootAs(driver, folder, "LiveOpsCollectableInBall", out, shots)) ++failures;
-        tuning.LiveOpsPropLifeTime = 4;
-        if (MiniLiveOpsProp* blinking = DropOne(driver)) {
-            HoldInFront(blinking, game->GetParentTransform()->Position() + eng::Vector3(0.9f, -0.6f, -2.3f));
-            blinking->GetNode().SetEulerAngles(eng::Vector3(10, -25, -15));
-            driver.Wait(2.55);
-            if (!ShootAs(driver, folder, "LiveOpsCollectableBlinking", out, shots)) ++failures;
-        } else {
-            ++failures;
-        }
-        tuning.LiveOpsPropLifeTime = 60;
-        // Tapped: on its way to the HUD's counter, which has slid in, and landing there.
-        prop->ItemSelected();
-        driver.Wait(0.85);
-        if (!ShootAs(driver, folder, "LiveOpsCollectableFlight", out, shots)) ++failures;
-        driver.Wait(0.45);
-        if (!ShootAs(driver, folder, "MiniLiveOpsPropCollectionView", out, shots)) ++failures;
-        driver.Wait(2);
-    } else {
-        ++failures;
-    }
-    if (!answered)
-        EventManager::OnGetMiniLiveOpsPropsData -= PellunKit::Events::Bind(&progress, &PicturedProgress::Answer);
-    tuning.LiveOpsPropSpawnMatches = matches;
-    tuning.LiveOpsPropSpawnProbability = probability;
-    tuning.LiveOpsPropLifeTime = lifeTime;
-    game->GetMiniLiveOpsProps()->ForceRemoveProps();
+    if (!ShootAs(driver, folder, "MainMenu-live-ops", out, shots)) ++failures;
+    // Six more collected: the bar is full, and its tap shows the popup.
+    for (int i = 0; i < 6; ++i) EventManager::DoFireMiniLiveOpsItemCollectedEvent();
+    if (!Tap(driver, kBar)) return failures + 1;
+    driver.Wait(kOpen);
+    if (!ShootAs(driver, folder, "MiniLiveOpsInfo-full", out, shots)) ++failures;
+    if (!Tap(driver, kInfoClose)) return failures + 1;
+    driver.Wait(0.5);
+    // Back on the home screen the complete step's reward waits.
+    EventManager::DoFireHideAllViewsEvent();
+    EventManager::DoFireLoadHomeViewEvent();
+    driver.Wait(0.5 + kOpen);
+    if (!ShootAs(driver, folder, "MiniLiveOpsRewardView-step", out, shots)) ++failures;
+    if (!Tap(driver, kClaim)) return failures + 1;
+    driver.Wait(1.75);  // the next reward grows in the middle of the screen, on its way into the bar
+    if (!ShootAs(driver, folder, "MainMenu-live-ops-claim", out, shots)) ++failures;
+    driver.Wait(4);  // the claim has played and the coins are in
     EventManager::DoFireHideAllViewsEvent();
     driver.Wait(0.3);
     return failures;
