@@ -195,7 +195,7 @@ TEST_F(BoostersByTaps, APremiumToyWonByVideoMergesInTheNextLevelIntoAStarThatBur
     ASSERT_TRUE(Tap("PremiumPropRvOffer/Container/ClaimGroup/ClaimButton", 1.7));
     ASSERT_TRUE(play_test::WaitForScreen(d, "LevelComplete"));
     ASSERT_TRUE(play_test::WaitForContinueButton(d));
-    ASSERT_TRUE(Tap("NextButton"));
+    ASSERT_TRUE(play_test::PlayOn(d));
     ASSERT_NO_FATAL_FAILURE(CloseAnyCard());
     ASSERT_TRUE(play_test::WaitForLevel(d));
 
@@ -227,7 +227,7 @@ TEST_F(BoostersByTaps, TheWinThatCompletesAStreakBringsTheUfoToTheNextLevel) {
     ASSERT_NO_FATAL_FAILURE(WinAndClaimStars());
     EXPECT_EQ(EventManager::DoFireGetCurrentStreakCountEvent(), cap);
     ASSERT_TRUE(play_test::WaitForContinueButton(d));
-    ASSERT_TRUE(Tap("NextButton", 0.2));
+    ASSERT_TRUE(play_test::PlayOn(d, 0.2));
 
     // The next level's kinds, counted as soon as they are dealt, before the UFO can take any; on the way, a
     // pacing interstitial is closed and the pre-level screen's play is tapped.

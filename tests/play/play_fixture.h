@@ -156,15 +156,35 @@ inline bool WaitForLaunchOffer(quorrel::drive::Driver& d, bool close, double sec
     return true;
 }
 
-// Waits until the level-complete screen's continue button has grown in, after whatever the win pays (the stars,
-// an offer, the piggy bank's payout), at most `seconds`.
+// Waits until the level-complete screen's way on has grown in, after whatever the win pays (the stars, an offer,
+// the piggy bank's payout), at most `seconds`: the continue button, or the home button where the screen sends the
+// player home to something waiting there.
 inline bool WaitForContinueButton(quorrel::drive::Driver& d, double seconds = 10) {
     const auto grown = [] {
         eng::Node* next = quorrel::drive::Driver::FindActive("LevelComplete/Final/NextButton");
-        return next && next->LocalScale().x > 0.99f;
+        eng::Node* way = next ? next : quorrel::drive::Driver::FindActive("LevelComplete/Final/HomeButton");
+        return way && way->LocalScale().x > 0.99f;
     };
     for (double end = d.Seconds() + seconds; d.Seconds() < end && !grown();) d.Wait(0.1);
     return grown();
+}
+
+// Goes on from the level-complete screen to the next level as a player does: by the continue button, or, where the
+// screen sends the player home to something waiting there (a feature the next level opens, a reward), home and its
+// play button. The caller waits for the level.
+inline ::testing::AssertionResult PlayOn(quorrel::drive::Driver& d, double wait = 0.6) {
+    if (quorrel::drive::Driver::FindActive("LevelComplete/Final/NextButton"))
+        return Tap(d, "LevelComplete/Final/NextButton", wait);
+    if (auto home = Tap(d, "LevelComplete/Final/HomeButton", 1); !home) return home;
+    // The way home may pass an interstitial.
+    for (int i = 0; i < 3 && Pellun::Platform::Local().Card(); ++i) {
+        d.Wait(Pellun::Platform::Local().Settings.RewardedSeconds + 0.2f);
+        if (auto closed = Tap(d, "CloseButton"); !closed) return closed;
+    }
+    for (double end = d.Seconds() + 5; d.Seconds() < end && !quorrel::drive::Driver::FindActive("StartButton");)
+        d.Wait(0.1);
+    d.Wait(1);  // the home screen has settled
+    return Tap(d, "StartButton", wait);
 }
 
 // Wins the level under way by picking every toy and claims its stars on the level-complete screen, which is where a

@@ -81,7 +81,7 @@ TEST_F(PremiumPropsPlay, AWonDueLevelOffersAToyTheVideoGrantsItAndTheNextLevelHa
     EXPECT_FALSE(IsOpen(kOffer));
     ASSERT_TRUE(play_test::WaitForScreen(d, "LevelComplete"));
     ASSERT_TRUE(play_test::WaitForContinueButton(d));
-    ASSERT_TRUE(Tap("NextButton"));
+    ASSERT_TRUE(play_test::PlayOn(d));
     ASSERT_NO_FATAL_FAILURE(CloseAnyCard());
     ASSERT_TRUE(play_test::WaitForLevel(d));
     EXPECT_TRUE(PremiumKindInPlay(kFirstPremiumId)) << "the won toy comes up in the next normal level";
@@ -106,7 +106,7 @@ TEST_F(PremiumPropsPlay, ADeclinedOfferGrantsNothingAndTheNextOfferMovesOn) {
     EXPECT_EQ(Driver::SavedValue("RvPropsUnlocked"), "");
     EXPECT_EQ(Driver::SavedValue("LastRvPropIndex"), "1");
     ASSERT_TRUE(play_test::WaitForContinueButton(d));
-    ASSERT_TRUE(Tap("NextButton"));
+    ASSERT_TRUE(play_test::PlayOn(d));
     ASSERT_NO_FATAL_FAILURE(CloseAnyCard());
     ASSERT_TRUE(play_test::WaitForLevel(d));
     EXPECT_FALSE(PremiumKindInPlay(kFirstPremiumId));

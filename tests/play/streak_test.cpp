@@ -61,7 +61,7 @@ class StreakPlay : public ::testing::Test {
         ASSERT_TRUE(play_test::WaitForScreen(d, "LevelComplete"));
         d.Wait(1.6);  // the star has burst in and the buttons have grown
         Tap("ClaimButton", 3.5);
-        Tap("NextButton", 0.2);
+        ASSERT_TRUE(play_test::PlayOn(d, 0.2));
         ASSERT_TRUE(play_test::WaitForLevel(d));
     }
     void OpenPause() {
