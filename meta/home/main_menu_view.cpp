@@ -29,6 +29,7 @@ float MainMenuView::ProgressFill(int levelIndex, float minFill) {
 void MainMenuView::Initialize() {
     BaseUIViewController::Initialize();
     if (_viewRefs && _viewRefs->LivesRewardView) _viewRefs->LivesRewardView->Initialize();
+    if (_viewRefs && _viewRefs->DailyChallengeMenuView) _viewRefs->DailyChallengeMenuView->Initialize();
 }
 
 void MainMenuView::InitializeTexts() {
@@ -78,6 +79,7 @@ void MainMenuView::Show(std::any model) {
     if (refs.StartButtonStyle) refs.StartButtonStyle->SetButtonColor(::ButtonColorType::Green);
     if (refs.CashView) refs.CashView->Show({});
     if (refs.HardTagObj) refs.HardTagObj->SetActive(EventManager::DoFireGetIsHardLevelEvent());
+    if (refs.DailyChallengeMenuView) refs.DailyChallengeMenuView->Show(false);
     _lateRefresh.Kill();
     auto self = eng::Handle<MainMenuView>(this);
     _lateRefresh = eng::tween::DelayedCall(
@@ -97,6 +99,7 @@ void MainMenuView::Hide() {
     _lateRefresh.Kill();
     if (_viewRefs && _viewRefs->CashView) _viewRefs->CashView->Hide();
     if (_viewRefs && _viewRefs->SpecialOfferButtonView) _viewRefs->SpecialOfferButtonView->Hide();
+    if (_viewRefs && _viewRefs->DailyChallengeMenuView) _viewRefs->DailyChallengeMenuView->Hide();
 }
 
 void MainMenuView::PlayButtonClicked() {

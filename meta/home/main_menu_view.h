@@ -2,8 +2,8 @@
 // The main panel of the home screen: the play button, which starts the next level (or resumes the one left in
 // progress), with the level number and the progress towards the next hundred, the hard-level tag, the coin
 // counter, the settings button, the special offer button, the piggy bank's button, the two chests and the lives
-// widget with its lives-gained animation. While the home screen is shown it is the home screen's coin counter for
-// gains given there, and it punches the play button on request.
+// widget with its lives-gained animation, and the daily puzzle's teaser. While the home screen is shown it is the home
+// screen's coin counter for gains given there, and it punches the play button on request.
 #include "economy/cash/cash_view.h"
 #include "economy/offers/special_offer_button_view.h"
 #include "engine/fx/animator.h"
@@ -16,6 +16,7 @@
 #include "kit/ui/base_ui_view_controller.h"
 #include "kit/ui/button_style.h"
 #include "meta/chests/chest_view.h"
+#include "meta/daily_challenge/daily_challenge_menu_view.h"
 #include "meta/lives/lives_reward_view.h"
 
 class MainMenuViewRefs : public PellunKit::UIView::BaseUIViewRefs {
@@ -40,9 +41,11 @@ class MainMenuViewRefs : public PellunKit::UIView::BaseUIViewRefs {
     eng::Handle<eng::Animator> PiggyBankButtonAnimator;  // "CanPurchase" while the piggy may be cracked
     eng::Handle<eng::Node> BankCoinsObj;                 // the piggy's coins, shown while it may be cracked
     eng::Handle<eng::Text> BankCoinsText;
+    eng::Handle<Pellun::Casual::DailyChallenge::DailyChallengeMenuView> DailyChallengeMenuView;  // the teaser
     ENG_FIELDS(TapToStartText, LevelText, SplashParticles, StartButtonStyle, HardTagObj, CashView, Progress,
                SettingsButton, StartButton, StartButtonAnimator, AddCoinButton, LivesRewardView, SpecialOfferButtonView,
-               StarChest, LevelChest, BankButton, PiggyBankButtonAnimator, BankCoinsObj, BankCoinsText)
+               StarChest, LevelChest, BankButton, PiggyBankButtonAnimator, BankCoinsObj, BankCoinsText,
+               DailyChallengeMenuView)
 };
 
 class MainMenuView : public PellunKit::UIView::BaseUIViewController<MainMenuViewRefs> {
