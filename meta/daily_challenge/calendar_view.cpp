@@ -1,5 +1,7 @@
 #include "meta/daily_challenge/calendar_view.h"
 
+#include <algorithm>
+
 #include "kit/ui/base_ui_view_controller.h"
 
 namespace Pellun::Casual::CalendarSystem {
@@ -44,6 +46,21 @@ void CalendarView::DaySelected(Day& day) {
 void CalendarView::SelectedDayCompleted() {
     if (Day* day = _currentSelectedDay.Get()) day->DayComplete();
     _currentSelectedDay = {};
+}
+
+void CalendarView::CompleteWonDays(const CalendarViewData& data) {
+    std::vector<int> won;
+    for (const WeekData& week : data.WeeksData)
+        for (const DayData& day : week.DaysData)
+            if (day.State == DayState::Completed) won.push_back(day.Date);
+    const auto isWon = [&won](int date) { return std::find(won.begin(), won.end(), date) != won.end(); };
+    if (Day* selected = _currentSelectedDay.Get(); selected && isWon(selected->AssignedDate())) SelectedDayCompleted();
+    for (const auto& week : _weeks) {
+        if (!week) continue;
+        for (const auto& day : week->_days)
+            if (day && day->AssignedDate() != 0 && day->State() != DayState::Completed && isWon(day->AssignedDate()))
+                day->DayComplete();
+    }
 }
 
 }  // namespace Pellun::Casual::CalendarSystem

@@ -24,6 +24,8 @@ class CalendarView : public eng::Component, public IDay {
     void SelectedDefaultDate(const CalendarSelectionData& selection);
     // The picked cell is won; nothing is picked afterwards.
     void SelectedDayCompleted();
+    // Every cell whose day `data` holds won turns into a won cell; the picked cell among them is forgotten.
+    void CompleteWonDays(const CalendarViewData& data);
     void UpdateHeaderText();
     void DaySelected(Day& day) override;
 

@@ -36,11 +36,12 @@ void DailyChallengeView::Show(std::any model) {
     DailyChallengeViewRefs& refs = *_viewRefs;
     const DailyChallengeViewData& data = _dailyChallengeViewData;
     // Drawn at the first show, and again when the date has moved on since (a new day opens, a new month
-    // begins); a win since the last show turns the day played into a won cell.
+    // begins); a win since the last show turns the day won into a won cell. That day is the model's: the
+    // teaser may have started today's puzzle while another day was picked here.
     if (_drawnDate != data.CurrentDate || _drawnHeader != data.CalendarViewData.HeaderText)
         DrawCalendar();
     else if (data.LastChallengeCompleted && refs.Calendar)
-        refs.Calendar->SelectedDayCompleted();
+        refs.Calendar->CompleteWonDays(data.CalendarViewData);
     const bool unlocked = EventManager::DoFireIsDailyChallengeUnlockedEvent();
     if (refs.LockedState) refs.LockedState->SetActive(!unlocked);
     if (refs.StartChallengeButton) refs.StartChallengeButton->GetNode().SetActive(unlocked);

@@ -150,7 +150,11 @@ class DailyPlay : public ::testing::Test {
 
 TEST_F(DailyPlay, TodaysPuzzleAndAnEarlierDaysAreWonAndShownOnTheCalendarAndTheMilestonePaysOnce) {
     ASSERT_NO_FATAL_FAILURE(LaunchHome({{"ChallengeMonth", "3"}, {"DailyChallengesCompleted", "5"}}));
-    // Today's puzzle from the home screen's teaser: its pre-level screen shows the puzzle in the streak's place.
+    // Today's puzzle from the home screen's teaser, while another day is picked on the calendar: its pre-level
+    // screen shows the puzzle in the streak's place.
+    ASSERT_NO_FATAL_FAILURE(OpenCalendar());
+    ASSERT_NO_FATAL_FAILURE(TapDay(12));
+    ASSERT_TRUE(Tap("BarHome", 1.2));
     ASSERT_TRUE(Driver::FindActive(kTeaser));
     ASSERT_TRUE(Tap(kTeaser, 0.3));
     ASSERT_TRUE(play_test::WaitForScreen(d, "LevelBoosters"));
@@ -171,6 +175,7 @@ TEST_F(DailyPlay, TodaysPuzzleAndAnEarlierDaysAreWonAndShownOnTheCalendarAndTheM
     ASSERT_NO_FATAL_FAILURE(OpenCalendar());
     ASSERT_NE(Cell(20), nullptr);
     EXPECT_EQ(Cell(20)->State(), DayState::Completed);
+    EXPECT_EQ(Cell(12)->State(), DayState::Default);
     EXPECT_EQ(Calendar()->SelectedChallengeId(), 19);
     EXPECT_TRUE(Driver::FindActive(kBadge));
     ASSERT_NO_FATAL_FAILURE(TapDay(12));

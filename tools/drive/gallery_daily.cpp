@@ -5,6 +5,8 @@
 #include "engine/core/log.h"
 #include "engine/time/date.h"
 #include "kit/events/event_manager.h"
+#include "platform/ads/local_ads.h"
+#include "platform/platform_services.h"
 #include "tools/drive/gallery.h"
 
 namespace quorrel::drive {
@@ -92,6 +94,7 @@ int ShootDailyChallenge(Driver& driver, const std::string& folder, std::ostream&
             ++failures;
         }
         LeaveLevelAndCloseScreens(driver);
+        Pellun::Platform::Local().HideBanner("Gameplay");  // the home screen has none
     } else {
         ++failures;
     }
