@@ -13,6 +13,8 @@
 #include "kit/events/event_manager.h"
 #include "meta/daily_challenge/calendar.h"
 #include "meta/daily_challenge/daily_challenge_controller.h"
+#include "meta/daily_challenge/daily_challenge_menu_view.h"
+#include "meta/daily_challenge/daily_challenge_progress_view.h"
 #include "meta/daily_challenge/daily_challenge_reward_controller.h"
 #include "tests/kit/kit_fixture.h"
 
@@ -421,6 +423,19 @@ TEST_F(DailyChallengeTest, TheRewardRowIsTheWinCountRoundTheTableAndItsCoinsStay
         ASSERT_GE(coins, 50);
         ASSERT_LE(coins, 100);
     }
+}
+
+TEST_F(DailyChallengeTest, TheShowcaseCyclesWithTheRowsAndTheWinsReadAsWords) {
+    using Pellun::Casual::DailyChallenge::DailyChallengeMenuView;
+    using Pellun::Casual::DailyChallenge::DailyChallengeProgressView;
+    for (int row : {1, 4, 7}) EXPECT_EQ(DailyChallengeMenuView::ShowcaseOf(row, 3), 0) << row;
+    for (int row : {3, 6}) EXPECT_EQ(DailyChallengeMenuView::ShowcaseOf(row, 3), 2) << row;
+    EXPECT_EQ(DailyChallengeMenuView::ShowcaseOf(0, 3), 2) << "no row yet";
+    EXPECT_EQ(DailyChallengeMenuView::ShowcaseOf(1, 0), -1) << "no showcases";
+    EXPECT_EQ(DailyChallengeProgressView::WinsText(1), "1 WIN");
+    EXPECT_EQ(DailyChallengeProgressView::WinsText(4), "4 WINS");
+    EXPECT_EQ(DailyChallengeProgressView::WinsText(3.6f), "4 WINS");
+    EXPECT_EQ(DailyChallengeProgressView::WinsText(0), "0 WINS");
 }
 
 }  // namespace

@@ -82,13 +82,14 @@ class DailyPlay : public ::testing::Test {
     }
     void TearDown() override { EXPECT_EQ(d.Errors(), 0); }
 
-    // Starts the game afresh on the home screen of a player on `kLevel` with `extra` saved values, at the wall
+    // Starts the game afresh on the home screen of a player on `level` with `extra` saved values, at the wall
     // clock's moment `at` (UTC, which is the device's time here) when given.
-    void LaunchHome(const play_test::SavedValues& extra = {}, std::optional<eng::DateTime> at = {}) {
+    void LaunchHome(const play_test::SavedValues& extra = {}, std::optional<eng::DateTime> at = {},
+                    int level = kLevel) {
         d.Close();
         play_test::SavedValues values{{"isAlreadyLoaded", "0"}};
         for (const auto& [key, value] : extra) values[key] = value;
-        play_test::LaunchPlayer(d, kLevel, values, [at] {
+        play_test::LaunchPlayer(d, level, values, [at] {
             if (at) eng::Clock::UseVirtual(*at);
         });
         if (HasFatalFailure()) return;
@@ -283,6 +284,20 @@ TEST_F(DailyPlay, TheCalendarsPlayButtonAsksForALifeOnlyWhileLivesAreSpent) {
         EXPECT_EQ(IsOpen("LevelBoosters") || IsOpen("GameplayHud"), c.starts);
         PellunKit::Configurations::Configs::GameConfigs->IsGameLivesActive = true;
     }
+}
+
+TEST_F(DailyPlay, BeforeItsLevelThePuzzleShowsLockedAndTheHomeScreenHasNoTeaser) {
+    ASSERT_NO_FATAL_FAILURE(LaunchHome({}, {}, 6));
+    EXPECT_FALSE(Driver::FindActive("DailyTeaser/Teaser"));
+    ASSERT_NO_FATAL_FAILURE(OpenCalendar());
+    EXPECT_TRUE(Driver::FindActive("DailyChallenge/Locked"));
+    EXPECT_TRUE(Shows("UNLOCKS AT LEVEL 8"));
+    EXPECT_FALSE(Driver::FindActive(kPlay));
+    EXPECT_EQ(Driver::SavedValue("DailyChallengesAssigned"), "") << "no row is handed out while locked";
+    // From the unlock level on, the teaser shows today's puzzle.
+    ASSERT_NO_FATAL_FAILURE(LaunchHome({}, {}, 7));
+    EXPECT_TRUE(Driver::FindActive("DailyTeaser/Teaser"));
+    EXPECT_EQ(Driver::SavedValue("DailyChallengesAssigned"), "1_20");
 }
 
 TEST_F(DailyPlay, MonthsOfFourFiveAndSixWeekRowsAreDrawnWhole) {
