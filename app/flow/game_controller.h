@@ -65,9 +65,6 @@ class GameController : public eng::Component, public IDailyChallenge {
     Pellun::Casual::GameLives::GameLivesController* GameLives() const { return _gameLivesController.get(); }
     Pellun::Casual::Streak::StreakController* Streak() const { return _streakController.get(); }
     ChestController* Chests() const { return _chestController.get(); }
-    Pellun::Casual::DailyChallenge::DailyChallengeController* DailyChallenge() const {
-        return _dailyChallengeController.get();
-    }
 
   private:
     void InitializeEvents();

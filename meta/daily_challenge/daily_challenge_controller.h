@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/scene/component.h"
+#include "engine/time/date.h"
 #include "kit/data/database_states.h"
 #include "kit/data/meta_level_records.h"
 #include "kit/game/meta_records.h"
