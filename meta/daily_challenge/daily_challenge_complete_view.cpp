@@ -2,6 +2,7 @@
 
 #include "kit/events/event_manager.h"
 #include "kit/feedback/sounds_controller.h"
+#include "kit/ui/views.h"
 
 namespace Pellun::Casual::DailyChallenge {
 
@@ -20,7 +21,7 @@ void DailyChallengeCompleteView::Show(std::any model) {
 }
 
 void DailyChallengeCompleteView::HomeButtonClicked() {
-    EventManager::DoFireHideViewEvent();
+    EventManager::DoFireHideViewEvent(PellunKit::UIView::Views::DailyChallengeComplete);
     EventManager::DoFireLoadHomeViewEvent();
     PlayButtonImpact();
 }

@@ -7,6 +7,7 @@
 #include "kit/events/event_manager.h"
 #include "kit/feedback/haptic_impact.h"
 #include "kit/feedback/sounds_controller.h"
+#include "kit/ui/views.h"
 #include "match/props/prop_look.h"
 
 namespace Pellun::Casual::DailyChallenge {
@@ -116,7 +117,7 @@ void DailyChallengeRewardView::PlayOpening() {
 
 void DailyChallengeRewardView::ClaimButtonClicked() {
     PlayButtonImpact();
-    EventManager::DoFireHideViewEvent();
+    EventManager::DoFireHideViewEvent(PellunKit::UIView::Views::DailyChallengeRewardView);
 }
 
 void DailyChallengeRewardView::Update() {
