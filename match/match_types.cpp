@@ -12,6 +12,7 @@
 #include "match/power_ball/power_ball.h"
 #include "match/power_ups/power_up_kinds.h"
 #include "match/power_ups/power_ups_controller.h"
+#include "match/props/menu_object_renderer.h"
 #include "match/props/premium_prop.h"
 #include "match/props/premium_prop_menu_object.h"
 #include "match/props/prop.h"
@@ -32,6 +33,7 @@ void RegisterMatchTypes() {
     eng::Types::Register<PremiumProp>("PremiumProp");
     eng::Types::Register<::PremiumPropMenuAnimationObject>("PremiumPropMenuAnimationObject");
     eng::Types::Register<::PremiumPropMenuRotationObject>("PremiumPropMenuRotationObject");
+    eng::Types::Register<::MenuObjectRenderer>("MenuObjectRenderer");
     eng::Types::Register<AnimalProp>("AnimalProp");
     eng::Types::Register<BirdProp>("BirdProp");
     eng::Types::Register<DinoProp>("DinoProp");

@@ -5,6 +5,15 @@
 #include "meta/chests/chest_reward_view.h"
 #include "meta/chests/chest_tutorial_view.h"
 #include "meta/chests/chest_view.h"
+#include "meta/daily_challenge/calendar_view.h"
+#include "meta/daily_challenge/dail_challenge_reward_prop_view.h"
+#include "meta/daily_challenge/daily_challenge_complete_view.h"
+#include "meta/daily_challenge/daily_challenge_menu_view.h"
+#include "meta/daily_challenge/daily_challenge_progress_view.h"
+#include "meta/daily_challenge/daily_challenge_reward_view.h"
+#include "meta/daily_challenge/daily_challenge_view.h"
+#include "meta/daily_challenge/day.h"
+#include "meta/daily_challenge/week.h"
 #include "meta/home/boosts_reward_view.h"
 #include "meta/home/game_menu_view.h"
 #include "meta/home/leaderboard_view.h"
@@ -69,4 +78,17 @@ void RegisterMetaTypes() {
     eng::Types::Register<MiniLiveOpsRewardView>("MiniLiveOpsRewardView");
     eng::Types::Register<ChestRewardContainerRefs>("ChestRewardContainerRefs");
     eng::Types::Register<ChestRewardContainerController>("ChestRewardContainerController");
+    using namespace Pellun::Casual::DailyChallenge;
+    eng::Types::Register<Pellun::Casual::CalendarSystem::Day>("Day");
+    eng::Types::Register<Pellun::Casual::CalendarSystem::Week>("Week");
+    eng::Types::Register<Pellun::Casual::CalendarSystem::CalendarView>("CalendarView");
+    eng::Types::Register<DailyChallengeProgressView>("DailyChallengeProgressView");
+    eng::Types::Register<DailyChallengeMenuView>("DailyChallengeMenuView");
+    eng::Types::Register<DailyChallengeViewRefs>("DailyChallengeViewRefs");
+    eng::Types::Register<DailyChallengeView>("DailyChallengeView");
+    eng::Types::Register<DailyChallengeCompleteViewRefs>("DailyChallengeCompleteViewRefs");
+    eng::Types::Register<DailyChallengeCompleteView>("DailyChallengeCompleteView");
+    eng::Types::Register<DailyChallengeRewardViewRefs>("DailyChallengeRewardViewRefs");
+    eng::Types::Register<DailyChallengeRewardView>("DailyChallengeRewardView");
+    eng::Types::Register<Pellun::Casual::Quorrel::DailChallengeRewardPropView>("DailChallengeRewardPropView");
 }

@@ -37,6 +37,8 @@ void GameController::Initialize() {
     _powerBallController = std::make_unique<Pellun::Casual::Quorrel::PowerBallController>(*this);
     _piggyBankController = std::make_unique<Pellun::Casual::Market::PiggyBankController>(*this);
     _specialOfferController = std::make_unique<Pellun::Casual::Market::SpecialOfferController>(*this);
+    // Before the data file is read, which hands it its rows.
+    _dailyChallengeController = std::make_unique<Pellun::Casual::DailyChallenge::DailyChallengeController>(*this);
     _gameReloadController = std::make_unique<GameReloadController>();
     _gameStateController = std::make_unique<::GameStateController>();
     _gameLivesController = std::make_unique<Pellun::Casual::GameLives::GameLivesController>(*this);
@@ -67,6 +69,7 @@ void GameController::OnDestroy() {
     _gameLivesController.reset();
     _gameStateController.reset();
     _gameReloadController.reset();
+    _dailyChallengeController.reset();
     _piggyBankController.reset();
     _miniTrayStoreController.reset();
     _specialOfferController.reset();
@@ -132,6 +135,12 @@ void GameController::ForceLaunchLevel() {
     EventManager::DoFireGetGameToAssignEvent(0);
     EventManager::DoFireHideViewEvent();
     LoadGame(LevelType::Normal);
+}
+
+void GameController::StartDailyChallenge(std::shared_ptr<ILevelData> levelData) {
+    _levelData = std::move(levelData);
+    EventManager::DoFireHideViewEvent();
+    LoadGame(LevelType::DailyChallenge);
 }
 
 void GameController::LoadSimpleLevel() {
@@ -229,6 +238,7 @@ void GameController::CompleteGame() {
     const float delay = Configurations::Configs::ViewConfigs->LevelEndScreenDelay;
     auto self = eng::Handle<GameController>(this);
     if (_levelType == LevelType::DailyChallenge) {
+        _dailyChallengeController->ChallengeCompleted();
         eng::tween::DelayedCall(
             delay * 1.2f,
             [self] {
@@ -261,6 +271,7 @@ void GameController::ShowLevelCompleteScreen() {
 
 void GameController::ShowDailyChallengeCompleteScreen() {
     EventManager::DoFireHideAllViewsEvent();
+    EventManager::DoFireShowViewEvent(UIViewDataModel(Views::DailyChallengeComplete));
     if (WorldController) WorldController->ShowWorld();
     UnloadGame();
     _levelType = LevelType::Normal;
@@ -278,6 +289,8 @@ void GameController::FailGame() {
     if (_levelType == LevelType::Normal) {
         _miniTrayStoreController->ResetMiniTrayPurchase();
         _powerBallController->ResetPowerBall();
+    } else if (_levelType == LevelType::DailyChallenge) {
+        _dailyChallengeController->ChallengeFailed();
     }
 }
 

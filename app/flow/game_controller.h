@@ -22,6 +22,8 @@
 #include "level_features/mini_tray/mini_tray_store_controller.h"
 #include "match/power_ball/power_ball_controller.h"
 #include "meta/chests/chest_controller.h"
+#include "meta/daily_challenge/daily_challenge_controller.h"
+#include "meta/daily_challenge/i_daily_challenge.h"
 #include "meta/live_ops/mini_live_ops_controller.h"
 #include "meta/lives/game_lives_controller.h"
 #include "meta/prompts/game_pause_for_offer.h"
@@ -30,7 +32,7 @@
 
 namespace PellunKit::Game {
 
-class GameController : public eng::Component {
+class GameController : public eng::Component, public IDailyChallenge {
   public:
     // Handed over by the reference injector.
     eng::Handle<Gameplay::GamePlayController> GamePlayController;
@@ -54,6 +56,8 @@ class GameController : public eng::Component {
     void UnloadGame();
     // The first decision of a run: a level at once, or the home screen.
     void GameLoadingComplete();
+    // Plays a daily puzzle's record as a daily-challenge level.
+    void StartDailyChallenge(std::shared_ptr<ILevelData> levelData) override;
 
     LevelType CurrentLevelType() const { return _levelType; }
     ILevelData* CurrentLevelData() const { return _levelData.get(); }
@@ -96,6 +100,7 @@ class GameController : public eng::Component {
     std::unique_ptr<Pellun::Casual::Quorrel::PowerBallController> _powerBallController;
     std::unique_ptr<Pellun::Casual::Market::SpecialOfferController> _specialOfferController;
     std::unique_ptr<Pellun::Casual::Market::PiggyBankController> _piggyBankController;
+    std::unique_ptr<Pellun::Casual::DailyChallenge::DailyChallengeController> _dailyChallengeController;
     std::unique_ptr<GameReloadController> _gameReloadController;
     std::unique_ptr<::GameStateController> _gameStateController;
     std::unique_ptr<::LevelController> _levelController;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/random.h"
 #include "engine/scene/object.h"
 #include "kit/game/interfaces.h"
 #include "kit/game/level_records.h"
@@ -72,6 +73,8 @@ struct DailyChallengeRewardData {
     DailyChallengeRewardData() = default;
     // A coin range and a prop theme.
     DailyChallengeRewardData(ValueRange coins, ::PropType propType) : Coins(coins), PropType(propType) {}
+    // A random amount in the range, both ends included, truncated to whole coins.
+    int GetCoins() const { return static_cast<int>(eng::Random::Range(Coins.MinValue, Coins.MaxValue)); }
 };
 
 // A selected day of the calendar and its 1-based week row.

@@ -2,36 +2,14 @@
 
 #include <stdexcept>
 
-#include "engine/assets/assets.h"
 #include "engine/tweens/tweens.h"
 #include "kit/config/text_constants.h"
 #include "kit/events/event_manager.h"
 #include "kit/feedback/sounds_controller.h"
 #include "match/packs/props_pack.h"
+#include "match/props/prop_look.h"
 
 namespace Pellun::Casual::Quorrel {
-
-namespace {
-// The model and material that a prop template's renderer draws with.
-struct PropLook {
-    std::shared_ptr<eng::Model> model;
-    std::shared_ptr<eng::Material> material;
-};
-PropLook LookOf(const eng::Template& t) {
-    PropLook look;
-    const eng::Json* components = t.json.Find("components");
-    if (!components || !components->IsArray()) return look;
-    for (const eng::Json& c : components->AsArray()) {
-        if (c.String("type", "") != "MeshRenderer") continue;
-        const std::string model = c.String("model", "");
-        const std::string material = c.String("material", "");
-        if (!model.empty()) look.model = eng::Assets::Load<eng::Model>(model);
-        if (!material.empty()) look.material = eng::Assets::Load<eng::Material>(material);
-        break;
-    }
-    return look;
-}
-}  // namespace
 
 void PropsPackUnlockView::Initialize() {
     BaseUIViewController::Initialize();
@@ -81,7 +59,7 @@ void PropsPackUnlockView::FillCells() {
         eng::Handle<UnlockedPropView> cell = cells[i];
         prop.LoadAsset([self, cell, generation](std::shared_ptr<eng::Template> t) {
             if (!self || self->_generation != generation || !cell || !t) return;
-            PropLook look = LookOf(*t);
+            PropLook look = PropLook::Of(*t);
             cell->SetProp(look.model, look.material);
         });
     }

@@ -29,6 +29,7 @@ float MainMenuView::ProgressFill(int levelIndex, float minFill) {
 void MainMenuView::Initialize() {
     BaseUIViewController::Initialize();
     if (_viewRefs && _viewRefs->LivesRewardView) _viewRefs->LivesRewardView->Initialize();
+    if (_viewRefs && _viewRefs->DailyChallengeMenuView) _viewRefs->DailyChallengeMenuView->Initialize();
 }
 
 void MainMenuView::InitializeTexts() {
@@ -86,6 +87,7 @@ void MainMenuView::Show(std::any model) {
     if (liveOps && refs.MiniLiveOpsView) refs.MiniLiveOpsView->Show({});
     PlaceOffersButtons(liveOps);
     if (refs.HardTagObj) refs.HardTagObj->SetActive(EventManager::DoFireGetIsHardLevelEvent());
+    if (refs.DailyChallengeMenuView) refs.DailyChallengeMenuView->Show(false);
     _lateRefresh.Kill();
     auto self = eng::Handle<MainMenuView>(this);
     _lateRefresh = eng::tween::DelayedCall(
@@ -106,6 +108,7 @@ void MainMenuView::Hide() {
     if (_viewRefs && _viewRefs->CashView) _viewRefs->CashView->Hide();
     if (_viewRefs && _viewRefs->SpecialOfferButtonView) _viewRefs->SpecialOfferButtonView->Hide();
     if (_viewRefs && _viewRefs->MiniLiveOpsView) _viewRefs->MiniLiveOpsView->Hide();
+    if (_viewRefs && _viewRefs->DailyChallengeMenuView) _viewRefs->DailyChallengeMenuView->Hide();
 }
 
 void MainMenuView::SetPlayButtonStatus(bool status) {

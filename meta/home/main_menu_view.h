@@ -2,8 +2,9 @@
 // The main panel of the home screen: the play button, which starts the next level (or resumes the one left in
 // progress), with the level number and the progress towards the next hundred, the hard-level tag, the coin
 // counter, the settings button, the special offer button, the piggy bank's button, the two chests and the lives
-// widget with its lives-gained animation, and the bar of the collection event that runs. While the home screen is shown
-// it is the home screen's coin counter for gains given there, and it punches the play button on request.
+// widget with its lives-gained animation, the daily puzzle's teaser and the bar of the collection event that runs.
+// While the home screen is shown it is the home screen's coin counter for gains given there, and it punches the
+// play button on request.
 #include "economy/cash/cash_view.h"
 #include "economy/offers/special_offer_button_view.h"
 #include "engine/fx/animator.h"
@@ -16,6 +17,7 @@
 #include "kit/ui/base_ui_view_controller.h"
 #include "kit/ui/button_style.h"
 #include "meta/chests/chest_view.h"
+#include "meta/daily_challenge/daily_challenge_menu_view.h"
 #include "meta/live_ops/mini_live_ops_view.h"
 #include "meta/lives/lives_reward_view.h"
 
@@ -43,10 +45,11 @@ class MainMenuViewRefs : public PellunKit::UIView::BaseUIViewRefs {
     eng::Handle<eng::Text> BankCoinsText;
     eng::Handle<::MiniLiveOpsView> MiniLiveOpsView;  // the event bar, shown while an event runs
     eng::Handle<eng::Node> OffersButtonsContainer;   // holds the offer button; it moves down below the event bar
+    eng::Handle<Pellun::Casual::DailyChallenge::DailyChallengeMenuView> DailyChallengeMenuView;  // the teaser
     ENG_FIELDS(TapToStartText, LevelText, SplashParticles, StartButtonStyle, HardTagObj, CashView, Progress,
                SettingsButton, StartButton, StartButtonAnimator, AddCoinButton, LivesRewardView, SpecialOfferButtonView,
                StarChest, LevelChest, BankButton, PiggyBankButtonAnimator, BankCoinsObj, BankCoinsText, MiniLiveOpsView,
-               OffersButtonsContainer)
+               OffersButtonsContainer, DailyChallengeMenuView)
 };
 
 class MainMenuView : public PellunKit::UIView::BaseUIViewController<MainMenuViewRefs> {

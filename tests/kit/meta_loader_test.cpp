@@ -8,6 +8,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/prefs/prefs.h"
+#include "kit/config/configs.h"
 #include "kit/data/meta_level_records.h"
 #include "kit/data/meta_loader.h"
 #include "kit/data/meta_loader_state.h"
@@ -362,7 +363,7 @@ TEST_F(MetaLoaderTest, TheShippedFilesDeliverEverySection) {
         EXPECT_GE(r.levels.size(), 12u);
         EXPECT_GE(r.gameLevels.size(), 12u);
         EXPECT_FALSE(r.vipIntervals.empty());
-        EXPECT_GE(r.challenges.size(), 28u);  // a month of challenges
+        EXPECT_GE(r.challenges.size(), 31u);  // a longest month of challenges, each day its own row
         EXPECT_FALSE(r.rewards.empty());
         EXPECT_FALSE(r.chests.empty());
         EXPECT_FALSE(r.specialEvents.empty());
@@ -379,6 +380,38 @@ TEST_F(MetaLoaderTest, TheShippedFilesDeliverEverySection) {
         }
         EventManager::ClearAllListeners();
     }
+}
+
+// A daily level deals its kinds from the whole pool the player has when the puzzle unlocks, so no row may ask for
+// more kinds than the first pack holds, nor for a theme without props of its own.
+TEST_F(MetaLoaderTest, TheShippedDailyRowsCanBeDealtFromThePoolAtTheUnlock) {
+    const auto content = std::filesystem::canonical("/proc/self/exe").parent_path() / "content";
+    eng::Assets::SetRoot(content.string());
+    std::string error;
+    ASSERT_TRUE(PellunKit::Configurations::Configs::Load(error)) << error;
+    const auto& zandrill = PellunKit::Configurations::Configs::Zandrill();
+    ASSERT_FALSE(zandrill.PropsPacksData.empty());
+    const int pool = static_cast<int>(zandrill.PropsPacksData[0].PropsPrefabs.size());
+    _config.propsPacksLevelsToUnlock.assign(6, 0);
+    for (const char* version : {"AppleReviewMetaData", "metaData"}) {
+        SCOPED_TRACE(version);
+        eng::Prefs::Delete(DataLoaderState::kFilePathPrefKey);
+        _config.metaFileVersions = {version};
+        _config.metaFileVersion = 0;
+        Recorder r;
+        ASSERT_NO_THROW(MetaLoader::LoadData());
+        for (const auto& row : r.challenges) {
+            const auto& level = dynamic_cast<const ZandrillLevelData&>(*row.Data);
+            EXPECT_GE(level.ObjectsCount(), 3) << row.Data->LevelId();
+            EXPECT_LE(level.ObjectsCount(), pool) << row.Data->LevelId();
+            if (level.PropType() == PropType::Simple) continue;
+            const size_t pack = static_cast<size_t>(level.PropType()) - 1;
+            ASSERT_LT(pack, zandrill.SpecialPropsPacksData.size());
+            EXPECT_FALSE(zandrill.SpecialPropsPacksData[pack].SpecialProps.empty()) << row.Data->LevelId();
+        }
+        EventManager::ClearAllListeners();
+    }
+    PellunKit::Configurations::Configs::Clear();
 }
 
 }  // namespace

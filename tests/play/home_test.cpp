@@ -150,19 +150,18 @@ TEST_F(HomePlay, PlayWithNoLivesOffersLivesUnlessLivesAreUnlimitedOrSwitchedOff)
     }
 }
 
-TEST_F(HomePlay, TheBarAndSwipesMoveBetweenPanelsAndLockedPanelsStayClosed) {
+TEST_F(HomePlay, TheBarAndSwipesMoveBetweenPanels) {
     LaunchHome(2, 5);
     GameMenuView* home = Home();
     ASSERT_NE(home, nullptr);
-    // The daily puzzle is not in the game yet: its button carries a padlock and leads nowhere.
-    EXPECT_TRUE(home->IsPanelOpen(0));
-    EXPECT_FALSE(home->IsPanelOpen(3));
-    Tap("BarDaily");
-    EXPECT_EQ(home->CurrentSelected(), GameMenuView::kMainPanel);
-    EXPECT_TRUE(Shows("Coming soon!"));
-    EXPECT_TRUE(OnScreen(d, "StartButton"));
-    d.Wait(2);  // the notice has gone
-    EXPECT_FALSE(Shows("Coming soon!"));
+    // Every panel is in the game; the daily puzzle's page shows its locked card before its level.
+    for (int panel = 0; panel < 5; ++panel) EXPECT_TRUE(home->IsPanelOpen(panel)) << panel;
+    Tap("BarDaily", 1.2);
+    EXPECT_EQ(home->CurrentSelected(), 3);
+    EXPECT_TRUE(OnScreen(d, "DailyChallenge"));
+    EXPECT_TRUE(Shows("UNLOCKS AT LEVEL 8"));
+    EXPECT_FALSE(OnScreen(d, "StartButton"));
+    Tap("BarHome", 1.2);
     // The shop's button and the coin counter's plus both lead to the shop panel.
     Tap("BarShop", 1.2);
     EXPECT_EQ(home->CurrentSelected(), 0);
@@ -181,7 +180,10 @@ TEST_F(HomePlay, TheBarAndSwipesMoveBetweenPanelsAndLockedPanelsStayClosed) {
     EXPECT_TRUE(OnScreen(d, "Team"));
     EXPECT_FALSE(OnScreen(d, "StartButton"));
 
-    // A quick swipe to the right turns back one page at a time, past the locked daily puzzle.
+    // A quick swipe to the right turns back one page at a time.
+    d.Drag({120, 500}, {420, 500}, 0.15);
+    d.Wait(1.2);
+    EXPECT_EQ(home->CurrentSelected(), 3);
     d.Drag({120, 500}, {420, 500}, 0.15);
     d.Wait(1.2);
     EXPECT_EQ(home->CurrentSelected(), GameMenuView::kMainPanel);
@@ -214,7 +216,7 @@ TEST_F(HomePlay, TheBarAndSwipesMoveBetweenPanelsAndLockedPanelsStayClosed) {
     EventManager::DoFireOpenTutorialChestEvent();
     d.Drag({420, 500}, {120, 500}, 0.15);
     d.Wait(1.2);
-    EXPECT_EQ(home->CurrentSelected(), 4);
+    EXPECT_EQ(home->CurrentSelected(), 3);
 
     // The home screen opens on the main panel again after a level, whichever panel was left.
     Tap("BarLeaderboard", 1.2);

@@ -269,8 +269,8 @@ TEST_F(PreLevelBoosters, ALossOffersTheScreenAgainAtTheRetry) {
     EXPECT_EQ(Count(LevelBoostType::Magnet), 1);
 }
 
-// The popup keeps no empty band: whichever of the streak and the power ball has nothing to show, play follows the
-// last band shown at the same distance, the popup shrinks around it and stays centred.
+// The popup keeps no empty band: when the power ball has nothing to show, play follows the last band shown at the
+// same distance, the popup shrinks around it and stays centred; a daily level's puzzle takes the streak's band.
 TEST_F(PreLevelBoosters, APanelLeftOutClosesUpAndThePopupShrinksAroundTheRest) {
     const std::string c = "LevelBoosters/Container/";
     struct Shape {
@@ -301,7 +301,7 @@ TEST_F(PreLevelBoosters, APanelLeftOutClosesUpAndThePopupShrinksAroundTheRest) {
     EXPECT_NEAR(noPowerBall.middle, full.middle, 0.01f);
     EXPECT_LT(noPowerBall.height, full.height);
 
-    // Without the streak (a daily level shows none), the power ball moves up under the toggles.
+    // A daily level shows its puzzle in the streak's place, so the popup keeps its shape.
     OpenAt(kLevel);
     ASSERT_FALSE(HasFatalFailure());
     Daily daily;
@@ -311,13 +311,12 @@ TEST_F(PreLevelBoosters, APanelLeftOutClosesUpAndThePopupShrinksAroundTheRest) {
     EventManager::DoFireShowViewEvent(UIViewDataModel(PellunKit::UIView::Views::LevelBoosters));
     d.Wait(1);
     ASSERT_FALSE(Driver::FindActive(c + "Streak"));
+    ASSERT_TRUE(Driver::FindActive(c + "DailyChallenge/Teaser"));
     ASSERT_TRUE(Driver::FindActive(c + "PowerBallAnchor/PowerBallView"));
-    const Shape noStreak = measure("PowerBallAnchor");
-    EXPECT_NEAR(EdgesOf(c + "Boosters").bottom - EdgesOf(c + "PowerBallAnchor").top, toggleGap, 0.01f);
-    EXPECT_NEAR(noStreak.gapAbovePlay, full.gapAbovePlay, 0.01f);
-    EXPECT_NEAR(noStreak.marginBelowPlay, full.marginBelowPlay, 0.01f);
-    EXPECT_NEAR(noStreak.middle, full.middle, 0.01f);
-    EXPECT_LT(noStreak.height, full.height);
+    const Shape withDaily = measure("PowerBallAnchor");
+    EXPECT_NEAR(EdgesOf(c + "Boosters").bottom - EdgesOf(c + "DailyChallenge").top, toggleGap, 0.01f);
+    EXPECT_NEAR(withDaily.gapAbovePlay, full.gapAbovePlay, 0.01f);
+    EXPECT_NEAR(withDaily.height, full.height, 0.01f);
     EventManager::OnIsChallengeLevel -= PellunKit::Events::Bind(&daily, &Daily::IsChallenge);
 }
 

@@ -30,6 +30,7 @@
 #include "platform/store/local_store.h"
 #include "tools/drive/gallery_boosters.h"
 #include "tools/drive/gallery_chests.h"
+#include "tools/drive/gallery_daily.h"
 #include "tools/drive/gallery_info.h"
 #include "tools/drive/gallery_level_end.h"
 #include "tools/drive/gallery_live_ops.h"
@@ -375,6 +376,7 @@ int HomePanelIndex(Views id) {
     if (id == Views::Market) return 0;
     if (id == Views::Leaderboard) return 1;
     if (id == Views::MainMenu) return 2;
+    if (id == Views::DailyChallenge) return 3;
     if (id == Views::Team) return 4;
     return -1;
 }
@@ -544,6 +546,7 @@ eng::Json RunGallery(Driver& driver, const std::string& folder, std::ostream& ou
     failures += ShootBoostTutorials(driver, folder, out, states);
     failures += ShootChests(driver, folder, out, states);
     failures += ShootLiveOps(driver, folder, out, states);
+    failures += ShootDailyChallenge(driver, folder, out, states);
     eng::Json summary = eng::Json::MakeObject();
     summary.Set("command", "gallery");
     summary.Set("screens", shots);

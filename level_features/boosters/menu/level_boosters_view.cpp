@@ -95,7 +95,9 @@ void LevelBoostersView::Show(std::any model) {
     _isChallengeLevel = EventManager::DoFireIsChallengeLevelEvent();
     ShowLevelInfo();
     ShowStreak();
-    if (_viewRefs->DailyChallengeObject) _viewRefs->DailyChallengeObject->SetActive(false);
+    // A daily level shows the puzzle being played in the streak's place.
+    if (_viewRefs->DailyChallengeObject) _viewRefs->DailyChallengeObject->SetActive(_isChallengeLevel);
+    if (_isChallengeLevel && _viewRefs->DailyChallengeMenuView) _viewRefs->DailyChallengeMenuView->Show(true);
     ShowPlayButton();
     if (auto* powerBall = _viewRefs->PowerBallView.Get()) powerBall->Show();
     FitToShownBands();
@@ -228,6 +230,7 @@ void LevelBoostersView::Hide() {
     BaseUIViewController::Hide();
     if (_viewRefs) {
         if (auto* powerBall = _viewRefs->PowerBallView.Get()) powerBall->Hide();
+        if (_isChallengeLevel && _viewRefs->DailyChallengeMenuView) _viewRefs->DailyChallengeMenuView->Hide();
     }
     ++_showId;
     _playTween.Kill();

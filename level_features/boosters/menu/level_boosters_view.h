@@ -17,6 +17,7 @@
 #include "kit/ui/view_animation_controller.h"
 #include "level_features/boosters/menu/base_menu_level_boost_view.h"
 #include "level_features/power_ups/power_ball_view.h"
+#include "meta/daily_challenge/daily_challenge_menu_view.h"
 
 class LevelBoostersViewRefs : public PellunKit::UIView::BaseUIViewRefs {
   public:
@@ -43,10 +44,11 @@ class LevelBoostersViewRefs : public PellunKit::UIView::BaseUIViewRefs {
     eng::Handle<Pellun::Casual::Quorrel::PowerBallView> PowerBallView;
     eng::Handle<eng::Node> DailyChallengeObject;
     eng::Handle<eng::Button> HomeButton;
+    eng::Handle<Pellun::Casual::DailyChallenge::DailyChallengeMenuView> DailyChallengeMenuView;
     ENG_FIELDS(OverlayImage, Container, boostViews, Level, NormalLevelText, Info, HardLevelTag, NormalLevelTag,
                ButtonHardTag, StreakObject, StreakUnlockObj, StreakLockObj, StreakInfoButton, StreakUnlockLevelText,
                StreakText, StreakFill, StreakBall, WinSprites, OkButton, PlayButtonText, PowerBallView,
-               DailyChallengeObject, HomeButton)
+               DailyChallengeObject, HomeButton, DailyChallengeMenuView)
 };
 
 class LevelBoostersView : public PellunKit::UIView::BaseUIViewController<LevelBoostersViewRefs> {
