@@ -19,28 +19,49 @@ class LevelCompleteNotices : public ::testing::Test {
     void TearDown() override { EXPECT_EQ(d.Errors(), 0); }
     Driver d{{}};
 
-    // Wins the level under way and waits until the screen's buttons stand.
+    // Wins the level under way, declines a premium toy's offer where one is due, and waits until the screen's
+    // buttons stand.
     void WinToButtons() {
         play_test::WinAndClaimStars(d);
         ASSERT_FALSE(HasFatalFailure());
-        for (double end = d.Seconds() + 8; d.Seconds() < end && !Driver::FindActive("LevelComplete/HomeButton");)
-            d.Wait(0.2);
-        d.Wait(1.5);
+        constexpr const char* kNoThanks = "PremiumPropRvOffer/Container/RvGroup/NoThanksButton";
+        if (play_test::WaitForScreen(d, "PremiumPropRvOffer", 1)) {
+            ASSERT_TRUE(play_test::Tap(d, kNoThanks, 0.5));
+        }
+        ASSERT_TRUE(play_test::WaitForContinueButton(d));
     }
 };
 
-TEST_F(LevelCompleteNotices, TheLevelBeforeTheDailyPuzzleSendsThePlayerHome) {
-    // The win makes the counter one short of the daily puzzle's level: the next level opens it.
+TEST_F(LevelCompleteNotices, WhatWaitsAtHomeIsNamedAndTheWayOnIsHome) {
     std::string error;
     ASSERT_TRUE(d.Launch(error)) << error;
-    const int unlock = Configs::GameConfigs->DailyChallengeUnlockLevel;
+    const int daily = Configs::GameConfigs->DailyChallengeUnlockLevel;
+    const int events = Configs::GameConfigs->LiveOpsUnlockLevel;
     d.Close();
-    play_test::StartAtLevel(d, unlock - 2);
-    ASSERT_FALSE(HasFatalFailure());
-    WinToButtons();
-    ASSERT_FALSE(HasFatalFailure());
-    EXPECT_TRUE(play_test::Shows(TextConstants::DailyChallengeUnlocked));
-    EXPECT_FALSE(Driver::FindActive("LevelComplete/NextButton")) << "the way on is home";
+    struct Case {
+        const char* what;
+        int level;  // the level played, 0-based: the win makes the counter one more
+        play_test::SavedValues extra;
+        const std::string& notice;
+    };
+    const Case cases[] = {
+        {"the next level opens the daily puzzle", daily - 2, {}, TextConstants::DailyChallengeUnlocked},
+        {"the next level opens the events", events - 2, {}, TextConstants::MiniLiveOpsUnlocked},
+        // The week's event runs every day; its first step is far more than complete.
+        {"an event's step is complete",
+         events + 5,
+         {{"MiniLiveOpsProgress", "999"}},
+         TextConstants::MiniLiveOpsRewardReady},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        play_test::StartAtLevel(d, c.level, c.extra);
+        ASSERT_FALSE(HasFatalFailure());
+        WinToButtons();
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_TRUE(play_test::Shows(c.notice)) << ::testing::PrintToString(Driver::Texts());
+        EXPECT_FALSE(Driver::FindActive("LevelComplete/NextButton")) << "the way on is home";
+    }
 }
 
 TEST_F(LevelCompleteNotices, APlainWinKeepsTheContinueButton) {
