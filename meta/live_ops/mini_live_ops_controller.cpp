@@ -181,8 +181,12 @@ eng::Routine MiniLiveOpsController::LiveOpsTimer() {
     const eng::DateTime end = GetEventEndTime();
     double left = MiniLiveOpsSchedule::SecondsBetween(eng::Clock::Now(), end);
     if (left <= 0) {
-        // A complete step keeps its event until the reward is claimed.
-        if (!IsMiniLiveOpsEventComplete()) StartNextEvent();
+        // A complete step keeps its event until the reward is claimed; its bar says the time is over rather than
+        // show an empty ticker.
+        if (IsMiniLiveOpsEventComplete())
+            ShowTicker(kOverText);
+        else
+            StartNextEvent();
         co_return;
     }
     while (left > 0) {

@@ -402,6 +402,7 @@ TEST_F(LiveOpsPlay, AnEventLongOverGivesWayAtTheNextVisitUnlessItsRewardWaits) {
     Launch(Local(2027, 3, 10, 10), {{"LastPeriodicTimePrefTime", "2027-03-03T10:00:00"}, {"MiniLiveOpsProgress", "9"}});
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(Theme(), MiniLiveOpsEvent::Candy);
+    EXPECT_EQ(TextOf(kBarTime), MiniLiveOpsController::kOverText) << "its bar says its time is over";
     ASSERT_TRUE(play_test::IsOpen("MiniLiveOpsRewardView"));
     ASSERT_TRUE(play_test::Tap(*d, kClaim));
     d->Wait(kClaimSettles);
