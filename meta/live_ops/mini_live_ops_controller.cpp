@@ -91,6 +91,28 @@ void MiniLiveOpsController::Initialize() {
     if (!_currentEvent) return;
     const int steps = static_cast<int>(_currentEvent->MiniLiveOpsSubEventModel.size());
     if (_currentSubMiniLiveOpsId < 0 || _currentSubMiniLiveOpsId >= steps) ResetProgress();
+    TakeOverForDatedEvent();
+}
+
+void MiniLiveOpsController::TakeOverForDatedEvent() {
+    // A dated event that began after the last event started, while the game was closed: what is saved belongs to
+    // the event it cut short, which hands over to it as its countdown would have done at the dated event's start.
+    if (MiniLiveOpsSchedule::IsWeekly(*_currentEvent)) return;
+    const std::optional<eng::DateTime> begins =
+        MiniLiveOpsSchedule::GetSpecialEventStartDateTime(*_currentEvent, eng::Clock::Now());
+    if (!begins || !(_lastPeriodicTime < *begins)) return;
+    // A reward still waiting keeps what was collected, to be claimed at the next visit.
+    if (IsMiniLiveOpsEventComplete()) return;
+    // The weekly turn moves on only when a weekly event was the one cut short.
+    if (MiniLiveOpsSchedule::ActiveSpecialIndex(_miniLiveOpsSpecialData, _lastPeriodicTime) < 0 &&
+        !_miniLiveOpsData.empty()) {
+        _currentMiniLiveOpsId = Wrapped(_currentMiniLiveOpsId + 1, _miniLiveOpsData.size());
+        _liveOpsEventIdState.SetState(_currentMiniLiveOpsId);
+    }
+    ResetProgress();
+    _isMiniLiveOpsEventShown.SetState(false);
+    _lastPeriodicTime = eng::Clock::Now();
+    _lastPeriodicTimeState.SetState(_lastPeriodicTime);
 }
 
 void MiniLiveOpsController::InitializeLiveOpsEvent() {
@@ -159,8 +181,12 @@ eng::Routine MiniLiveOpsController::LiveOpsTimer() {
     const eng::DateTime end = GetEventEndTime();
     double left = MiniLiveOpsSchedule::SecondsBetween(eng::Clock::Now(), end);
     if (left <= 0) {
-        // A complete step keeps its event until the reward is claimed.
-        if (!IsMiniLiveOpsEventComplete()) StartNextEvent();
+        // A complete step keeps its event until the reward is claimed; its bar says the time is over rather than
+        // show an empty ticker.
+        if (IsMiniLiveOpsEventComplete())
+            ShowTicker(kOverText);
+        else
+            StartNextEvent();
         co_return;
     }
     while (left > 0) {

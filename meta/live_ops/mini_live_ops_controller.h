@@ -77,6 +77,8 @@ class MiniLiveOpsController {
 
     // The schedule.
     void InitializeLiveOpsEvent();
+    // At start-up: a dated event that began while the game was closed starts afresh.
+    void TakeOverForDatedEvent();
     std::optional<MiniLiveOpsEventModel> GetCurrentEvent();
     bool IsLiveOpsUnlocked();
     bool IsLiveOpsAvailable();

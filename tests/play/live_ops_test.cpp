@@ -402,6 +402,7 @@ TEST_F(LiveOpsPlay, AnEventLongOverGivesWayAtTheNextVisitUnlessItsRewardWaits) {
     Launch(Local(2027, 3, 10, 10), {{"LastPeriodicTimePrefTime", "2027-03-03T10:00:00"}, {"MiniLiveOpsProgress", "9"}});
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(Theme(), MiniLiveOpsEvent::Candy);
+    EXPECT_EQ(TextOf(kBarTime), MiniLiveOpsController::kOverText) << "its bar says its time is over";
     ASSERT_TRUE(play_test::IsOpen("MiniLiveOpsRewardView"));
     ASSERT_TRUE(play_test::Tap(*d, kClaim));
     d->Wait(kClaimSettles);
@@ -428,6 +429,31 @@ TEST_F(LiveOpsPlay, ADatedEventTakesTheWeeklyOnesPlaceForItsDays) {
     d->Wait(8);
     EXPECT_EQ(Theme(), MiniLiveOpsEvent::Crown) << "the weekly turn after the one Christmas cut short";
     EXPECT_EQ(LiveOps()->GetEventEndTime(), Local(2028, 1, 2));
+}
+
+TEST_F(LiveOpsPlay, ADatedEventThatBeganWhileTheGameWasClosedStartsAfreshUnlessARewardWaits) {
+    test::ScopedZone zone(kUtc);
+    // The week's event began on Sunday with three collected and was introduced; Christmas began on the 23rd.
+    const play_test::SavedValues weekly{{"LastPeriodicTimePrefTime", "2027-12-19T10:00:00"},
+                                        {"MiniLiveOpsProgress", "3"},
+                                        {"MiniLiveOpsSubEventId", "0"},
+                                        {"MiniLiveOpsInfoShown", "1"}};
+    Launch(Local(2027, 12, 24, 10), weekly);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(Theme(), MiniLiveOpsEvent::Christmas);
+    EXPECT_EQ(TextOf(kBarCount), "0 / 6") << "the week's collection ends with the week's event";
+    EXPECT_EQ(Driver::SavedValue("LiveOpsEventId"), "1") << "the week Christmas cut short has had its turn";
+    EXPECT_EQ(LiveOps()->GetEventEndTime(), Local(2027, 12, 27));
+    EXPECT_EQ(Driver::OpenScreens(), (std::vector<std::string>{"GameMenu", "MiniLiveOpsInfo"})) << "introduced";
+    EXPECT_EQ(d->Errors(), 0);
+
+    // A complete step of the week's event keeps what was collected, and its reward is offered.
+    play_test::SavedValues complete = weekly;
+    complete["MiniLiveOpsProgress"] = "9";
+    Launch(Local(2027, 12, 24, 10), complete);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(Driver::SavedValue("MiniLiveOpsProgress"), "9");
+    EXPECT_TRUE(play_test::IsOpen("MiniLiveOpsRewardView"));
 }
 
 TEST_F(LiveOpsPlay, BelowTheUnlockLevelNoEventShowsOrSpawns) {
