@@ -1,9 +1,11 @@
 // The daily puzzle in the real game, through taps on the virtual clock: today's puzzle from the home screen's
 // teaser and an earlier day's by video, both shown won on the calendar, and the milestone's gift paid once; a normal
-// level and a daily one left in progress side by side across a relaunch; the calendar's play button with no lives
-// to spend; months of four, five and six week rows; and a run that goes on past midnight into a new month.
+// level and a daily one left in progress side by side across a relaunch; a daily level restarted and lost; the
+// calendar's play button with no lives to spend; months of four, five and six week rows; and a run that goes on past
+// midnight into a new month.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -137,6 +139,20 @@ class DailyPlay : public ::testing::Test {
             }
             d.Wait(1);
         }
+    }
+    // Tops the tray up with one toy of each kind not in it yet, until the space-full screen opens.
+    void FillTheTray() {
+        auto* g = Game();
+        ASSERT_NE(g, nullptr);
+        for (int id : g->GetProps()->RemainingPropsIds()) {
+            if (g->Flow()->SlotsFull()) break;
+            std::vector<int> row = g->GetTray()->GetPropsFromTray();
+            if (std::find(row.begin(), row.end(), id) != row.end()) continue;
+            g->GetProps()->PropSelected(g->GetProps()->PropsOf(id).front());
+            d.Wait(0.4);
+        }
+        d.Wait(2);
+        ASSERT_TRUE(IsOpen("SpaceFull"));
     }
     void GoHomeFromLevel() {
         for (double end = d.Seconds() + 5; d.Seconds() < end && !Driver::FindActive("PauseButton");) d.Wait(0.25);
@@ -284,6 +300,37 @@ TEST_F(DailyPlay, TheCalendarsPlayButtonAsksForALifeOnlyWhileLivesAreSpent) {
         EXPECT_EQ(IsOpen("LevelBoosters") || IsOpen("GameplayHud"), c.starts);
         PellunKit::Configurations::Configs::GameConfigs->IsGameLivesActive = true;
     }
+}
+
+TEST_F(DailyPlay, ARestartKeepsTheDayInProgressALossEndsItAndSendsThePlayerHome) {
+    ASSERT_NO_FATAL_FAILURE(LaunchHome({{"ChallengeMonth", "3"}}));
+    ASSERT_NO_FATAL_FAILURE(OpenCalendar());
+    ASSERT_NO_FATAL_FAILURE(PlayPickedDay(false));
+    const int lives = EventManager::DoFireGetCurrentGameLivesEvent();
+    const int kinds = Game()->GetProps()->RemainingProps();
+    d.Wait(1.5);  // the HUD's entrance
+    ASSERT_TRUE(Tap("PauseButton"));
+    ASSERT_TRUE(Tap("RestartButton", 0.2));
+    ASSERT_TRUE(play_test::WaitForLevel(d));
+    EXPECT_TRUE(Game()->IsChallengeLevel());
+    EXPECT_EQ(EventManager::DoFireGetCurrentGameLivesEvent(), lives - 1);
+    EXPECT_EQ(Driver::SavedValue("ChallengeInProgress"), "20");
+
+    // A full tray and the revive declined: a life goes, the day is no longer in progress, and the player is home.
+    ASSERT_NO_FATAL_FAILURE(FillTheTray());
+    d.Wait(PellunKit::Configurations::Configs::ViewConfigs->AdButtonDuration + 0.5);
+    ASSERT_TRUE(Tap("RetryButton", 1));
+    EXPECT_TRUE(IsOpen("GameMenu"));
+    EXPECT_FALSE(IsOpen("GameplayHud"));
+    EXPECT_EQ(EventManager::DoFireGetCurrentGameLivesEvent(), lives - 2);
+    EXPECT_EQ(Driver::SavedValue("ChallengeInProgress"), "0");
+    EXPECT_EQ(Driver::SavedValue("DailyChallengesCompleted"), "");
+    // The same day is picked again and starts afresh.
+    ASSERT_NO_FATAL_FAILURE(OpenCalendar());
+    EXPECT_EQ(Calendar()->SelectedChallengeId(), 20);
+    ASSERT_NO_FATAL_FAILURE(PlayPickedDay(false));
+    EXPECT_TRUE(Game()->GetTray()->IsTrayEmpty());
+    EXPECT_EQ(Game()->GetProps()->RemainingProps(), kinds);
 }
 
 TEST_F(DailyPlay, BeforeItsLevelThePuzzleShowsLockedAndTheHomeScreenHasNoTeaser) {

@@ -101,7 +101,7 @@ int ShootDailyChallenge(Driver& driver, const std::string& folder, std::ostream&
     // After the tenth win of the month: the completion screen, then the milestone's gift opened.
     EventManager::DoFireHideAllViewsEvent();
     EventManager::DoFireShowViewEvent(UIViewDataModel(Views::DailyChallengeComplete));
-    driver.Wait(1.2);
+    driver.Wait(2);  // the last gift box's label has faded in
     if (!ShootAs(driver, folder, "DailyChallengeComplete-wins", out, shots)) ++failures;
     EventManager::DoFireHideAllViewsEvent();
     EventManager::DoFireShowViewEvent(UIViewDataModel(Views::DailyChallengeRewardView));
