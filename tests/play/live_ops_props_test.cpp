@@ -15,6 +15,7 @@
 #include "engine/core/json.h"
 #include "engine/scene/node.h"
 #include "kit/config/configs.h"
+#include "kit/config/text_constants.h"
 #include "kit/events/event_manager.h"
 #include "match/live_ops/mini_live_ops_props_controller.h"
 #include "tests/play/play_fixture.h"
@@ -350,6 +351,48 @@ TEST_F(LiveOpsProps, TheBotPlaysALevelThatDropsOneOnEveryMergeToItsWin) {
     const eng::Json summary = quorrel::drive::RunBot(d, 1, out);
     EXPECT_EQ(summary["won"].AsInt(), 1) << out.str();
     EXPECT_EQ(summary["errors"].AsInt(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// With the game's own event (no stand-in): the tap that completes the week's first step is saved at once, the
+// level-complete screen sends the player home to it, and the reward popup there pays it.
+TEST_F(LiveOpsProps, ATappedCollectableCompletesTheRealEventsStepWhichIsPaidAtHome) {
+    const int level = FirstEventLevel() + 5;
+    ASSERT_NO_FATAL_FAILURE(play_test::LaunchPlayer(d, level, {{"MiniLiveOpsProgress", "0"}}));
+    ASSERT_TRUE(play_test::WaitForLevel(d));
+    const int goal = EventManager::DoFireGetMiniLiveOpsPropsDataEvent().ToCollect;
+    ASSERT_GT(goal, 0);
+    ASSERT_TRUE(Driver::SetSavedValue("MiniLiveOpsProgress", std::to_string(goal - 1)));
+    Configs::GameConfigs->LiveOpsPropSpawnMatches = 1;
+    Configs::GameConfigs->LiveOpsPropSpawnProbability = 1;
+    Configs::GameConfigs->LiveOpsPropLifeTime = 30;
+
+    ASSERT_NO_FATAL_FAILURE(Merge());
+    ASSERT_TRUE(WaitUntilSettled());
+    ASSERT_NO_FATAL_FAILURE(TapOn(Last()));
+    d.Wait(2);
+    EXPECT_EQ(Driver::SavedValue("MiniLiveOpsProgress"), std::to_string(goal));
+    EXPECT_TRUE(EventManager::DoFireIsMiniLiveOpsEventCompleteEvent());
+
+    Configs::GameConfigs->LiveOpsPropSpawnProbability = 0;
+    play_test::WinAndClaimStars(d);
+    ASSERT_FALSE(HasFatalFailure());
+    if (play_test::WaitForScreen(d, "PremiumPropRvOffer", 1)) {
+        ASSERT_TRUE(play_test::Tap(d, "PremiumPropRvOffer/Container/RvGroup/NoThanksButton", 0.5));
+    }
+    ASSERT_TRUE(play_test::WaitForContinueButton(d));
+    EXPECT_TRUE(Shows(TextConstants::MiniLiveOpsRewardReady));
+    ASSERT_TRUE(play_test::Tap(d, "LevelComplete/Final/HomeButton", 1.5));
+    play_test::CloseAnyCard(d);
+    ASSERT_TRUE(play_test::WaitForScreen(d, "MiniLiveOpsRewardView", 5)) << "the reward waits at home";
+    d.Wait(0.5);
+    ASSERT_TRUE(play_test::Tap(d, "MiniLiveOpsRewardView/Container/Buttons/ClaimButton", 3));
+    EXPECT_EQ(Driver::SavedValue("MiniLiveOpsProgress"), "0");
+    EXPECT_EQ(Driver::SavedValue("MiniLiveOpsSubEventId"), "1");
+    EXPECT_FALSE(IsOpen("MiniLiveOpsRewardView"));
 }
 
 }  // namespace
