@@ -7,6 +7,7 @@
 #include "kit/feedback/settings_button.h"
 #include "kit/feedback/settings_view.h"
 #include "kit/feedback/sounds_controller.h"
+#include "kit/performance/performance_optimization.h"
 #include "kit/ui/button_pressed.h"
 #include "kit/ui/button_style.h"
 #include "kit/ui/button_theme_controller.h"
@@ -30,6 +31,7 @@ void RegisterKitTypes() {
     eng::Types::Register<Pellun::Casual::UI::FadeView>("FadeView");
     eng::Types::Register<NestedScrollRect>("NestedScrollRect");
     eng::Types::Register<Floater>("Floater");
+    eng::Types::Register<Korvane::GamePeformance::PerformanceOptimization>("PerformanceOptimization");
     eng::Types::Register<FloaterController>("FloaterController");
     eng::Types::Register<PopupBubble>("PopupBubble");
     eng::Types::Register<ButtonPressed>("ButtonPressed");

@@ -41,6 +41,7 @@ std::function<void()> drawNow;
 std::function<bool(const std::string&)> saveFrame;
 std::vector<std::function<void()>> quitCallbacks;
 std::string gpuName = "unknown";
+std::string gpuVersion;
 int gpuMemory = 0;
 int shaderLevel = 30;
 
@@ -452,10 +453,12 @@ std::string Application::DeviceModel() {
     return std::string("Desktop ") + u.machine;
 }
 std::string Application::GraphicsDeviceName() { return gpuName; }
+std::string Application::GraphicsDeviceVersion() { return gpuVersion; }
 int Application::GraphicsMemoryMB() { return gpuMemory; }
 int Application::GraphicsShaderLevel() { return shaderLevel; }
-void Application::SetGraphicsDevice(std::string name, int memoryMB, int level) {
+void Application::SetGraphicsDevice(std::string name, std::string version, int memoryMB, int level) {
     gpuName = std::move(name);
+    gpuVersion = std::move(version);
     gpuMemory = memoryMB;
     shaderLevel = level;
 }

@@ -85,10 +85,17 @@ class Application {
     static int ProcessorCount();
     static std::string OperatingSystem();
     static std::string DeviceModel();
+    // The graphics device's name and version texts, as its driver gives them ("" until the first frame is drawn).
     static std::string GraphicsDeviceName();
+    static std::string GraphicsDeviceVersion();
+    // Graphics memory in MB; 0 where the driver does not tell.
     static int GraphicsMemoryMB();
+    // The shader model level, such as 35 for OpenGL ES 3.0 and 50 for 3.2.
     static int GraphicsShaderLevel();
-    static void SetGraphicsDevice(std::string name, int memoryMB, int shaderLevel);
+    // Whether drawing runs on a thread of its own (never here: the frame loop draws).
+    static bool GraphicsMultiThreaded() { return false; }
+    // Set by the renderer once it knows the device.
+    static void SetGraphicsDevice(std::string name, std::string version, int memoryMB, int shaderLevel);
 
     // Called when the loop ends for good or the application is torn down.
     static void OnQuit(std::function<void()> callback);

@@ -4,7 +4,9 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "engine/app/application.h"
@@ -61,6 +63,17 @@ void DrawCamera(Device& d, Camera& cam, const std::vector<MeshRenderer*>& world)
     batch.End();
 }
 
+// The shader model level of a GLSL ES version text such as "OpenGL ES GLSL ES 3.20".
+int ShaderLevel(const std::string& glsl) {
+    size_t at = glsl.find_first_of("0123456789");
+    if (at == std::string::npos) return 0;
+    int major = 0, minor = 0;
+    if (std::sscanf(glsl.c_str() + at, "%d.%d", &major, &minor) < 1) return 0;
+    if (major > 3 || (major == 3 && minor >= 20)) return 50;
+    if (major == 3 && minor >= 10) return 45;
+    return major == 3 ? 35 : 25;
+}
+
 }  // namespace
 
 void Render::Install() {
@@ -101,10 +114,13 @@ void Render::DrawFrame() {
     static bool named = false;
     if (!named) {
         named = true;
-        const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-        const char* version = reinterpret_cast<const char*>(glGetString(GL_SHADING_LANGUAGE_VERSION));
-        int level = version && std::strstr(version, "3.") ? 30 : 20;
-        Application::SetGraphicsDevice(renderer ? renderer : "unknown", 0, level);
+        auto text = [](GLenum name) {
+            const char* s = reinterpret_cast<const char*>(glGetString(name));
+            return std::string(s ? s : "");
+        };
+        std::string renderer = text(GL_RENDERER);
+        Application::SetGraphicsDevice(renderer.empty() ? "unknown" : renderer, text(GL_VERSION), 0,
+                                       ShaderLevel(text(GL_SHADING_LANGUAGE_VERSION)));
     }
 
     glBindFramebuffer(GL_FRAMEBUFFER, d->drawFbo);

@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "engine/assets/assets.h"
+#include "engine/core/guard.h"
 #include "engine/core/log.h"
 #include "engine/scene/runner.h"
 #include "engine/scene/template.h"
@@ -25,6 +26,8 @@ struct PendingOp {
     bool immediate;
 };
 std::deque<PendingOp> pendingOps;
+std::vector<std::pair<int, std::function<void(Scene&, LoadSceneMode)>>> loadedListeners;
+int nextListenerId = 0;
 
 int IndexOf(std::string_view name) {
     for (size_t i = 0; i < buildList.size(); ++i)
@@ -172,6 +175,18 @@ void SceneManager::Activate(const std::string& name, int buildIndex, LoadSceneMo
     Scene* scene = loaded.back().get();
     if (mode == LoadSceneMode::Single || !active) active = scene;
     BuildScene(description->json, file, *scene);
+    // A listener may add or remove listeners while being called.
+    auto listeners = loadedListeners;
+    for (auto& entry : listeners) Guarded("scene loaded", [&] { entry.second(*scene, mode); });
+}
+
+int SceneManager::AddSceneLoadedListener(std::function<void(Scene&, LoadSceneMode)> listener) {
+    loadedListeners.emplace_back(++nextListenerId, std::move(listener));
+    return nextListenerId;
+}
+
+void SceneManager::RemoveSceneLoadedListener(int id) {
+    std::erase_if(loadedListeners, [id](const auto& e) { return e.first == id; });
 }
 
 void SceneManager::Step() {

@@ -98,6 +98,10 @@ class SceneManager {
         return nullptr;
     }
 
+    // Calls `listener` after every scene load has built its nodes; the returned id removes it again.
+    static int AddSceneLoadedListener(std::function<void(Scene&, LoadSceneMode)> listener);
+    static void RemoveSceneLoadedListener(int id);
+
     // Called by the frame loop: advances pending loads and unloads.
     static void Step();
     // Destroys every scene, for a full teardown of the application.
