@@ -74,6 +74,21 @@ int ShaderLevel(const std::string& glsl) {
     return major == 3 ? 35 : 25;
 }
 
+// Tells the application what the graphics device is, once a GL context is there (drawn or not: the driver
+// draws only the frames it looks at, and the device is scored early).
+void NameDevice() {
+    static bool named = false;
+    if (named || !SDL_GL_GetCurrentContext()) return;
+    named = true;
+    auto text = [](GLenum name) {
+        const char* s = reinterpret_cast<const char*>(glGetString(name));
+        return std::string(s ? s : "");
+    };
+    std::string renderer = text(GL_RENDERER);
+    Application::SetGraphicsDevice(renderer.empty() ? "unknown" : renderer, text(GL_VERSION), 0,
+                                   ShaderLevel(text(GL_SHADING_LANGUAGE_VERSION)));
+}
+
 }  // namespace
 
 void Render::Install() {
@@ -83,6 +98,7 @@ void Render::Install() {
     RegisterModelLoader();
     RegisterMaterialLoader();
     RegisterImageLoaders();
+    Systems::Add(Phase::PreInput, "graphics device", [] { NameDevice(); });
     Systems::Add(Phase::Render, "render", [] { DrawFrame(); });
     Systems::Add(Phase::Shutdown, "render", [] { ReleaseDevice(); });
     Application::SetRenderHooks([] { DrawFrame(); }, [](const std::string& file) { return SaveFrame(file); });
@@ -110,18 +126,6 @@ void Render::DrawFrame() {
     int samples = std::min({kSamples[quality], Application::Config().multisample, static_cast<int>(maxSamples)});
     FitTargets(*d, w, h, std::max(0, samples));
     d->drawCalls = d->triangles = 0;
-
-    static bool named = false;
-    if (!named) {
-        named = true;
-        auto text = [](GLenum name) {
-            const char* s = reinterpret_cast<const char*>(glGetString(name));
-            return std::string(s ? s : "");
-        };
-        std::string renderer = text(GL_RENDERER);
-        Application::SetGraphicsDevice(renderer.empty() ? "unknown" : renderer, text(GL_VERSION), 0,
-                                       ShaderLevel(text(GL_SHADING_LANGUAGE_VERSION)));
-    }
 
     glBindFramebuffer(GL_FRAMEBUFFER, d->drawFbo);
     glViewport(0, 0, w, h);
