@@ -2,6 +2,7 @@
 
 #include "platform/ads/local_ads.h"
 #include "platform/consent/local_consent.h"
+#include "platform/notifications/local_notifications.h"
 #include "platform/store/local_store.h"
 
 namespace Pellun::Platform {
@@ -14,6 +15,10 @@ LocalAds& TheLocalAds() {
 LocalConsent& TheLocalConsent() {
     static LocalConsent consent;
     return consent;
+}
+LocalNotifications& TheLocalNotifications() {
+    static LocalNotifications notifications;
+    return notifications;
 }
 LocalStore& TheLocalStore() {
     static LocalStore store;
@@ -31,6 +36,10 @@ LocalAds& Local() { return TheLocalAds(); }
 
 LocalConsent& LocalConsentModule() { return TheLocalConsent(); }
 
+INotificationManager& Notifications() { return TheLocalNotifications(); }
+
+LocalNotifications& LocalNotificationService() { return TheLocalNotifications(); }
+
 IStore& Store() { return TheLocalStore(); }
 
 LocalStore& LocalStoreService() { return TheLocalStore(); }
@@ -39,6 +48,7 @@ void ResetServices() {
     TheLocalAds().Reset();
     TheLocalConsent().Reset();
     TheLocalStore().Reset();
+    TheLocalNotifications().Reset();
 }
 
 }  // namespace Pellun::Platform

@@ -4,12 +4,14 @@
 #include "platform/ads/ad_mediation.h"
 #include "platform/ads/ads_facade.h"
 #include "platform/consent/consent.h"
+#include "platform/notifications/notification_manager.h"
 #include "platform/store/store.h"
 
 namespace Pellun::Platform {
 
 class LocalAds;
 class LocalConsent;
+class LocalNotifications;
 class LocalStore;
 
 // The ad-mediation service.
@@ -18,16 +20,20 @@ IAdMediation& AdMediation();
 IAdsFacade& AdsFacade();
 // The consent module.
 IConsent& Consent();
+// The device's local notifications.
+INotificationManager& Notifications();
 // The store that sells the game's products.
 IStore& Store();
 // The local ads behind both, for the tests and the driver to set up.
 LocalAds& Local();
 // The local consent module behind Consent().
 LocalConsent& LocalConsentModule();
+// The local notifications behind Notifications().
+LocalNotifications& LocalNotificationService();
 // The local store behind Store().
 LocalStore& LocalStoreService();
-// Clears what a launch left (shown ads, sheets and popups, listeners, loads on their way) and puts the local ads'
-// settings back to their defaults; every launch starts from here.
+// Clears what a launch left (shown ads, sheets and popups, listeners, notification channels, loads on their way) and
+// puts the local ads' settings back to their defaults; every launch starts from here.
 void ResetServices();
 
 }  // namespace Pellun::Platform

@@ -4,6 +4,7 @@
 #include "services/ads/ad_loading_view.h"
 #include "services/ads/ads_manager.h"
 #include "services/ads/max_debugger_button_controller.h"
+#include "services/notifications/notification_controller.h"
 
 void RegisterServicesTypes() {
     using namespace Pellun::Casual::Ads;
@@ -12,4 +13,5 @@ void RegisterServicesTypes() {
     eng::Types::Register<AdLoadingViewRefs>("AdLoadingViewRefs");
     eng::Types::Register<AdLoadingView>("AdLoadingView");
     eng::Types::Register<MaxDebuggerButtonController>("MaxDebuggerButtonController");
+    eng::Types::Register<Casual::Quorrel::Notification::NotificationController>("NotificationController");
 }
