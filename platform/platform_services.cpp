@@ -1,6 +1,7 @@
 #include "platform/platform_services.h"
 
 #include "platform/ads/local_ads.h"
+#include "platform/analytics/local_analytics.h"
 #include "platform/consent/local_consent.h"
 #include "platform/notifications/local_notifications.h"
 #include "platform/store/local_store.h"
@@ -11,6 +12,10 @@ namespace {
 LocalAds& TheLocalAds() {
     static LocalAds ads;
     return ads;
+}
+LocalAnalytics& TheLocalAnalytics() {
+    static LocalAnalytics analytics;
+    return analytics;
 }
 LocalConsent& TheLocalConsent() {
     static LocalConsent consent;
@@ -29,6 +34,18 @@ LocalStore& TheLocalStore() {
 IAdMediation& AdMediation() { return TheLocalAds(); }
 
 IAdsFacade& AdsFacade() { return TheLocalAds(); }
+
+IEventAnalytics& EventAnalytics() { return TheLocalAnalytics().EventAnalytics; }
+
+INamedEventAnalytics& NamedEventAnalytics() { return TheLocalAnalytics().NamedEvents; }
+
+IAttribution& Attribution() { return TheLocalAnalytics().Attribution; }
+
+IGameAnalytics& GameAnalytics() { return TheLocalAnalytics().GameAnalytics; }
+
+ISocial& Social() { return TheLocalAnalytics().Social; }
+
+LocalAnalytics& LocalAnalyticsServices() { return TheLocalAnalytics(); }
 
 IConsent& Consent() { return TheLocalConsent(); }
 
@@ -49,6 +66,7 @@ void ResetServices() {
     TheLocalConsent().Reset();
     TheLocalStore().Reset();
     TheLocalNotifications().Reset();
+    TheLocalAnalytics().Reset();
 }
 
 }  // namespace Pellun::Platform

@@ -3,6 +3,7 @@
 // each is served by a local implementation that behaves as a real one does, plainly marked as a test.
 #include "platform/ads/ad_mediation.h"
 #include "platform/ads/ads_facade.h"
+#include "platform/analytics/analytics_services.h"
 #include "platform/consent/consent.h"
 #include "platform/notifications/notification_manager.h"
 #include "platform/store/store.h"
@@ -10,6 +11,7 @@
 namespace Pellun::Platform {
 
 class LocalAds;
+struct LocalAnalytics;
 class LocalConsent;
 class LocalNotifications;
 class LocalStore;
@@ -18,6 +20,12 @@ class LocalStore;
 IAdMediation& AdMediation();
 // The ads facade.
 IAdsFacade& AdsFacade();
+// The analytics services.
+IEventAnalytics& EventAnalytics();
+INamedEventAnalytics& NamedEventAnalytics();
+IAttribution& Attribution();
+IGameAnalytics& GameAnalytics();
+ISocial& Social();
 // The consent module.
 IConsent& Consent();
 // The device's local notifications.
@@ -26,6 +34,8 @@ INotificationManager& Notifications();
 IStore& Store();
 // The local ads behind both, for the tests and the driver to set up.
 LocalAds& Local();
+// The local analytics services behind the five above, and the file they write.
+LocalAnalytics& LocalAnalyticsServices();
 // The local consent module behind Consent().
 LocalConsent& LocalConsentModule();
 // The local notifications behind Notifications().

@@ -1,6 +1,7 @@
 #pragma once
 // The consent module of a build that reaches no consent provider: its privacy dialog applies to every player and
-// says what this build does with their data, which is nothing.
+// says what this build does with their data: it keeps what analytics would report in a file on the device and
+// sends nothing anywhere.
 #include "engine/scene/object.h"
 #include "platform/consent/consent.h"
 #include "platform/local_popup.h"
@@ -11,8 +12,9 @@ class LocalConsent final : public IConsent {
   public:
     int ConsentStatus() const override { return kDialogApplies; }
     void OpenPrivacyDialog() override;
-    // Nothing is collected that would need it withheld.
-    bool IsAnalyticsConsentGranted() const override { return true; }
+    // Granted unless the player refused it; the answer outlives a launch, as the player's answer does.
+    bool IsAnalyticsConsentGranted() const override { return _analyticsConsent; }
+    void SetAnalyticsConsentGranted(bool granted) { _analyticsConsent = granted; }
 
     // The privacy dialog, when open.
     LocalPopup* Dialog() const { return _dialog.Get(); }
@@ -21,6 +23,7 @@ class LocalConsent final : public IConsent {
 
   private:
     eng::Handle<LocalPopup> _dialog;
+    bool _analyticsConsent = true;
 };
 
 }  // namespace Pellun::Platform
