@@ -4,6 +4,8 @@
 #include "services/ads/ad_loading_view.h"
 #include "services/ads/ads_manager.h"
 #include "services/ads/max_debugger_button_controller.h"
+#include "services/analytics/adjust_init.h"
+#include "services/analytics/analytics_manager.h"
 #include "services/notifications/notification_controller.h"
 
 void RegisterServicesTypes() {
@@ -14,4 +16,6 @@ void RegisterServicesTypes() {
     eng::Types::Register<AdLoadingView>("AdLoadingView");
     eng::Types::Register<MaxDebuggerButtonController>("MaxDebuggerButtonController");
     eng::Types::Register<Casual::Quorrel::Notification::NotificationController>("NotificationController");
+    eng::Types::Register<Pellun::Casual::Analytics::AnalyticsManager>("AnalyticsManager");
+    eng::Types::Register<Pellun::Casual::Analytics::AdjustInit>("AdjustInit");
 }

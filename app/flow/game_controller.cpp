@@ -18,6 +18,7 @@ using UIView::Views;
 
 void GameController::Awake() {
     _dailyLimitController = std::make_unique<Pellun::Casual::Quorrel::DailyLimitController>();
+    _monetizationAnalyticsController = std::make_unique<Pellun::Casual::Analytics::MonetizationAnalyticsController>();
 }
 
 void GameController::Initialize() {
@@ -42,6 +43,8 @@ void GameController::Initialize() {
     _gameReloadController = std::make_unique<GameReloadController>();
     _gameStateController = std::make_unique<::GameStateController>();
     _gameLivesController = std::make_unique<Pellun::Casual::GameLives::GameLivesController>(*this);
+    _analyticsController = std::make_unique<Pellun::Casual::Analytics::AnalyticsController>();
+    _analyticsAdapter = std::make_unique<Pellun::Casual::Analytics::AnalyticsAdapter>(*_analyticsController);
     _levelController = std::make_unique<::LevelController>();
     _chestController = std::make_unique<ChestController>();
     _tipsController = std::make_unique<Pellun::Casual::Quorrel::TipsController>();
@@ -58,6 +61,7 @@ void GameController::Initialize() {
 
 void GameController::OnDestroy() {
     _dailyLimitController.reset();
+    _monetizationAnalyticsController.reset();
     if (!_initialized) return;
     RemoveEvents();
     DataLoader::MetaLoader::SetConfig(nullptr);
@@ -66,6 +70,8 @@ void GameController::OnDestroy() {
     _tipsController.reset();
     _chestController.reset();
     _levelController.reset();
+    _analyticsAdapter.reset();
+    _analyticsController.reset();
     _gameLivesController.reset();
     _gameStateController.reset();
     _gameReloadController.reset();

@@ -29,6 +29,9 @@
 #include "meta/prompts/game_pause_for_offer.h"
 #include "meta/prompts/rate_us_controller.h"
 #include "meta/streak/streak_controller.h"
+#include "services/analytics/analytics_adapter.h"
+#include "services/analytics/analytics_controller.h"
+#include "services/analytics/monetization_analytics_controller.h"
 
 namespace PellunKit::Game {
 
@@ -108,6 +111,9 @@ class GameController : public eng::Component, public IDailyChallenge {
     std::unique_ptr<Pellun::Casual::Prompts::RateUsController> _rateUsController;
     std::unique_ptr<Pellun::Casual::Quorrel::DailyLimitController> _dailyLimitController;
     std::unique_ptr<Pellun::Casual::GameLives::GameLivesController> _gameLivesController;
+    std::unique_ptr<Pellun::Casual::Analytics::MonetizationAnalyticsController> _monetizationAnalyticsController;
+    std::unique_ptr<Pellun::Casual::Analytics::AnalyticsController> _analyticsController;
+    std::unique_ptr<Pellun::Casual::Analytics::AnalyticsAdapter> _analyticsAdapter;
     std::unique_ptr<ChestController> _chestController;
     std::unique_ptr<MiniLiveOpsController> _miniLiveOpsController;
     Configurations::ConfigsMetaLoaderConfig _metaLoaderConfig;

@@ -58,9 +58,9 @@ class AppConfig {
     const std::string& AdjustLevel1CompleteEventId() const { return _adjustLevel1CompleteAndroidEventId; }
     const std::string& AdjustLevel5CompleteEventId() const { return _adjustLevel5CompleteAndroidEventId; }
     const std::string& AdjustLevel15CompleteEventId() const { return _adjustLevel15CompleteAndroidEventId; }
-    // The event id of milestone `index` (25, 50, ... rewarded videos); throws std::out_of_range past the list.
+    // The event id of milestone `index` (25, 50, ... rewarded videos); empty past the list.
     const std::string& AdjustWatchedRewarded25ExtensionEventId(int index) const;
-    // The event id of milestone `index` (levels 10, 20, ...); throws std::out_of_range past the list.
+    // The event id of milestone `index` (levels 10, 20, ...); empty past the list.
     const std::string& AdjustLevel10CompleteExtensionEventId(int index) const;
 
   private:

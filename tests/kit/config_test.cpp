@@ -59,7 +59,7 @@ TEST(ConfigDefaults, TheAssetTypesSupplyOnlyTheirNamedDefaults) {
     AppConfig app;
     EXPECT_EQ(app.RewardedAdUnit(), "");
     EXPECT_EQ(app.AdjustAppToken(), "");
-    EXPECT_THROW(app.AdjustLevel10CompleteExtensionEventId(0), std::out_of_range);
+    EXPECT_EQ(app.AdjustLevel10CompleteExtensionEventId(0), "") << "a list too short gives no token";
     EXPECT_EQ(std::string(TextConstants::UnlimitedLives), "\u221e");
 }
 
@@ -74,7 +74,7 @@ TEST_F(ConfigTest, EveryShippedAssetLoadsWithValuesThePlayFeaturesNeed) {
     const AppConfig& app = *Configs::AppConfigs;
     EXPECT_EQ(app.AdjustLevel10CompleteExtensionEventId(49), "level_500");  // levels 10, 20, ... 500
     EXPECT_EQ(app.AdjustWatchedRewarded25ExtensionEventId(19), "rewarded_500");
-    EXPECT_THROW(app.AdjustWatchedRewarded25ExtensionEventId(20), std::out_of_range);
+    EXPECT_EQ(app.AdjustWatchedRewarded25ExtensionEventId(20), "");
     EXPECT_FALSE(app.PiggyBankProduct.ProductId().empty());
 
     const GameConfig& game = *Configs::GameConfigs;

@@ -1,0 +1,32 @@
+#pragma once
+// The scene object that starts the outside analytics services once the ad-mediation service reports itself
+// initialised (consent is settled before that), in a fixed order: attribution, game analytics, named events, the
+// social SDK, event analytics. It also reports shown interstitials and paid-out rewarded videos to the
+// game-analytics service. It outlives scene changes; a newer one replaces an older.
+#include "engine/scene/component.h"
+#include "kit/events/ad_events.h"
+
+namespace Pellun::Casual::Analytics {
+
+class AnalyticsManager : public eng::Component {
+  public:
+    // The live analytics manager, or nullptr.
+    static AnalyticsManager* Instance() { return _instance.Get(); }
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    // The start-up sequence; runs once per notification of the ad-mediation service.
+    void InitializeAnalytics();
+
+  private:
+    void OnShowRewardedAd(PellunKit::Events::RVShownEventData data);
+    void OnInterstitialAdShown(PellunKit::Events::AdPlacementEventData data);
+
+    static inline eng::Handle<AnalyticsManager> _instance;
+    int _initializedListener = 0;
+};
+
+}  // namespace Pellun::Casual::Analytics

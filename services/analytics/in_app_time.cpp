@@ -1,0 +1,40 @@
+#include "services/analytics/in_app_time.h"
+
+#include "engine/time/time.h"
+#include "kit/events/event_manager.h"
+
+namespace Pellun::Casual::Analytics {
+
+using PellunKit::Events::Bind;
+
+InAppTime::InAppTime() {
+    Load();
+    EventManager::OnApplicationPause += Bind(this, &InAppTime::Save);
+    EventManager::OnApplicationWillPause += Bind(this, &InAppTime::Save);
+    EventManager::OnApplicationResume += Bind(this, &InAppTime::Load);
+}
+
+InAppTime::~InAppTime() {
+    EventManager::OnApplicationPause -= Bind(this, &InAppTime::Save);
+    EventManager::OnApplicationWillPause -= Bind(this, &InAppTime::Save);
+    EventManager::OnApplicationResume -= Bind(this, &InAppTime::Load);
+}
+
+int InAppTime::GetTotalInAppTime() {
+    Save();
+    return _time;
+}
+
+void InAppTime::Load() {
+    _time = _inAppTimeState.GetState(0);
+    _sessionStartTime = eng::Time::Elapsed();
+}
+
+void InAppTime::Save() {
+    const double now = eng::Time::Elapsed();
+    _time += static_cast<int>(now - _sessionStartTime);
+    _sessionStartTime = now;
+    _inAppTimeState.SetState(_time);
+}
+
+}  // namespace Pellun::Casual::Analytics
