@@ -31,9 +31,11 @@ void InAppTime::Load() {
 }
 
 void InAppTime::Save() {
-    const double now = eng::Time::Elapsed();
-    _time += static_cast<int>(now - _sessionStartTime);
-    _sessionStartTime = now;
+    // Only whole seconds are counted; the part of a second not yet counted stays in the measure, so frequent
+    // saves do not lose time.
+    const int seconds = static_cast<int>(eng::Time::Elapsed() - _sessionStartTime);
+    _time += seconds;
+    _sessionStartTime += seconds;
     _inAppTimeState.SetState(_time);
 }
 

@@ -17,7 +17,7 @@ class InAppTime {
 
   private:
     void Load();
-    // Adds the whole seconds since the last save; the fraction is dropped.
+    // Adds the whole seconds measured so far.
     void Save();
 
     double _sessionStartTime = 0;
