@@ -45,7 +45,8 @@ std::string AdAnalyticsData::GetFirebaseData() {
 
 std::string AdAnalyticsData::GetAdjustData() {
     const AppConfig* app = Configs::AppConfigs.get();
-    if (!app) return "";
+    // Only the two kinds that are counted have milestones.
+    if (!app || (AdType != Ads::AdType::Interstitial && AdType != Ads::AdType::RewardedVideo)) return "";
     const bool inter = AdType == Ads::AdType::Interstitial;
     const int n = (inter ? _intersCountState : _rvCountState).GetState(0);
     if (n == 15) return inter ? app->AdjustWatchedInters15EventId() : app->AdjustWatchedRewarded15EventId();

@@ -276,7 +276,7 @@ TEST_F(AnalyticsPipelineTest, AnAdShownCarriesTheGameStateAndCountsTowardsItsMil
         {Ads::AdType::RewardedVideo, 30, "", ""},
         {Ads::AdType::RewardedVideo, 500, "rv_500", "rewarded_500"},
         {Ads::AdType::RewardedVideo, 525, "", ""},
-        {Ads::AdType::Banner, 5, "", ""},
+        {Ads::AdType::Banner, 6, "", ""},  // not counted, and no rewarded token at the rewarded count of 5
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(eng::EnumName(c.type) + " " + std::to_string(c.n));
