@@ -6,16 +6,6 @@
 
 namespace Pellun::Casual::Quorrel {
 
-void UnlockedPropView::Awake() { Remember(); }
-
-void UnlockedPropView::Remember() {
-    if (_placed) return;
-    _placed = true;
-    _position = GetNode().Rect().anchoredPosition;
-    _scale = GetNode().LocalScale();
-    if (Bg) _bgAlpha = Bg->GetColor().a;
-}
-
 void UnlockedPropView::Update() {
     if (eng::Node* model = TargetTransform.Get()) model->Rotate({0, kTurnSpeed * eng::Time::DeltaTime(), 0});
 }
@@ -33,24 +23,8 @@ void UnlockedPropView::ResetCell() {
 }
 
 void UnlockedPropView::FlyIn(eng::Vector3 start, float delay) {
-    eng::Node& node = GetNode();
-    Remember();
-    eng::tween::Kill(&node);
-    node.SetActive(true);
-    // The start point in the cell's own frame, as an anchored place (the cells sit centred in their row).
-    const eng::Vector3 from = node.Parent() ? node.Parent()->InverseTransformPoint(start) : start;
-    node.Rect().anchoredPosition = {from.x, from.y};
-    node.SetLocalScale(0);
-    if (eng::Image* bg = Bg.Get()) {
-        eng::tween::Kill(bg);
-        bg->SetColor(bg->GetColor().WithAlpha(0));
-    }
-    auto self = eng::Handle<UnlockedPropView>(this);
-    eng::tween::AnchorPos(&node, _position, 0.25f).Ease(eng::Ease::OutBack).Delay(delay).OnComplete([self] {
-        if (self && self->Bg) eng::tween::Fade(self->Bg.Get(), self->_bgAlpha, 0.25f);
-    });
-    eng::tween::Scale(&node, _scale, 0.25f).Ease(eng::Ease::OutBack).Delay(delay);
-    eng::tween::DelayedCall(delay + 0.15f, [] { HapticImpact::SoftImpact(); }).SetTarget(&node);
+    FlyToPlace(start, delay);
+    eng::tween::DelayedCall(delay + 0.15f, [] { HapticImpact::SoftImpact(); }).SetTarget(&GetNode());
 }
 
 }  // namespace Pellun::Casual::Quorrel

@@ -1,12 +1,9 @@
 #include "match/live_ops/mini_live_ops_prop.h"
 
-#include <cmath>
-
 #include "engine/core/random.h"
 #include "engine/scene/node.h"
 #include "engine/tweens/tweens.h"
 #include "kit/config/configs.h"
-#include "kit/feedback/haptic_impact.h"
 
 namespace Pellun::Casual::Quorrel {
 
@@ -52,14 +49,8 @@ void MiniLiveOpsProp::MoveToOrb(eng::Node* parent) {
     const eng::Vector3 angles = node->EulerAngles();
     const float a = eng::Random::Range(180.0f, 360.0f);
     const float b = eng::Random::Range(180.0f, 360.0f);
-    eng::Vector3 dir(eng::Random::Range(-350.0f, 350.0f), eng::Random::Range(-350.0f, 350.0f),
-                     eng::Random::Range(-350.0f, 350.0f));
-    if (eng::Magnitude(dir) < 1e-3f) dir = eng::Vector3(0, 1, 0);
-    dir = eng::Normalized(dir);
-    // Each axis keeps its size and takes a sign of its own, so the point stays 2.2 from the ball's centre,
-    // inside the glass wherever the ball stands above the tray.
-    auto side = [](float v) { return std::fabs(v) * (eng::Random::Value() > 0.5f ? 2.2f : -2.2f); };
-    const eng::Vector3 target = parent->Position() + eng::Vector3(side(dir.x), side(dir.y), side(dir.z));
+    // Measured from the ball's centre, so that it lands inside the glass wherever the ball stands above the tray.
+    const eng::Vector3 target = parent->Position() + RandomPlaceInBall();
     eng::tween::Kill(node);
     eng::tween::Jump(node, target, 2, 1, 0.6f).Ease(eng::Ease::Linear);
     eng::tween::Rotate(node, eng::Vector3(angles.x + a, angles.y, angles.z + b), 0.6f, eng::RotateMode::FullTurns)
@@ -93,19 +84,7 @@ eng::Routine MiniLiveOpsProp::LifeRoutine() {
     ForceRemoveMiniLiveOpsProp();
 }
 
-void MiniLiveOpsProp::DeselectItem() {
-    if (!_IsSelected) return;
-    BaseProp::DeselectItem();
-    HideOutline();
-}
-
-void MiniLiveOpsProp::ItemSelected() {
-    BaseProp::ItemSelected();
-    HideOutline();
-    HapticImpact::SoftImpact();
-    eng::tween::Kill(&GetNode());
-    MiniLiveOpsPropClicked();
-}
+void MiniLiveOpsProp::Picked() { MiniLiveOpsPropClicked(); }
 
 void MiniLiveOpsProp::MiniLiveOpsPropClicked() {
     // A second click in the frame of the first finds it gone already.

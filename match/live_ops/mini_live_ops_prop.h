@@ -9,21 +9,18 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/routines/routine.h"
 #include "match/live_ops/mini_live_ops_interfaces.h"
-#include "match/props/base_prop.h"
+#include "match/props/extra_prop.h"
 
 namespace Pellun::Casual::Quorrel {
 
-class MiniLiveOpsProp : public BaseProp {
+class MiniLiveOpsProp : public ExtraProp {
   public:
     eng::Handle<eng::Collider> _Collider;              // on only while it waits in the ball
     eng::Handle<eng::Rigidbody> _Rigidbody;            // kinematic while tweens move it
     eng::Handle<eng::MeshRenderer> _Renderer;          // its look
     eng::Handle<eng::ParticleSystem> _glow;            // while it waits in the ball
     eng::Handle<eng::ParticleSystem> _blinkParticles;  // its last quarter of life
-    ENG_FIELDS_BASE(BaseProp, _Collider, _Rigidbody, _Renderer, _glow, _blinkParticles)
-
-    void DeselectItem() override;
-    void ItemSelected() override;
+    ENG_FIELDS_BASE(ExtraProp, _Collider, _Rigidbody, _Renderer, _glow, _blinkParticles)
 
     // Appears at the world point `initialPosition`, hops to `finalPosition`, and a moment later jumps into
     // `parent` (the ball's physics space), where it becomes tappable and its life starts.
@@ -44,6 +41,7 @@ class MiniLiveOpsProp : public BaseProp {
     int SecondsInBall() const { return _secondsInBall; }
 
   protected:
+    void Picked() override;
     void MoveInScreen(eng::Node* parent, eng::Vector3 finalPosition);
     void MoveToOrb(eng::Node* parent);
     void MiniLiveOpsPropAddedInOrb();

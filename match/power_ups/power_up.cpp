@@ -1,11 +1,8 @@
 #include "match/power_ups/power_up.h"
 
-#include <cmath>
-
 #include "engine/core/random.h"
 #include "engine/scene/node.h"
 #include "engine/tweens/tweens.h"
-#include "kit/feedback/haptic_impact.h"
 #include "kit/feedback/sounds_controller.h"
 #include "kit/util/utility.h"
 
@@ -70,13 +67,7 @@ void PowerUp::MoveToOrb(eng::Node* parent) {
     const eng::Vector3 angles = node->EulerAngles();
     const float a = eng::Random::Range(180.0f, 360.0f);
     const float b = eng::Random::Range(180.0f, 360.0f);
-    eng::Vector3 dir(eng::Random::Range(-350.0f, 350.0f), eng::Random::Range(-350.0f, 350.0f),
-                     eng::Random::Range(-350.0f, 350.0f));
-    if (eng::Magnitude(dir) < 1e-3f) dir = eng::Vector3(0, 1, 0);
-    dir = eng::Normalized(dir);
-    // Each axis keeps its size and takes a sign of its own, so the point stays 2.2 from the centre.
-    auto side = [](float v) { return std::fabs(v) * (eng::Random::Value() > 0.5f ? 2.2f : -2.2f); };
-    const eng::Vector3 target(side(dir.x), side(dir.y), side(dir.z));
+    const eng::Vector3 target = RandomPlaceInBall();
     eng::tween::Kill(node);
     eng::tween::Scale(node, 1, 0.6f).Ease(eng::Ease::Linear);
     eng::tween::Jump(node, target, 2, 1, 0.6f).Ease(eng::Ease::Linear);
@@ -92,20 +83,7 @@ void PowerUp::PowerUpAddedInOrb() {
     ActivateInteraction();
 }
 
-void PowerUp::DeselectItem() {
-    if (!_IsSelected) return;
-    BaseProp::DeselectItem();
-    HideOutline();
-}
-
-void PowerUp::ItemSelected() {
-    BaseProp::ItemSelected();
-    HideOutline();
-    HapticImpact::SoftImpact();
-    // It keeps the size it has reached.
-    eng::tween::Kill(&GetNode());
-    PowerUpClicked();
-}
+void PowerUp::Picked() { PowerUpClicked(); }
 
 void PowerUp::PowerUpClicked() {
     if (_isUsed || !_PowerUp || !_PowerUp->IsPowerUpInfoShown(this, _PowerUpType)) return;

@@ -8,11 +8,11 @@
 #include "engine/render/mesh_renderer.h"
 #include "kit/config/game_records.h"
 #include "match/power_ups/power_up_interfaces.h"
-#include "match/props/base_prop.h"
+#include "match/props/extra_prop.h"
 
 namespace Pellun::Casual::Quorrel {
 
-class PowerUp : public BaseProp {
+class PowerUp : public ExtraProp {
   public:
     ::PowerUpType _PowerUpType = ::PowerUpType::DiscoBall;
     eng::Handle<eng::Collider> _Collider;              // on while the power-up can be tapped
@@ -20,12 +20,9 @@ class PowerUp : public BaseProp {
     eng::Handle<eng::MeshRenderer> _Renderer;          // its look in the ball
     eng::Handle<eng::ParticleSystem> _burstParticles;  // the burst for stars
     eng::Handle<eng::ParticleSystem> _powerUpGlow;     // the glow while it waits in the ball
-    ENG_FIELDS_BASE(BaseProp, _PowerUpType, _Collider, _Rigidbody, _Renderer, _burstParticles, _powerUpGlow)
+    ENG_FIELDS_BASE(ExtraProp, _PowerUpType, _Collider, _Rigidbody, _Renderer, _burstParticles, _powerUpGlow)
 
     ::PowerUpType PowerUpType() const { return _PowerUpType; }
-
-    void DeselectItem() override;
-    void ItemSelected() override;
 
     // Restored at a level load: grows at the centre of `parent` (the ball) and glows.
     virtual void Initialize(IPowerUp* powerUp, eng::Node* parent);
@@ -59,6 +56,7 @@ class PowerUp : public BaseProp {
     bool IsUsed() const { return _isUsed; }
 
   protected:
+    void Picked() override;
     void Normalize();
     void PowerUpAddedInOrb();
     void DestroyPowerUp(float delay);

@@ -435,6 +435,41 @@ bool ShootAs(Driver& driver, const std::string& folder, const std::string& name,
     return true;
 }
 
+bool Tap(Driver& driver, const std::string& name) {
+    std::string error;
+    if (driver.Tap(name, error)) return true;
+    eng::log::Error("gallery: {}", error);
+    return false;
+}
+
+bool RelaunchWith(Driver& driver, const std::map<std::string, std::string>& values) {
+    for (const auto& [key, value] : values) Driver::SetSavedValue(key, value);
+    std::string error;
+    if (driver.Relaunch(error)) return true;
+    eng::log::Error("gallery: {}", error);
+    return false;
+}
+
+Pellun::Casual::Quorrel::ZandrillController* RunningLevel() {
+    return eng::SceneManager::FindObjectOfType<Pellun::Casual::Quorrel::ZandrillController>();
+}
+
+bool RelaunchIntoLevel(Driver& driver, const std::map<std::string, std::string>& values) {
+    auto underWay = [] {
+        auto* g = RunningLevel();
+        return g && g->GetNode().ActiveInHierarchy() && g->IsAlreadyLoaded() && g->GetProps()->RemainingProps() > 0 &&
+               !g->GetProps()->IsSpawning();
+    };
+    if (!RelaunchWith(driver, values) || !PassResumeScreen(driver)) return false;
+    for (int i = 0; i < 240 && !underWay(); ++i) driver.Wait(0.25);
+    if (!underWay()) {
+        eng::log::Error("gallery: the level left in progress did not get under way");
+        return false;
+    }
+    driver.Wait(2);
+    return true;
+}
+
 bool PassResumeScreen(Driver& driver) {
     constexpr const char* kResume = "GamePauseForOffer/NormalGroup/ResumeButton";
     for (int i = 0; i < 600 && !Driver::FindActive(kResume); ++i) driver.Wait(1.0 / 60);

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/core/json.h"
-#include "engine/core/log.h"
 #include "kit/events/event_manager.h"
 #include "platform/ads/local_ads.h"
 #include "platform/platform_services.h"
@@ -42,23 +41,10 @@ bool OpenAtLevel(Driver& driver, int level) {
                                                     {"MagnetTutorialState", "1"},
                                                     {"MagnetSecondTutorialState", "1"},
                                                     {"ExtendTimeTutorialState", "1"}};
-    for (const auto& [key, value] : values) Driver::SetSavedValue(key, value);
-    std::string error;
-    if (!driver.Relaunch(error)) {
-        eng::log::Error("gallery: {}", error);
-        return false;
-    }
-    if (!PassResumeScreen(driver)) return false;
+    if (!RelaunchWith(driver, values) || !PassResumeScreen(driver)) return false;
     for (double end = driver.Seconds() + 40; driver.Seconds() < end && !Driver::FindActive(kPlay);) driver.Wait(0.2);
     driver.Wait(0.5);  // the play button's pop
     return IsOpen("LevelBoosters") && Driver::FindActive(kPlay);
-}
-
-bool Tap(Driver& driver, const char* name) {
-    std::string error;
-    if (driver.Tap(name, error)) return true;
-    eng::log::Error("gallery: {}", error);
-    return false;
 }
 
 }  // namespace

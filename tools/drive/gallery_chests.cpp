@@ -18,13 +18,6 @@ constexpr const char* kMore = "ChestRewardView/Container/Buttons/RvButton";
 // The page's rewards have come out and the buttons are up.
 constexpr double kPageOut = 4;
 
-bool Tap(Driver& driver, const char* name) {
-    std::string error;
-    if (driver.Tap(name, error)) return true;
-    eng::log::Error("gallery: {}", error);
-    return false;
-}
-
 // Waits out the rewarded test video a tap asked for and closes it.
 bool WatchVideo(Driver& driver) {
     for (int i = 0; i < 20 && !Pellun::Platform::Local().Card(); ++i) driver.Wait(0.25);
@@ -45,12 +38,7 @@ int ShootChests(Driver& driver, const std::string& folder, std::ostream& out, in
         {"CurrentLevel", "12"},        {"TotalLevelsPassed", "12"},    {"Zandrill", "12"}, {"GameFirstLaunch", "0"},
         {"WaitForRemoteConfigs", "0"}, {"isAlreadyLoaded", "0"},       {"Stars", "930"},   {"CurrentLevelChestId", "0"},
         {"CurrentStarChestId", "0"},   {"ChestTutorialCompleted", "0"}};
-    for (const auto& [key, value] : values) Driver::SetSavedValue(key, value);
-    std::string error;
-    if (!driver.Relaunch(error)) {
-        eng::log::Error("gallery: {}", error);
-        return 1;
-    }
+    if (!RelaunchWith(driver, values)) return 1;
     driver.Wait(3);
     int failures = 0;
     if (!Driver::FindActive("ChestTutorial/View")) {

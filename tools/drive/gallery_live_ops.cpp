@@ -20,13 +20,6 @@ constexpr const char* kClaim = "MiniLiveOpsRewardView/Container/Buttons/ClaimBut
 // A popup has opened and settled.
 constexpr double kOpen = 0.8;
 
-bool Tap(Driver& driver, const char* name) {
-    std::string error;
-    if (driver.Tap(name, error)) return true;
-    eng::log::Error("gallery: {}", error);
-    return false;
-}
-
 }  // namespace
 
 std::any LiveOpsScreenModel(Views id) {
@@ -37,18 +30,19 @@ std::any LiveOpsScreenModel(Views id) {
 int ShootLiveOps(Driver& driver, const std::string& folder, std::ostream& out, int& shots) {
     // Past the event's unlock level, three collected towards the first step, the event introduced already.
     const std::map<std::string, std::string> values{
-        {"CurrentLevel", "20"},       {"TotalLevelsPassed", "20"},     {"Zandrill", "20"},
-        {"GameFirstLaunch", "0"},     {"WaitForRemoteConfigs", "0"},   {"isAlreadyLoaded", "0"},
-        {"CurrentLevelChestId", "3"}, {"ChestTutorialCompleted", "1"}, {"MiniLiveOpsInfoShown", "1"},
-        {"MiniLiveOpsProgress", "3"}, {"MiniLiveOpsSubEventId", "0"}};
-    for (const auto& [key, value] : values) Driver::SetSavedValue(key, value);
-    Driver::SetSavedValue("LastSpecialOfferTimePrefTime",
-                          PellunKit::Database::DatabaseManager::DateText(eng::Clock::UtcNow()));
-    std::string error;
-    if (!driver.Relaunch(error)) {
-        eng::log::Error("gallery: {}", error);
-        return 1;
-    }
+        {"CurrentLevel", "20"},
+        {"TotalLevelsPassed", "20"},
+        {"Zandrill", "20"},
+        {"GameFirstLaunch", "0"},
+        {"WaitForRemoteConfigs", "0"},
+        {"isAlreadyLoaded", "0"},
+        {"CurrentLevelChestId", "3"},
+        {"ChestTutorialCompleted", "1"},
+        {"MiniLiveOpsInfoShown", "1"},
+        {"MiniLiveOpsProgress", "3"},
+        {"MiniLiveOpsSubEventId", "0"},
+        {"LastSpecialOfferTimePrefTime", PellunKit::Database::DatabaseManager::DateText(eng::Clock::UtcNow())}};
+    if (!RelaunchWith(driver, values)) return 1;
     driver.Wait(3);
     int failures = 0;
     if (!Driver::FindActive(kBar)) {

@@ -5,7 +5,6 @@
 #include "app/zandrill/zandrill_controller.h"
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
-#include "engine/scene/scene.h"
 #include "engine/scene/template.h"
 #include "kit/config/configs.h"
 #include "kit/data/database_manager.h"
@@ -21,14 +20,6 @@ using Pellun::Casual::Quorrel::MiniLiveOpsProp;
 using Pellun::Casual::Quorrel::ZandrillController;
 using PellunKit::Configurations::Configs;
 
-ZandrillController* Level() { return eng::SceneManager::FindObjectOfType<ZandrillController>(); }
-
-bool LevelUnderWay() {
-    auto* g = Level();
-    return g && g->GetNode().ActiveInHierarchy() && g->IsAlreadyLoaded() && g->GetProps()->RemainingProps() > 0 &&
-           !g->GetProps()->IsSpawning();
-}
-
 // The event's progress as the counter shows it, where no event controller answers: three of ten collected.
 struct PicturedProgress {
     MiniLiveOpsPropCollectionModel Answer() {
@@ -38,7 +29,7 @@ struct PicturedProgress {
 
 // Drops one collectable into the ball, as a merge does while an event runs, and waits until it has settled.
 MiniLiveOpsProp* DropOne(Driver& driver) {
-    auto& collectables = *Level()->GetMiniLiveOpsProps();
+    auto& collectables = *RunningLevel()->GetMiniLiveOpsProps();
     const size_t before = collectables.PropsInLevel().size();
     collectables.CheckForPropSpawn(LevelType::Normal);
     for (int i = 0; i < 60; ++i, driver.Wait(0.1)) {
@@ -61,30 +52,18 @@ int ShootLiveOpsCollectables(Driver& driver, const std::string& folder, std::ost
     int failures = 0;
     const int level = Configs::GameConfigs->LiveOpsUnlockLevel - 1;
     const std::string n = std::to_string(level);
-    for (const auto& [key, value] : std::vector<std::pair<std::string, std::string>>{
-             {"CurrentLevel", n},
-             {"TotalLevelsPassed", n},
-             {"Zandrill", n},
-             {"GameFirstLaunch", "0"},
-             {"WaitForRemoteConfigs", "0"},
-             {"isAlreadyLoaded", "1"},
-             {"OfferedLevelBoosterKeyNormal", n},
-             // No special offer over it.
-             {"LastSpecialOfferTimePrefTime", PellunKit::Database::DatabaseManager::DateText(eng::Clock::UtcNow())}})
-        Driver::SetSavedValue(key, value);
-    std::string error;
-    if (!driver.Relaunch(error)) {
-        eng::log::Error("gallery: {}", error);
+    if (!RelaunchIntoLevel(driver, {{"CurrentLevel", n},
+                                    {"TotalLevelsPassed", n},
+                                    {"Zandrill", n},
+                                    {"GameFirstLaunch", "0"},
+                                    {"WaitForRemoteConfigs", "0"},
+                                    {"isAlreadyLoaded", "1"},
+                                    {"OfferedLevelBoosterKeyNormal", n},
+                                    // No special offer over it.
+                                    {"LastSpecialOfferTimePrefTime",
+                                     PellunKit::Database::DatabaseManager::DateText(eng::Clock::UtcNow())}}))
         return 1;
-    }
-    if (!PassResumeScreen(driver)) return 1;
-    for (int i = 0; i < 240 && !LevelUnderWay(); ++i) driver.Wait(0.25);
-    if (!LevelUnderWay()) {
-        eng::log::Error("gallery: no level on which events run");
-        return 1;
-    }
-    driver.Wait(2);
-    ZandrillController* game = Level();
+    ZandrillController* game = RunningLevel();
     // The event runs and every merge may drop one; each stays long enough for its pictures.
     GameConfig& tuning = *Configs::GameConfigs;
     const int matches = tuning.LiveOpsPropSpawnMatches, lifeTime = tuning.LiveOpsPropLifeTime;

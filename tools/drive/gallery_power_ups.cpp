@@ -8,7 +8,6 @@
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
-#include "engine/scene/scene.h"
 #include "kit/data/database_manager.h"
 #include "kit/events/event_manager.h"
 #include "level_features/power_ups/power_up_rv_view.h"
@@ -19,22 +18,13 @@ namespace quorrel::drive {
 namespace {
 
 using Pellun::Casual::Quorrel::PowerUp;
-using Pellun::Casual::Quorrel::ZandrillController;
-
-ZandrillController* Level() { return eng::SceneManager::FindObjectOfType<ZandrillController>(); }
-
-bool LevelUnderWay() {
-    auto* g = Level();
-    return g && g->GetNode().ActiveInHierarchy() && g->IsAlreadyLoaded() && g->GetProps()->RemainingProps() > 0 &&
-           !g->GetProps()->IsSpawning();
-}
 
 // The power-ups of the level, each held still at a place on the ball's front where no toy hides it.
 std::vector<PowerUp*> PlaceInFront() {
     static const eng::Vector3 kPlaces[] = {
         {-1.25f, 1.0f, -2.0f}, {1.25f, 1.0f, -2.0f}, {0, 0, -2.7f}, {-1.25f, -1.0f, -2.0f}, {1.25f, -1.0f, -2.0f}};
     std::vector<PowerUp*> placed;
-    for (const auto& p : Level()->GetPowerUps()->PowerUpsInLevel()) {
+    for (const auto& p : RunningLevel()->GetPowerUps()->PowerUpsInLevel()) {
         if (!p || placed.size() >= std::size(kPlaces)) continue;
         p->RemoveInteraction();
         p->GetNode().SetPosition(kPlaces[placed.size()]);
@@ -45,7 +35,7 @@ std::vector<PowerUp*> PlaceInFront() {
 }
 
 PowerUp* Find(PowerUpType type) {
-    for (const auto& p : Level()->GetPowerUps()->PowerUpsInLevel())
+    for (const auto& p : RunningLevel()->GetPowerUps()->PowerUpsInLevel())
         if (p && p->PowerUpType() == type) return p.Get();
     return nullptr;
 }
@@ -55,32 +45,19 @@ PowerUp* Find(PowerUpType type) {
 int ShootPowerUps(Driver& driver, const std::string& folder, std::ostream& out, int& shots) {
     int failures = 0;
     // A returning player on the first level of the power ball, back in a level that holds one of each kind.
-    for (const auto& [key, value] :
-         std::vector<std::pair<std::string, std::string>>{{"CurrentLevel", "11"},
-                                                          {"TotalLevelsPassed", "11"},
-                                                          {"Zandrill", "11"},
-                                                          {"GameFirstLaunch", "0"},
-                                                          {"WaitForRemoteConfigs", "0"},
-                                                          {"isAlreadyLoaded", "1"},
-                                                          {"OfferedLevelBoosterKeyNormal", "11"},
-                                                          {"BombPowerUpInGame", "1"},
-                                                          {"RocketPowerUpInGame", "1"},
-                                                          {"PropellerPowerUpInGame", "1"},
-                                                          {"DiscoBallPowerUpInGame", "1"},
-                                                          {"StarMultiplierPowerUpInGame", "1"}})
-        Driver::SetSavedValue(key, value);
-    std::string error;
-    if (!driver.Relaunch(error)) {
-        eng::log::Error("gallery: {}", error);
+    if (!RelaunchIntoLevel(driver, {{"CurrentLevel", "11"},
+                                    {"TotalLevelsPassed", "11"},
+                                    {"Zandrill", "11"},
+                                    {"GameFirstLaunch", "0"},
+                                    {"WaitForRemoteConfigs", "0"},
+                                    {"isAlreadyLoaded", "1"},
+                                    {"OfferedLevelBoosterKeyNormal", "11"},
+                                    {"BombPowerUpInGame", "1"},
+                                    {"RocketPowerUpInGame", "1"},
+                                    {"PropellerPowerUpInGame", "1"},
+                                    {"DiscoBallPowerUpInGame", "1"},
+                                    {"StarMultiplierPowerUpInGame", "1"}}))
         return 1;
-    }
-    if (!PassResumeScreen(driver)) return 1;
-    for (int i = 0; i < 240 && !LevelUnderWay(); ++i) driver.Wait(0.25);
-    if (!LevelUnderWay()) {
-        eng::log::Error("gallery: no level with power-ups");
-        return 1;
-    }
-    driver.Wait(2);
     PlaceInFront();
     driver.Wait(0.1);
     if (!ShootAs(driver, folder, "PowerUpsInBall", out, shots)) ++failures;
@@ -109,7 +86,7 @@ int ShootPowerUps(Driver& driver, const std::string& folder, std::ostream& out, 
     auto* view =
         dynamic_cast<Pellun::Casual::Quorrel::PowerUpRvView*>(EventManager::DoFireGetPowerUpsRvViewDataEvent().RvView);
     if (view) {
-        Level()->GetPowerUps()->ShowPowerUpRvView();
+        RunningLevel()->GetPowerUps()->ShowPowerUpRvView();
         driver.Wait(0.6);
         if (!ShootAs(driver, folder, "PowerUpRvView", out, shots)) ++failures;
         view->Hide();
@@ -123,7 +100,7 @@ int ShootPowerUps(Driver& driver, const std::string& folder, std::ostream& out, 
     EventManager::DoFirePowerBallPermanentPurchasedEvent();
     // The power ball, dropped in and opening, its power-ups about to jump into the ball.
     PellunKit::Database::DatabaseManager::SetBool("PowerBallLoaded", false);
-    Level()->GetPowerBall()->LoadPowerBall(LevelType::Normal, false);
+    RunningLevel()->GetPowerBall()->LoadPowerBall(LevelType::Normal, false);
     driver.Wait(1.3);
     if (!ShootAs(driver, folder, "PowerBall", out, shots)) ++failures;
     driver.Wait(2);

@@ -20,13 +20,6 @@ constexpr const char* kPlay = "LevelBoosters/Container/OkButton";
 // The overlay's frame has closed in and the hand points.
 constexpr double kSettle = 0.8;
 
-bool Tap(Driver& driver, const char* name) {
-    std::string error;
-    if (driver.Tap(name, error)) return true;
-    eng::log::Error("gallery: {}", error);
-    return false;
-}
-
 // Starts the game again on `level` (0-based) before its pre-level screen, with the tutorials' flags as given; true
 // once the screen is up.
 bool OpenAtLevel(Driver& driver, int level, const std::map<std::string, std::string>& flags) {
@@ -41,13 +34,7 @@ bool OpenAtLevel(Driver& driver, int level, const std::map<std::string, std::str
                                               {"LevelBoosterCountKeyMagnet", "2"},
                                               {"LevelBoosterCountKeyExtendTime", "2"}};
     for (const auto& [key, value] : flags) values[key] = value;
-    for (const auto& [key, value] : values) Driver::SetSavedValue(key, value);
-    std::string error;
-    if (!driver.Relaunch(error)) {
-        eng::log::Error("gallery: {}", error);
-        return false;
-    }
-    if (!PassResumeScreen(driver)) return false;
+    if (!RelaunchWith(driver, values) || !PassResumeScreen(driver)) return false;
     for (double end = driver.Seconds() + 40; driver.Seconds() < end && !Driver::FindActive("LevelBoosters");)
         driver.Wait(0.2);
     driver.Wait(kSettle);
