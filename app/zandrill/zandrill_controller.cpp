@@ -1,5 +1,6 @@
 #include "app/zandrill/zandrill_controller.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/scene/scene.h"
@@ -15,6 +16,7 @@
 #include "match/props/smart_prop_selection.h"
 #include "match/stars/stars_controller.h"
 #include "match/tray/tray_controller.h"
+#include "services/analytics/ga_manager.h"
 
 namespace Pellun::Casual::Quorrel {
 
@@ -76,6 +78,7 @@ void ZandrillController::Initialize() {
     if (_initialized) return;
     _initialized = true;
     ZandrillRefs& refs = *GameRefs();
+    _levelAnalyticsController = std::make_unique<Analytics::LevelAnalyticsController>();
     _tutorialController = std::make_unique<TutorialController>(refs.TutorialRefs.Get(), refs.PropsController.Get());
     _dynamicDifficulty = std::make_unique<DynamicDifficulty>();
     _heartBeatController = std::make_unique<HeartBeatController>();
@@ -212,7 +215,14 @@ void ZandrillController::LoadChallengeLevelState(ILevelData* record) {
     if (challenge->IsNewChallenge()) ForceClearGameState(eng::EnumName(LevelType::DailyChallenge));
 }
 
+void ZandrillController::ReportLevelAbandoned() {
+    _levelAnalyticsController->LevelAbandoned(GetStars()->GetCurrentLevelStars(),
+                                              std::max(0, GetClock()->RemainingTime()));
+}
+
 void ZandrillController::LoadLevelOfNewType() {
+    if (_isAlreadyLoaded) ReportLevelAbandoned();
+    _levelAnalyticsController->ClearAnalyticsState();
     _isAlreadyLoaded = false;
     _islevelReload = false;
     _islevelRestartedFromPause = false;
@@ -273,6 +283,7 @@ void ZandrillController::LoadNewLevel(bool tutorialActive) {
     const int time =
         tutorialActive ? _dataModel->LevelTime() : _dynamicDifficulty->GetDynamicTime(_dataModel->LevelTime());
     _dataModel->SetLevelTime(time);
+    _levelAnalyticsController->SetLevelData(_dataModel, tutorialActive);
     GetClock()->SetTimerValue(time);
     GetClock()->LoadClock(_dataModel->LevelType() == LevelType::Normal, LevelKey());
     GetTray()->LoadNewTray(LevelKey());
@@ -283,6 +294,7 @@ void ZandrillController::StartNewGame() {
     const float proximity = _dynamicDifficulty->GetDynamicProximity(_dataModel->Proximity());
     GetProps()->LoadNewProps(*_dataModel, proximity, _isFirstLaunch);
     _isFirstLaunch = false;
+    _levelAnalyticsController->LevelStart(_isMagnetSelected, _isExtendedTimeSelected);
     _pendingStart = &ZandrillController::StartNewGameStep;
     AfterDelay(0.5f, &ZandrillController::StartNewGameStep);
     if (!IsTutorialActive()) GetOrb()->LoadOrb();
@@ -292,6 +304,7 @@ void ZandrillController::ReloadGame() {
     const float proximity = _dynamicDifficulty->GetDynamicProximity(_dataModel->Proximity());
     GetProps()->ReloadProps(proximity);
     _islevelReload = false;
+    _levelAnalyticsController->LevelStart(_isMagnetSelected, _isExtendedTimeSelected);
     _pendingStart = &ZandrillController::ReloadGameStep;
     AfterDelay(0.5f, &ZandrillController::ReloadGameStep);
 }
@@ -408,7 +421,6 @@ void ZandrillController::ResumeGame() {
 
 void ZandrillController::CompleteGame() {
     _isAlreadyLoaded = false;
-    if (_levelSkip) _levelSkip->OnClearLevelAttempts();
     NextGeneration();
     EventManager::DoFireHideViewEvent();
     GetProps()->ClearProps();
@@ -441,6 +453,8 @@ void ZandrillController::FailGame() {
 }
 
 void ZandrillController::ClearLevelState() {
+    // With this moment's stars and seconds, before the restart puts them back.
+    ReportLevelAbandoned();
     if (_levelSkip) _levelSkip->OnLevelAttempt(LevelFailState::UserRestarted);
     _islevelRestartedFromPause = true;
     _isAlreadyLoaded = false;
@@ -484,19 +498,25 @@ void ZandrillController::ExtendLevelTime(const LevelBoostModel& model) {
 
 void ZandrillController::ShowHint(const LevelBoostModel& model) {
     GetProps()->GiveHint();
+    _levelAnalyticsController->BoosterUsed(LevelBoostType::Hint);
     if (_tutorialController) _tutorialController->HideBoostTutorial(LevelBoostType::Hint, model.Placement);
+    Analytics::GAManager::LogPowerUpHintUsedEvent();
 }
 
 void ZandrillController::FreezeLevelTime(const LevelBoostModel& model) {
     GetClock()->FreezeTime();
     SoundsController::PlaySound(SoundType::Freeze);
+    _levelAnalyticsController->BoosterUsed(LevelBoostType::Freeze);
     if (_tutorialController) _tutorialController->HideBoostTutorial(LevelBoostType::Freeze, model.Placement);
+    Analytics::GAManager::LogPowerUpFreezeUsedEvent();
 }
 
 void ZandrillController::Shuffle(const LevelBoostModel&) {
     SoundsController::PlaySound(SoundType::PropSpawn);
+    Analytics::GAManager::LogPowerUpShuffleUsedEvent();
     GetProps()->ShuffleProps();
     GetOrb()->ShuffleProps();
+    _levelAnalyticsController->BoosterUsed(LevelBoostType::Shuffle);
 }
 
 void ZandrillController::ApplyDiscoBall(int powerValue) { GetProps()->ApplyDiscoBall(powerValue); }

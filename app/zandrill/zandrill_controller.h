@@ -13,6 +13,7 @@
 #include "engine/render/camera.h"
 #include "kit/data/meta_level_records.h"
 #include "kit/ui/ui_view_controller.h"
+#include "level_features/analytics/level_analytics_controller.h"
 #include "level_features/boosters/level_boosters_controller.h"
 #include "level_features/boosters/smart_boost_selection.h"
 #include "level_features/magnet/magnet_controller.h"
@@ -96,6 +97,7 @@ class ZandrillController : public BaseGameController<ZandrillRefs>,
     PowerUpsController* GetPowerUps() override { return _powerUpsController.get(); }
     PowerBall* GetPowerBall() { return _powerBall.get(); }
     SmartBoostSelection* GetSmartBoostSelection() override { return _smartBoostSelection.get(); }
+    Analytics::LevelAnalyticsController* GetLevelAnalytics() override { return _levelAnalyticsController.get(); }
     void LevelWon() override;
     bool IsChallengeLevel() override { return _dataModel && _dataModel->LevelType() == LevelType::DailyChallenge; }
     // After a merge: the live-ops collectables may drop one in while enough toys are left, from the level events
@@ -169,6 +171,8 @@ class ZandrillController : public BaseGameController<ZandrillRefs>,
     // Something that stopped the clock went: a resume it held back runs once nothing else holds the level.
     void ClockResumeRequested();
     void ApplicationWillQuit();
+    // The stars and the seconds of the level in play, for the report of its abandonment.
+    void ReportLevelAbandoned();
     // The start step applies what the pre-level screen chose: the magnet first, then the extra time.
     void ApplyLevelBoost();
     void ApplyMagnet();
@@ -207,6 +211,7 @@ class ZandrillController : public BaseGameController<ZandrillRefs>,
     std::unique_ptr<DynamicDifficulty> _dynamicDifficulty;
     std::unique_ptr<TutorialController> _tutorialController;
     std::unique_ptr<LevelSkip> _levelSkip;
+    std::unique_ptr<Analytics::LevelAnalyticsController> _levelAnalyticsController;
     std::unique_ptr<SmartBoostSelection> _smartBoostSelection;
     std::unique_ptr<LevelBoostersController> _levelBoostersController;
     std::unique_ptr<PowerUpsController> _powerUpsController;

@@ -3,6 +3,10 @@
 // scene's components and the controllers it owns.
 #include <functional>
 
+namespace Pellun::Casual::Analytics {
+class LevelAnalyticsController;
+}
+
 namespace Pellun::Casual::Quorrel {
 
 class ClockController;
@@ -34,6 +38,8 @@ class IZandrillFlow {
     virtual PowerUpsController* GetPowerUps() { return nullptr; }
     // The in-level booster suggestions; null where there are none.
     virtual SmartBoostSelection* GetSmartBoostSelection() { return nullptr; }
+    // The reports of the level's attempts; null where nothing is reported.
+    virtual Analytics::LevelAnalyticsController* GetLevelAnalytics() { return nullptr; }
     // The level is won: from now on the win holds the player's input until its screen opens, so whatever held
     // it before (the streak UFO, the power ball's drop) must not hand it back.
     virtual void LevelWon() {}

@@ -1,10 +1,13 @@
 #include "app/zandrill/zandrill_flow_controller.h"
 
+#include <algorithm>
+
 #include "engine/tweens/tweens.h"
 #include "kit/config/configs.h"
 #include "kit/events/event_manager.h"
 #include "kit/feedback/haptic_impact.h"
 #include "kit/feedback/sounds_controller.h"
+#include "level_features/analytics/level_analytics_controller.h"
 #include "level_features/boosters/smart_boost_selection.h"
 #include "level_features/skip/level_skip.h"
 #include "level_features/stars_multiplier/owed_stars.h"
@@ -17,9 +20,12 @@
 #include "match/props/props_controller.h"
 #include "match/stars/stars_controller.h"
 #include "match/tray/tray_controller.h"
+#include "services/analytics/ga_manager.h"
 
 namespace Pellun::Casual::Quorrel {
 
+using Analytics::GAManager;
+using Analytics::LevelAnalyticsController;
 using PellunKit::UIView::Views;
 
 ZandrillFlowController::ZandrillFlowController(IZandrillFlow* flowHandler) : _flowHandler(flowHandler) {}
@@ -34,6 +40,11 @@ bool ZandrillFlowController::BeginEnd() {
 void ZandrillFlowController::AfterDelay(float seconds, std::function<void()> step) {
     // The match controller owns this flow: a step that its level still wants runs while both are alive.
     _flowHandler->AfterDelay(seconds, std::move(step));
+}
+
+int ZandrillFlowController::KindsLeft() {
+    PropsController* props = _flowHandler->GetProps();
+    return props ? props->RemainingProps() : 0;
 }
 
 float ZandrillFlowController::RemainingPropsPercentage() {
@@ -79,6 +90,8 @@ void ZandrillFlowController::AllPropsMatched() {
             CompleteGameWithStars(remainingTime);
     });
     _flowHandler->GetHeartBeat()->ForceStopHeartBeat();
+    GAManager::LogLevelCompleteEvent(static_cast<float>(_flowHandler->GetClock()->TotalTimeForLevel()),
+                                     static_cast<float>(remainingTime));
 }
 
 void ZandrillFlowController::CompleteGameWithStars(int remainingTime) {
@@ -96,16 +109,23 @@ void ZandrillFlowController::CompleteGame(int remainingTime, float delay) {
         const bool challenge = _flowHandler->IsChallengeLevel();
         StarsController* stars = _flowHandler->GetStars();
         DynamicDifficulty* difficulty = _flowHandler->GetDynamicDifficulty();
+        LevelAnalyticsController* analytics = _flowHandler->GetLevelAnalytics();
+        // Read before the completion's report resets them.
+        const int hints = analytics ? analytics->GetHintsUsedInLevel() : 0;
+        const int freezes = analytics ? analytics->GetFreezeUsedInLevel() : 0;
         EventManager::DoFireHideViewEvent();
-        // The game flow completes the level here, which ends this level's generation.
+        // The game flow completes the level here, which ends this level's generation and moves the player on.
         EventManager::DoFireGameCompleteEvent();
+        if (analytics) analytics->LevelComplete(stars->GetCurrentLevelStars(), remainingTime);
+        // After the report, which counts this win's attempts.
+        if (LevelSkip* skip = _flowHandler->GetLevelSkip()) skip->OnClearLevelAttempts();
         stars->GiveStars(challenge);
         // The level-complete screen banks these stars a moment from now; owed from the win on, they survive a
         // game closed before it opens.
         const auto* game = PellunKit::Configurations::Configs::GameConfigs.get();
         if (!challenge && game && EventManager::DoFireGetCurrentLevelEvent() >= game->StarsMultiplierUnlockLevel)
             OwedStars::OweWin(stars->CurrentLevelStars());
-        if (!tutorial) difficulty->LevelWon(remainingTime, 0, 0);
+        if (!tutorial) difficulty->LevelWon(remainingTime, freezes, hints);
         EventManager::DoFireSetGameplayInputBlockerEvent(false);
     });
 }
@@ -115,6 +135,9 @@ void ZandrillFlowController::ClockTimeOut() {
     ++_timeOuts;
     _isLevelFailed = true;
     StopBoostTutorials();
+    if (LevelAnalyticsController* analytics = _flowHandler->GetLevelAnalytics())
+        analytics->OutOfTime(_flowHandler->GetStars()->GetCurrentLevelStars(),
+                             std::max(0, _flowHandler->GetClock()->RemainingTime()), KindsLeft());
     if (LevelSkip* skip = _flowHandler->GetLevelSkip()) skip->OnLevelAttempt(LevelFailState::OutOfTime);
     EventManager::DoFireMoveGameplayBoostsEvent(false);
     EventManager::DoFireShowViewEvent(UIViewDataModel(Views::OutOfTime, static_cast<IClockExtraTimeHandler*>(this)));
@@ -130,6 +153,9 @@ void ZandrillFlowController::TrayOutOfSlots() {
     ++_fullTrays;
     _isLevelFailed = true;
     StopBoostTutorials();
+    if (LevelAnalyticsController* analytics = _flowHandler->GetLevelAnalytics())
+        analytics->OutOfSlots(_flowHandler->GetStars()->GetCurrentLevelStars(),
+                              std::max(0, _flowHandler->GetClock()->RemainingTime()), KindsLeft());
     if (LevelSkip* skip = _flowHandler->GetLevelSkip()) skip->OnLevelAttempt(LevelFailState::OutOfSlots);
     _slotsFull = true;
     EventManager::DoFireMoveGameplayBoostsEvent(false);
@@ -152,6 +178,8 @@ void ZandrillFlowController::GiveExtraTime(bool isTimeBought, bool forceLoadHome
         ReturnToPlay();
         return;
     }
+    GAManager::LogLevelFailEvent("OutOfTime", static_cast<float>(KindsLeft()),
+                                 static_cast<float>(std::max(0, _flowHandler->GetClock()->RemainingTime())));
     FailGame(forceLoadHomeView);
     _isLevelFailed = false;
 }
@@ -168,6 +196,8 @@ void ZandrillFlowController::ClearTray(bool clearTray, bool forceLoadHomeView) {
         ReturnToPlay();
         return;
     }
+    GAManager::LogLevelFailEvent("SpaceFull", static_cast<float>(KindsLeft()),
+                                 static_cast<float>(std::max(0, _flowHandler->GetClock()->RemainingTime())));
     FailGame(forceLoadHomeView);
     _isLevelFailed = false;
     _slotsFull = false;
@@ -179,6 +209,7 @@ void ZandrillFlowController::StopBoostTutorials() {
 }
 
 void ZandrillFlowController::ReturnToPlay() {
+    if (LevelAnalyticsController* analytics = _flowHandler->GetLevelAnalytics()) analytics->PlayerRevived();
     _flowHandler->GetStars()->ResumeStars();
     if (SmartBoostSelection* suggestions = _flowHandler->GetSmartBoostSelection()) suggestions->StartBoostHelper();
     EventManager::DoFireHideViewEvent();
@@ -194,6 +225,7 @@ void ZandrillFlowController::FailGame(bool forceLoadHomeView) {
         EventManager::DoFireLoadHomeViewEvent();
     } else {
         EventManager::DoFirePreLoadGameEvent();
+        GAManager::LogRetryEvent();
     }
 }
 
@@ -204,6 +236,7 @@ void ZandrillFlowController::ClearLevelState() {
     _flowHandler->GetStars()->ResetStars();
     _flowHandler->GetProps()->ResetAllProps();
     _flowHandler->GetOrb()->HideOrb();
+    if (LevelAnalyticsController* analytics = _flowHandler->GetLevelAnalytics()) analytics->LevelLost();
 }
 
 void ZandrillFlowController::TrayPropsMergeComplete(eng::Vector3 mergePosition, eng::Vector3 mergePositionScreenPoint,

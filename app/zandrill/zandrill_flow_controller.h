@@ -56,6 +56,8 @@ class ZandrillFlowController : public IClockTimeOutHandler,
     // Runs `step` after `seconds` of real time for the level in play (see IZandrillFlow::AfterDelay).
     void AfterDelay(float seconds, std::function<void()> step);
     float RemainingPropsPercentage();
+    // Kinds of props still in the ball.
+    int KindsLeft();
 
     Appreciation _appreciation;
     IZandrillFlow* _flowHandler;

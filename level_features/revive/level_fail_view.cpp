@@ -3,6 +3,7 @@
 #include "kit/config/text_constants.h"
 #include "kit/events/event_manager.h"
 #include "meta/lives/game_lives_gate.h"
+#include "services/analytics/ga_manager.h"
 
 using PellunKit::Events::AdEventData;
 using PellunKit::UIView::Views;
@@ -34,6 +35,7 @@ void LevelFailView::NextButtonClicked() {
     HideScreenAndHud();
     RequestInterstitial("inter_level_fail_retry");
     EventManager::DoFirePreLoadGameEvent();
+    Pellun::Casual::Analytics::GAManager::LogRetryEvent();
     PlayButtonImpact();
 }
 

@@ -13,6 +13,7 @@
 #include "kit/feedback/sounds_controller.h"
 #include "kit/util/extensions.h"
 #include "kit/util/utility.h"
+#include "services/analytics/ga_manager.h"
 
 namespace Pellun::Casual::Quorrel {
 
@@ -116,10 +117,12 @@ void PropsController::StartLevel(Level level, float spawnProximity) {
     std::string type = eng::EnumName(level.levelType);
     _allPropsKey = _allPropsKeyPrefix + type;
     _remainingPropsKey = _remainingPropsKeyPrefix + type;
-    if (_propsState.HasPropsData(_allPropsKey))
+    if (_propsState.HasPropsData(_allPropsKey)) {
         CacheAssignedProps();
-    else
+    } else {
         CacheRandomProps();
+        Analytics::GAManager::LogLevelStartEvent();
+    }
     StartSpawn();
 }
 

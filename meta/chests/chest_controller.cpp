@@ -9,6 +9,7 @@
 #include "meta/chests/chest_opening.h"
 #include "meta/chests/chest_reward_model.h"
 #include "meta/chests/chest_view.h"
+#include "services/analytics/ga_manager.h"
 
 using PellunKit::Currency::Currency;
 using PellunKit::Currency::CurrencyManager;
@@ -104,8 +105,10 @@ void ChestController::UnlockChest(ChestType type) {
     if (star) {
         CurrencyManager::DeductCurrency(Currency::Stars, _starUnlockAmount, false, "", 1);
         ChestDatabase::SetCurrentStarChestId(ChestDatabase::CurrentStarChestId() + 1);
+        Pellun::Casual::Analytics::GAManager::LogStarChestClaimedEvent();
     } else {
         ChestDatabase::SetCurrentLevelChestId(ChestDatabase::CurrentLevelChestId() + 1);
+        Pellun::Casual::Analytics::GAManager::LogLevelChestClaimedEvent();
     }
     _reward = star ? _starRewardModel : _levelRewardModel;
     _reward.Type = type;

@@ -1,0 +1,351 @@
+// What the real game reports of each attempt at a level, played through taps on the virtual clock: the reports on
+// the hub (start, failures, completion, abandonment) with their figures, and the game-analytics service's lines in
+// the analytics file.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/zandrill/zandrill_controller.h"
+#include "engine/core/json.h"
+#include "kit/config/configs.h"
+#include "kit/data/currency_manager.h"
+#include "kit/events/event_manager.h"
+#include "level_features/analytics/level_analytics_data.h"
+#include "platform/analytics/local_analytics.h"
+#include "platform/platform_services.h"
+#include "tests/play/play_fixture.h"
+#include "tools/drive/driver.h"
+
+namespace {
+
+using namespace Pellun::Casual::Analytics;
+using PellunKit::Configurations::Configs;
+using PellunKit::Currency::Currency;
+using PellunKit::Currency::CurrencyManager;
+using PellunKit::Events::Bind;
+using play_test::Game;
+using play_test::IsOpen;
+using quorrel::drive::Driver;
+using Strings = std::vector<std::string>;
+
+// The level reports the hub carried, in order.
+struct Reports {
+    std::vector<std::pair<std::string, std::shared_ptr<AnalyticsData>>> heard;
+    void Start(AnalyticsDataModel m) { heard.emplace_back("start", m.AnalyticsData); }
+    void Complete(AnalyticsDataModel m) { heard.emplace_back("complete", m.AnalyticsData); }
+    void Fail(AnalyticsDataModel m) { heard.emplace_back("fail", m.AnalyticsData); }
+    void Abandoned(AnalyticsDataModel m) { heard.emplace_back("abandoned", m.AnalyticsData); }
+    void Listen() {
+        EventManager::OnLevelStartAnalytics += Bind(this, &Reports::Start);
+        EventManager::OnLevelCompleteAnalytics += Bind(this, &Reports::Complete);
+        EventManager::OnLevelFailAnalytics += Bind(this, &Reports::Fail);
+        EventManager::OnLevelAbandonedAnalytics += Bind(this, &Reports::Abandoned);
+    }
+    Strings Kinds() const {
+        Strings kinds;
+        for (const auto& [kind, data] : heard) kinds.push_back(kind);
+        return kinds;
+    }
+    template <class T>
+    std::shared_ptr<T> At(size_t i) const {
+        return i < heard.size() ? std::dynamic_pointer_cast<T>(heard[i].second) : nullptr;
+    }
+};
+
+// The game-analytics service's level events in the analytics file, each as its name and parameters.
+Strings GameLevelLines() {
+    std::ifstream in(Pellun::Platform::AnalyticsLog::Path());
+    Strings lines;
+    for (std::string line; std::getline(in, line);) {
+        const eng::Json event = eng::Json::Parse(line);
+        const std::string name = event["event"].AsString();
+        if (event["service"].AsString() != "game") continue;
+        if (name != "progression" && name.find(":level_") == std::string::npos) continue;
+        lines.push_back(name + " " + event["parameters"].Dump());
+    }
+    return lines;
+}
+
+class LevelReports : public ::testing::Test {
+  protected:
+    explicit LevelReports(quorrel::drive::Options options = {}) : d(std::move(options)) {}
+    void TearDown() override { EXPECT_EQ(d.Errors(), 0); }
+    // The new run is heard from its first frame, and its game-analytics service is started.
+    void Listen() {
+        reports.Listen();
+        Pellun::Platform::GameAnalytics().Initialize();
+    }
+    // A player on level `level` (0-based), in progress unless `extra` says otherwise.
+    void Launch(int level, const play_test::SavedValues& extra = {}) {
+        play_test::LaunchPlayer(d, level, extra, [this] { Listen(); });
+    }
+    void StartAtLevel(int level, const play_test::SavedValues& extra = {}) {
+        ASSERT_NO_FATAL_FAILURE(Launch(level, extra));
+        ASSERT_TRUE(play_test::WaitForLevel(d));
+        for (double end = d.Seconds() + 5; d.Seconds() < end && !Driver::FindActive("PauseButton");) d.Wait(0.25);
+        d.Wait(1.5);  // the HUD's entrance
+    }
+    void Tap(const std::string& name, double wait = 0.6) { ASSERT_TRUE(play_test::Tap(d, name, wait)); }
+    // Picks every toy of one kind.
+    void PickOneKind() {
+        auto* props = Game()->GetProps();
+        for (auto* p : props->PropsOf(props->RemainingPropsIds().front())) {
+            props->PropSelected(p);
+            d.Wait(0.3);
+        }
+        d.Wait(1);
+    }
+    void RunOutOfTime() {
+        for (double end = d.Seconds() + Game()->GetClock()->RemainingTime() + 30; d.Seconds() < end;) {
+            if (IsOpen("OutOfTime")) break;
+            d.Wait(0.5);
+        }
+        ASSERT_TRUE(IsOpen("OutOfTime"));
+        d.Wait(1.5);  // the screen's buttons have grown in
+    }
+    // Tops the tray up with one toy of each kind not in it yet, until the space-full screen opens.
+    void FillTheTray() {
+        auto* g = Game();
+        for (int id : g->GetProps()->RemainingPropsIds()) {
+            if (g->Flow()->SlotsFull()) break;
+            std::vector<int> row = g->GetTray()->GetPropsFromTray();
+            if (std::find(row.begin(), row.end(), id) != row.end()) continue;
+            g->GetProps()->PropSelected(g->GetProps()->PropsOf(id).front());
+            d.Wait(0.4);
+        }
+        d.Wait(2);
+        ASSERT_TRUE(IsOpen("SpaceFull"));
+    }
+    // Wins the level under way; its completion is reported as the level-complete screen comes.
+    void Win() {
+        ASSERT_NO_FATAL_FAILURE(play_test::PickEveryToy(d));
+        ASSERT_TRUE(play_test::WaitForScreen(d, "LevelComplete"));
+    }
+    int Stars() { return Game()->GetStars()->GetCurrentLevelStars(); }
+    int Seconds() { return Game()->GetClock()->RemainingTime(); }
+    int Kinds() { return Game()->GetProps()->RemainingProps(); }
+
+    Driver d;
+    Reports reports;
+};
+
+TEST_F(LevelReports, ARestartFromThePauseIsAnAbandonmentThenANewStartAndAReopenedGameReportsNoSecondStart) {
+    ASSERT_NO_FATAL_FAILURE(StartAtLevel(3));
+    ASSERT_EQ(reports.Kinds(), Strings{"start"});
+    auto start = reports.At<LevelStartAnalyticsData>(0);
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(start->LevelID, 4);
+    EXPECT_EQ(start->MissionID, 4);
+    EXPECT_EQ(start->LevelType, LevelType::Normal);
+    EXPECT_EQ(start->TimeForLevel, Game()->GetClock()->TotalTimeForLevel()) << "the time after the difficulty's say";
+    EXPECT_EQ(start->PropsCount, Game()->LevelData()->ObjectsCount());
+    EXPECT_EQ(start->PropType, "Simple");
+    EXPECT_EQ(start->Coins, static_cast<int>(CurrencyManager::GetCurrency(Currency::Cash)));
+
+    ASSERT_NO_FATAL_FAILURE(PickOneKind());
+    d.Wait(2);
+    Tap("PauseButton");
+    const int stars = Stars(), seconds = Seconds();
+    ASSERT_GT(stars, 0);
+    Tap("RestartButton", 0.2);
+    ASSERT_TRUE(play_test::WaitForLevel(d));
+    ASSERT_EQ(reports.Kinds(), (Strings{"start", "abandoned", "start"}));
+    auto abandoned = reports.At<LevelAbandonedAnalyticsData>(1);
+    EXPECT_EQ(abandoned->LevelID, 4);
+    EXPECT_EQ(abandoned->StarsEarned, stars);
+    EXPECT_EQ(abandoned->TimeLeft, seconds);
+    EXPECT_EQ(abandoned->ReviveCount, 0);
+    EXPECT_EQ(reports.At<LevelStartAnalyticsData>(2)->LevelID, 4);
+
+    // Closed and opened again in the middle of that attempt: the level comes back, reported once already.
+    d.Wait(2);
+    std::string error;
+    ASSERT_TRUE(d.Relaunch(error)) << error;
+    Listen();
+    for (int i = 0; i < 600 && !Driver::FindActive(play_test::kResume); ++i) d.Wait(1.0 / 60);
+    ASSERT_TRUE(play_test::PassResumeScreen(d));
+    ASSERT_TRUE(play_test::WaitForLevel(d));
+    d.Wait(2);
+    EXPECT_EQ(reports.Kinds(), (Strings{"start", "abandoned", "start"}));
+    EXPECT_EQ(GameLevelLines(), Strings{R"(progression {"status":"Start","progression":["4"]})"})
+        << "the reopened level keeps its toys, which were dealt once";
+}
+
+// A hint, then a time-out revived by coins, a full tray revived by coins, and a win: each failure is reported with
+// what was used since the start or the last failure, and the revives add up.
+TEST_F(LevelReports, EachFailureUntilARevivedWinIsReportedWithItsOwnUseAndTheRevivesSoFar) {
+    ASSERT_NO_FATAL_FAILURE(StartAtLevel(5, {{"Cash", "5000"}, {"LevelBoosterCountKeyHint", "2"}}));
+    Tap("HintButton", 3);
+    ASSERT_NO_FATAL_FAILURE(RunOutOfTime());
+    const int stars = Stars(), kinds = Kinds();
+    Tap("BuyButton", 3);
+    ASSERT_FALSE(IsOpen("OutOfTime"));
+    ASSERT_NO_FATAL_FAILURE(FillTheTray());
+    const int secondsAtFullTray = Seconds();
+    Tap("BuyButton", 2);
+    ASSERT_FALSE(IsOpen("SpaceFull"));
+    ASSERT_NO_FATAL_FAILURE(Win());
+
+    ASSERT_EQ(reports.Kinds(), (Strings{"start", "fail", "fail", "complete"}));
+    auto timeOut = reports.At<LevelFailAnalyticsData>(1);
+    EXPECT_EQ(timeOut->FailReason, "time_out");
+    EXPECT_EQ(timeOut->LevelID, 6);
+    EXPECT_EQ(timeOut->HintsUsed, 1);
+    EXPECT_EQ(timeOut->ReviveCount, 0);
+    EXPECT_EQ(timeOut->TimeLeft, 0);
+    EXPECT_EQ(timeOut->StarsEarned, stars);
+    EXPECT_EQ(timeOut->PropsLeft, kinds);
+    auto fullTray = reports.At<LevelFailAnalyticsData>(2);
+    EXPECT_EQ(fullTray->FailReason, "out_of_slots");
+    EXPECT_EQ(fullTray->HintsUsed, 0) << "the hint went with the first failure";
+    EXPECT_EQ(fullTray->ReviveCount, 1);
+    EXPECT_EQ(fullTray->TimeLeft, secondsAtFullTray);
+    auto complete = reports.At<LevelCompleteAnalyticsData>(3);
+    EXPECT_EQ(complete->LevelID, 6) << "the level just won, the player moved on";
+    EXPECT_EQ(complete->HintsUsed, 0);
+    EXPECT_EQ(complete->ReviveCount, 2);
+    EXPECT_EQ(complete->SkipUsed, "N");
+    EXPECT_EQ(complete->MagnetSelected, "N");
+}
+
+// Level 10 is a milestone and level 11 is not; the shuffle, unlocked from level 10 on, has no balance at that
+// level's start (the player is still counted on level 9) and its stock at its completion. The player has just won
+// the bonus level that comes before it, which counts among the levels played but not in the player's level.
+TEST_F(LevelReports, WinningTheTenthLevelNamesItsMilestoneAndTheEleventhNone) {
+    ASSERT_NO_FATAL_FAILURE(StartAtLevel(9, {{"TotalLevelsPassed", "10"}, {"LevelBoosterCountKeyShuffle", "3"}}));
+    ASSERT_NO_FATAL_FAILURE(play_test::WinAndClaimStars(d));
+    ASSERT_EQ(reports.Kinds(), (Strings{"start", "complete"}));
+    auto start = reports.At<LevelStartAnalyticsData>(0);
+    EXPECT_EQ(start->ShuffleBalance, 0);
+    auto tenth = reports.At<LevelCompleteAnalyticsData>(1);
+    EXPECT_EQ(tenth->LevelID, 10);
+    EXPECT_EQ(tenth->ShuffleBalance, 3);
+    EXPECT_EQ(tenth->MagnetBalance, 0) << "unlocked from level 13";
+    tenth->GetDDNAData();
+    EXPECT_EQ(tenth->GetFirebaseData(), "level_10");
+    EXPECT_EQ(tenth->GetAdjustData(), Configs::AppConfigs->AdjustLevel10CompleteExtensionEventId(0));
+
+    ASSERT_TRUE(play_test::WaitForContinueButton(d));
+    ASSERT_TRUE(play_test::PlayOn(d));
+    ASSERT_TRUE(play_test::WaitForLevel(d));
+    ASSERT_NO_FATAL_FAILURE(Win());
+    ASSERT_EQ(reports.Kinds(), (Strings{"start", "complete", "start", "complete"}));
+    EXPECT_EQ(reports.At<LevelStartAnalyticsData>(2)->LevelID, 11);
+    auto eleventh = reports.At<LevelCompleteAnalyticsData>(3);
+    EXPECT_EQ(eleventh->LevelID, 11);
+    eleventh->GetDDNAData();
+    EXPECT_EQ(eleventh->GetFirebaseData(), "");
+    EXPECT_EQ(eleventh->GetAdjustData(), "");
+}
+
+// The game-analytics service hears of the level's deal, each in-level booster, the declined revive, the retry and
+// the win, each with the 1-based level.
+TEST_F(LevelReports, TheGameAnalyticsServiceHearsTheLevelsStartBoostersFailRetryAndWin) {
+    ASSERT_NO_FATAL_FAILURE(StartAtLevel(9, {{"LevelBoosterCountKeyHint", "2"},
+                                             {"LevelBoosterCountKeyFreeze", "2"},
+                                             {"LevelBoosterCountKeyShuffle", "2"}}));
+    Tap("HintButton", 3);
+    Tap("FreezeButton", 1);
+    Tap("ShuffleButton", 3);
+    ASSERT_NO_FATAL_FAILURE(RunOutOfTime());
+    const int kinds = Kinds();
+    d.Wait(Configs::ViewConfigs->AdButtonDuration + 1);  // the video's countdown gives way to the retry
+    Tap("RetryButton", 1);
+    ASSERT_NO_FATAL_FAILURE(play_test::CloseAnyCard(d));
+    ASSERT_TRUE(play_test::WaitForLevel(d));
+    if (IsOpen("MiniTrayOfferView")) Tap("NoThanksButton");
+    const int total = Game()->GetClock()->TotalTimeForLevel();
+    ASSERT_NO_FATAL_FAILURE(Win());
+
+    ASSERT_EQ(reports.Kinds(), (Strings{"start", "fail", "start", "complete"}));
+    const int left = reports.At<LevelCompleteAnalyticsData>(3)->TimeLeft;
+    const std::string k = std::to_string(kinds);
+    EXPECT_EQ(GameLevelLines(), (Strings{
+                                    R"(progression {"status":"Start","progression":["10"]})",
+                                    R"(power_up_hint_used:level_10 {"value":10})",
+                                    R"(power_up_freeze_used:level_10 {"value":10})",
+                                    R"(power_up_shuffle_used:level_10 {"value":10})",
+                                    R"(progression {"status":"Fail","progression":["10","OutOfTime","0"]})",
+                                    "level_fail:level_10:OutOfTime:" + k + ":0 {}",
+                                    R"(retry:level_10 {"value":10})",
+                                    R"(progression {"status":"Complete","progression":["10",")" +
+                                        std::to_string(total) + R"(",")" + std::to_string(left) + R"("]})",
+                                }));
+}
+
+TEST_F(LevelReports, OpeningALevelChestAndAStarChestEachReachTheGameAnalyticsService) {
+    ASSERT_NO_FATAL_FAILURE(Launch(10, {{"isAlreadyLoaded", "0"}, {"CurrentLevelChestId", "0"}, {"Stars", "850"}}));
+    ASSERT_TRUE(play_test::WaitForScreen(d, "GameMenu"));
+    d.Wait(3);
+    Tap("LevelChest/Button", 1.2);
+    ASSERT_TRUE(IsOpen("ChestRewardView"));
+    Tap("ChestRewardView/Container/TapToOpen", 0.2);
+    for (double end = d.Seconds() + 6;
+         d.Seconds() < end && !Driver::FindActive("ChestRewardView/Container/Buttons/ClaimButton");)
+        d.Wait(0.1);
+    d.Wait(0.6);
+    Tap("ChestRewardView/Container/Buttons/ClaimButton", 5);
+    ASSERT_FALSE(IsOpen("ChestRewardView"));
+    Tap("StarChest/Button", 1.2);
+    ASSERT_TRUE(IsOpen("ChestRewardView"));
+    EXPECT_EQ(GameLevelLines(),
+              (Strings{R"(level_chest_claimed:level_11 {"value":11})", R"(star_chest_claimed:level_11 {"value":11})"}));
+}
+
+// A daily puzzle played over a normal level in progress: the normal level is abandoned, and the puzzle's reports
+// carry its day; its completion names no milestone, whatever the player's level.
+class DailyLevelReports : public LevelReports {
+  protected:
+    static void SetUpTestSuite() {
+        setenv("TZ", "UTC0", 1);
+        tzset();
+    }
+    static void TearDownTestSuite() {
+        unsetenv("TZ");
+        tzset();
+    }
+    static quorrel::drive::Options March20() {
+        quorrel::drive::Options o;
+        o.now = eng::DateTime::FromParts(2026, 3, 20, 10, 0, 0, eng::DateKind::Utc);
+        return o;
+    }
+    DailyLevelReports() : LevelReports(March20()) {}
+};
+
+TEST_F(DailyLevelReports, ThePuzzleOverALevelInProgressAbandonsItAndItsWinNamesNoMilestone) {
+    // The day's puzzle is the seventh row of the puzzle table.
+    ASSERT_NO_FATAL_FAILURE(StartAtLevel(10, {{"LastAssignedChallengeId", "6"}}));
+    Tap("PauseButton");
+    Tap("LevelPause/Container/HomeButton", 1.5);
+    ASSERT_TRUE(IsOpen("GameMenu"));
+    Tap("DailyTeaser/Teaser/Button", 0.3);
+    ASSERT_TRUE(play_test::WaitForScreen(d, "LevelBoosters"));
+    ASSERT_TRUE(play_test::WaitForLevel(d));
+    ASSERT_TRUE(Game()->IsChallengeLevel());
+    ASSERT_EQ(reports.Kinds(), (Strings{"start", "abandoned", "start"}));
+    auto abandoned = reports.At<LevelAbandonedAnalyticsData>(1);
+    EXPECT_EQ(abandoned->LevelID, 11);
+    EXPECT_EQ(abandoned->LevelType, LevelType::Normal);
+    auto start = reports.At<LevelStartAnalyticsData>(2);
+    EXPECT_EQ(start->LevelType, LevelType::DailyChallenge);
+    EXPECT_EQ(start->LevelID, 11);
+    EXPECT_EQ(start->MissionID, 6) << "the puzzle's row";
+
+    ASSERT_NO_FATAL_FAILURE(play_test::PickEveryToy(d));
+    ASSERT_TRUE(play_test::WaitForScreen(d, "DailyChallengeComplete"));
+    ASSERT_EQ(reports.Kinds(), (Strings{"start", "abandoned", "start", "complete"}));
+    auto complete = reports.At<LevelCompleteAnalyticsData>(3);
+    EXPECT_EQ(complete->LevelID, 10) << "a puzzle does not move the player on";
+    EXPECT_EQ(complete->MissionID, 6);
+    complete->GetDDNAData();
+    EXPECT_EQ(complete->GetFirebaseData(), "");
+    EXPECT_EQ(complete->GetAdjustData(), "");
+}
+
+}  // namespace
