@@ -1,7 +1,5 @@
 #include "level_features/analytics/level_analytics_data.h"
 
-#include <stdexcept>
-
 #include "kit/config/configs.h"
 
 namespace Pellun::Casual::Analytics {
@@ -67,12 +65,8 @@ std::string LevelCompleteAnalyticsData::GetAdjustData() {
     if (LevelID == 1) return app->AdjustLevel1CompleteEventId();
     if (LevelID == 5) return app->AdjustLevel5CompleteEventId();
     if (LevelID == 15) return app->AdjustLevel15CompleteEventId();
-    try {
-        return app->AdjustLevel10CompleteExtensionEventId(LevelID / 10 - 1);
-    } catch (const std::out_of_range&) {
-        // A configuration that lists fewer tens than the milestones reach leaves the rest untracked.
-        return {};
-    }
+    // A configuration that lists fewer tens than the milestones reach leaves the rest untracked.
+    return app->AdjustLevel10CompleteExtensionEventId(LevelID / 10 - 1);
 }
 
 void LevelFailAnalyticsData::AddParameters(eng::Json& map) {
