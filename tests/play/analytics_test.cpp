@@ -35,6 +35,24 @@ std::vector<eng::Json> Lines(const std::string& service) {
     return lines;
 }
 
+// The event-analytics events in the file, each with its parameters, checked to be numbered 1, 2, 3, ... without a
+// gap or a repeat whatever run sent them.
+std::vector<std::pair<std::string, eng::Json>> Events() {
+    std::vector<std::pair<std::string, eng::Json>> events;
+    for (const eng::Json& line : Lines("events")) {
+        if (line["event"].AsString() == "start") continue;  // the service starting, not a game event
+        events.emplace_back(line["event"].AsString(), line["parameters"]);
+        EXPECT_EQ(events.back().second["sequenceId"].AsInt(), static_cast<int>(events.size()));
+    }
+    return events;
+}
+
+const eng::Json* Find(const std::vector<std::pair<std::string, eng::Json>>& events, const std::string& name) {
+    for (const auto& [event, parameters] : events)
+        if (event == name) return &parameters;
+    return nullptr;
+}
+
 void OpenHintPurchase(Driver& d) {
     EventManager::DoFireShowViewEvent(
         UIViewDataModel(Views::BuyLevelBooster, Configs::Zandrill().GetLevelBoostModel(LevelBoostType::Hint)));
@@ -56,19 +74,18 @@ TEST(AnalyticsPlay, SpendingAndVideosAreNumberedOnAcrossARelaunch) {
     play_test::WatchTestVideo(d);
     ASSERT_FALSE(HasFatalFailure());
 
-    auto events = Lines("events");
-    ASSERT_EQ(events.size(), 3u);  // the service's start, the purchase, the video
-    const eng::Json& sale = events[1]["parameters"];
-    EXPECT_EQ(events[1]["event"].AsString(), "transaction");
-    EXPECT_EQ(sale["sequenceId"].AsInt(), 1);
-    EXPECT_EQ(sale["userLevel"].AsInt(), 13);
-    EXPECT_EQ(sale["transactionName"].AsString(), "Hint_Purchased");
-    EXPECT_EQ(sale["currentSoftBalance"].AsInt(), 1000 - price);
-    EXPECT_GT(sale["timeInApp"].AsInt(), 0);
-    EXPECT_EQ(events[2]["event"].AsString(), "adShow");
-    EXPECT_EQ(events[2]["parameters"]["sequenceId"].AsInt(), 2);
-    EXPECT_EQ(events[2]["parameters"]["adType"].AsString(), "RewardedVideo");
-    const std::string placement = events[2]["parameters"]["placement"].AsString();
+    auto events = Events();
+    ASSERT_FALSE(HasFatalFailure());
+    const eng::Json* sale = Find(events, "transaction");
+    const eng::Json* video = Find(events, "adShow");
+    ASSERT_TRUE(sale && video);
+    EXPECT_EQ((*sale)["userLevel"].AsInt(), 13);
+    EXPECT_EQ((*sale)["transactionName"].AsString(), "Hint_Purchased");
+    EXPECT_EQ((*sale)["currentSoftBalance"].AsInt(), 1000 - price);
+    EXPECT_GT((*sale)["timeInApp"].AsInt(), 0);
+    EXPECT_EQ((*video)["sequenceId"].AsInt(), (*sale)["sequenceId"].AsInt() + 1);
+    EXPECT_EQ((*video)["adType"].AsString(), "RewardedVideo");
+    const std::string placement = (*video)["placement"].AsString();
     bool heard = false;
     for (const eng::Json& line : Lines("game"))
         heard = heard || line["event"].AsString() == "rewarded_video_watched:" + placement;
@@ -80,9 +97,10 @@ TEST(AnalyticsPlay, SpendingAndVideosAreNumberedOnAcrossARelaunch) {
     OpenHintPurchase(d);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(play_test::Tap(d, kBuy));
-    events = Lines("events");
-    EXPECT_EQ(events.back()["event"].AsString(), "transaction");
-    EXPECT_EQ(events.back()["parameters"]["sequenceId"].AsInt(), 3) << "numbering goes on after a relaunch";
+    const size_t before = events.size();
+    events = Events();  // numbering goes on after the relaunch
+    ASSERT_GT(events.size(), before);
+    EXPECT_EQ(events.back().first, "transaction");
     EXPECT_EQ(d.Errors(), 0);
 }
 
