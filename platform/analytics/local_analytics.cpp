@@ -44,8 +44,10 @@ void AnalyticsLog::Reset() {
 }
 
 namespace {
-// Runs `step` in the next frame unless the services were reset in between.
+// Moved on by a reset, so that an answer still pending from an earlier launch is never given.
 int generation = 0;
+
+// Runs `step` in the next frame unless the services were reset in between.
 void NextFrame(std::function<void()> step) {
     eng::tween::DelayedCall(
         0,
@@ -166,10 +168,6 @@ std::string DeviceUniqueIdentifier() {
     eng::Prefs::Set(kKey, id);
     return id;
 }
-
-}  // namespace Pellun::Platform
-
-namespace Pellun::Platform {
 
 void LocalAnalytics::Reset() {
     Log.Reset();

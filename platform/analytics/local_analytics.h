@@ -127,10 +127,6 @@ class LocalSocial final : public ISocial {
 // The identifier of this install: random, made on first use and kept in the preferences.
 std::string DeviceUniqueIdentifier();
 
-}  // namespace Pellun::Platform
-
-namespace Pellun::Platform {
-
 // The five local services over one file.
 struct LocalAnalytics {
     AnalyticsLog Log;

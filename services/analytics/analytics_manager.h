@@ -10,9 +10,6 @@ namespace Pellun::Casual::Analytics {
 
 class AnalyticsManager : public eng::Component {
   public:
-    // The live analytics manager, or nullptr.
-    static AnalyticsManager* Instance() { return _instance.Get(); }
-
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -25,6 +22,7 @@ class AnalyticsManager : public eng::Component {
     void OnShowRewardedAd(PellunKit::Events::RVShownEventData data);
     void OnInterstitialAdShown(PellunKit::Events::AdPlacementEventData data);
 
+    // The live analytics manager, which a newer one replaces.
     static inline eng::Handle<AnalyticsManager> _instance;
     int _initializedListener = 0;
 };
