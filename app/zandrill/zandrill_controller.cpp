@@ -210,8 +210,12 @@ void ZandrillController::LoadChallengeLevelState(ILevelData* record) {
     if (record->LevelId() == _lastChallengeId) return;
     auto* challenge = dynamic_cast<DailyChallenge::DailyChallengeData*>(record);
     if (!challenge) throw std::bad_cast();
+    // The run's first level is the puzzle that the game was closed in: the attempt saved for analytics is its own,
+    // its start reported already, and it goes on rather than starting again.
+    const bool resumesSavedAttempt =
+        !_dataModel && !challenge->IsNewChallenge() && _levelAnalyticsController->IsStartReported();
     _lastChallengeId = record->LevelId();
-    LoadLevelOfNewType();
+    LoadLevelOfNewType(resumesSavedAttempt);
     if (challenge->IsNewChallenge()) ForceClearGameState(eng::EnumName(LevelType::DailyChallenge));
 }
 
@@ -220,9 +224,9 @@ void ZandrillController::ReportLevelAbandoned() {
                                               std::max(0, GetClock()->RemainingTime()));
 }
 
-void ZandrillController::LoadLevelOfNewType() {
+void ZandrillController::LoadLevelOfNewType(bool keepSavedAttempt) {
     if (_isAlreadyLoaded) ReportLevelAbandoned();
-    _levelAnalyticsController->ClearAnalyticsState();
+    if (!keepSavedAttempt) _levelAnalyticsController->ClearAnalyticsState();
     _isAlreadyLoaded = false;
     _islevelReload = false;
     _islevelRestartedFromPause = false;

@@ -151,7 +151,8 @@ class ZandrillController : public BaseGameController<ZandrillRefs>,
 
   private:
     void LoadChallengeLevelState(ILevelData* record);
-    void LoadLevelOfNewType();
+    // Ends what the last level left: its report, its analytics attempt unless `keepSavedAttempt`, its toys.
+    void LoadLevelOfNewType(bool keepSavedAttempt = false);
     void ResumeLevel();
     void ReloadLevel(bool tutorialActive);
     void SetGameplayHeader(bool tutorialActive);

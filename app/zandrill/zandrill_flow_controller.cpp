@@ -52,7 +52,9 @@ float ZandrillFlowController::RemainingPropsPercentage() {
     return props ? props->RemainingPropsPercentage() : 0.5f;
 }
 
+namespace {
 bool IsTutorial(IZandrillFlow* flow) { return flow->GetTutorial() && flow->GetTutorial()->IsGameplayTutorialActive(); }
+}  // namespace
 
 void ZandrillFlowController::AllPropsMatched() {
     if (!BeginEnd()) return;

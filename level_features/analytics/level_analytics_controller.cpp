@@ -71,7 +71,7 @@ void LevelAnalyticsController::RemoveMenuFlags() const {
 
 void LevelAnalyticsController::LevelStart(bool magnetSelected, bool extraTimeSelected) {
     // Reported already, perhaps before the game was closed and opened again.
-    if (_levelStartEventState.GetState(false)) return;
+    if (IsStartReported()) return;
     auto data = std::make_shared<LevelStartAnalyticsData>();
     const int level = CurrentLevel();
     FillCommon(*data, level + 1, level);
@@ -94,6 +94,8 @@ void LevelAnalyticsController::LevelComplete(int starsEarned, int remainingTime)
     FillCommon(*data, level, level);
     FillEnd(*data, starsEarned, remainingTime);
     data->SkipUsed = YesNo(EventManager::DoFireIsSkipUsedEvent());
+    // Still the row just won: the game flow puts it away when the level-complete screen opens.
+    data->IsVIP = data->LevelType == LevelType::Normal && EventManager::DoFireIsVipGamePlayedEvent();
     RemoveUseCounters();
     RemoveMenuFlags();
     _reviveAttemptState.RemoveState();

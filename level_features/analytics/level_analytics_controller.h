@@ -37,6 +37,8 @@ class LevelAnalyticsController {
     void LevelLost();
     // A level of another type, or another daily challenge, takes over: nothing of the last attempt stays.
     void ClearAnalyticsState();
+    // The saved attempt's start was reported and the attempt has not ended.
+    bool IsStartReported() const { return _levelStartEventState.GetState(false); }
 
     static constexpr const char* kTimeOut = "time_out";
     static constexpr const char* kOutOfSlots = "out_of_slots";

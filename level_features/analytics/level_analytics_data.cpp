@@ -51,7 +51,7 @@ void LevelCompleteAnalyticsData::AddAdditionalData(eng::Json& map) {
 }
 
 bool LevelCompleteAnalyticsData::IsMilestone() const {
-    if (LevelType != ::LevelType::Normal) return false;
+    if (LevelType != ::LevelType::Normal || IsVIP) return false;
     return LevelID == 1 || LevelID == 5 || LevelID == 15 || (LevelID >= 6 && LevelID <= 500 && LevelID % 10 == 0);
 }
 

@@ -71,9 +71,12 @@ class LevelEndAnalyticsData : public LevelAnalyticsData {
 class LevelCompleteAnalyticsData : public LevelEndAnalyticsData {
   public:
     std::string SkipUsed = "N";
+    // A bonus level, which does not move the player on: its `LevelID` is the level already won before it, whose
+    // milestone went out then. Not sent.
+    bool IsVIP = false;
 
     // "level_" and the level at the milestones 1, 5, 15 and every tenth level from 10 to 500; none on a daily
-    // challenge.
+    // challenge or a bonus level.
     std::string GetFirebaseData() override;
     // The configured token of the same milestones; none where the configuration lists none.
     std::string GetAdjustData() override;

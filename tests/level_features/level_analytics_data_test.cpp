@@ -90,30 +90,35 @@ TEST(LevelAnalyticsData, OnlyMilestoneCompletionsOfNormalLevelsNameAnEventAndATo
     struct Case {
         int level;
         LevelType type;
+        bool vip;
         const char* named;
         const char* token;
     };
     const Case cases[] = {
-        {1, LevelType::Normal, "level_1", "t1"},
-        {2, LevelType::Normal, "", ""},
-        {5, LevelType::Normal, "level_5", "t5"},
-        {10, LevelType::Normal, "level_10", "t10"},
-        {11, LevelType::Normal, "", ""},
-        {15, LevelType::Normal, "level_15", "t15"},
-        {30, LevelType::Normal, "level_30", "t30"},
-        {40, LevelType::Normal, "level_40", ""},  // past the configured list
-        {500, LevelType::Normal, "level_500", ""},
-        {510, LevelType::Normal, "", ""},
-        {10, LevelType::DailyChallenge, "", ""},
-        {1, LevelType::DailyChallenge, "", ""},
+        {1, LevelType::Normal, false, "level_1", "t1"},
+        {2, LevelType::Normal, false, "", ""},
+        {5, LevelType::Normal, false, "level_5", "t5"},
+        {10, LevelType::Normal, false, "level_10", "t10"},
+        {11, LevelType::Normal, false, "", ""},
+        {15, LevelType::Normal, false, "level_15", "t15"},
+        {30, LevelType::Normal, false, "level_30", "t30"},
+        {40, LevelType::Normal, false, "level_40", ""},  // past the configured list
+        {500, LevelType::Normal, false, "level_500", ""},
+        {510, LevelType::Normal, false, "", ""},
+        {10, LevelType::DailyChallenge, false, "", ""},
+        {1, LevelType::DailyChallenge, false, "", ""},
+        {10, LevelType::Normal, true, "", ""},  // a bonus level after the tenth
     };
     for (const Case& c : cases) {
         LevelCompleteAnalyticsData complete;
         complete.LevelID = c.level;
         complete.LevelType = c.type;
+        complete.IsVIP = c.vip;
         complete.GetDDNAData();
-        EXPECT_EQ(complete.GetFirebaseData(), c.named) << c.level << " " << eng::EnumName(c.type);
-        EXPECT_EQ(complete.GetAdjustData(), c.token) << c.level << " " << eng::EnumName(c.type);
+        EXPECT_EQ(complete.GetFirebaseData(), c.named)
+            << c.level << " " << eng::EnumName(c.type) << (c.vip ? " bonus" : "");
+        EXPECT_EQ(complete.GetAdjustData(), c.token)
+            << c.level << " " << eng::EnumName(c.type) << (c.vip ? " bonus" : "");
     }
     Configs::AppConfigs.reset();
 }

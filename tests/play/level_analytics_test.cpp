@@ -244,6 +244,23 @@ TEST_F(LevelReports, WinningTheTenthLevelNamesItsMilestoneAndTheEleventhNone) {
     EXPECT_EQ(eleventh->GetAdjustData(), "");
 }
 
+// A bonus level does not move the player on, so its completion carries the level won before it: at a milestone,
+// that level's event and token went out when it was won, and the bonus level sends neither again.
+TEST_F(LevelReports, ABonusLevelWonAfterAMilestoneNamesItNoSecondTime) {
+    // Nineteen rows of the level list played, ten of them levels won: the next row is a bonus row.
+    ASSERT_NO_FATAL_FAILURE(StartAtLevel(10, {{"TotalLevelsPassed", "19"}}));
+    ASSERT_TRUE(EventManager::DoFireIsVipGamePlayedEvent());
+    ASSERT_NO_FATAL_FAILURE(Win());
+    ASSERT_EQ(reports.Kinds(), (Strings{"start", "complete"}));
+    EXPECT_EQ(reports.At<LevelStartAnalyticsData>(0)->LevelID, 11);
+    auto complete = reports.At<LevelCompleteAnalyticsData>(1);
+    EXPECT_EQ(complete->LevelID, 10);
+    EXPECT_TRUE(complete->IsVIP);
+    complete->GetDDNAData();
+    EXPECT_EQ(complete->GetFirebaseData(), "");
+    EXPECT_EQ(complete->GetAdjustData(), "");
+}
+
 // The game-analytics service hears of the level's deal, each in-level booster, the declined revive, the retry and
 // the win, each with the 1-based level.
 TEST_F(LevelReports, TheGameAnalyticsServiceHearsTheLevelsStartBoostersFailRetryAndWin) {
@@ -346,6 +363,37 @@ TEST_F(DailyLevelReports, ThePuzzleOverALevelInProgressAbandonsItAndItsWinNamesN
     complete->GetDDNAData();
     EXPECT_EQ(complete->GetFirebaseData(), "");
     EXPECT_EQ(complete->GetAdjustData(), "");
+}
+
+// Closed in the middle of the puzzle and opened again: the puzzle comes back as it was, its start reported once,
+// and its win counts the hint used before the game was closed.
+TEST_F(DailyLevelReports, APuzzleReopenedAfterAClosedGameReportsNoSecondStartAndKeepsItsAttempt) {
+    ASSERT_NO_FATAL_FAILURE(
+        Launch(10, {{"isAlreadyLoaded", "0"}, {"LastAssignedChallengeId", "6"}, {"LevelBoosterCountKeyHint", "2"}}));
+    const auto playThePuzzle = [this] {
+        ASSERT_TRUE(play_test::WaitForScreen(d, "GameMenu"));
+        d.Wait(3);
+        Tap("DailyTeaser/Teaser/Button", 0.3);
+        ASSERT_TRUE(play_test::WaitForLevel(d));
+        ASSERT_TRUE(Game()->IsChallengeLevel());
+        d.Wait(1.5);  // the HUD's entrance
+    };
+    ASSERT_NO_FATAL_FAILURE(playThePuzzle());
+    Tap("HintButton", 3);
+    ASSERT_EQ(reports.Kinds(), Strings{"start"});
+
+    std::string error;
+    ASSERT_TRUE(d.Relaunch(error)) << error;
+    Listen();
+    ASSERT_NO_FATAL_FAILURE(playThePuzzle());
+    EXPECT_EQ(reports.Kinds(), Strings{"start"});
+
+    ASSERT_NO_FATAL_FAILURE(play_test::PickEveryToy(d));
+    ASSERT_TRUE(play_test::WaitForScreen(d, "DailyChallengeComplete"));
+    ASSERT_EQ(reports.Kinds(), (Strings{"start", "complete"}));
+    auto complete = reports.At<LevelCompleteAnalyticsData>(1);
+    EXPECT_EQ(complete->MissionID, 6);
+    EXPECT_EQ(complete->HintsUsed, 1);
 }
 
 }  // namespace
