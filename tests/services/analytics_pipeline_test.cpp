@@ -25,7 +25,6 @@
 #include "services/analytics/analytics_controller.h"
 #include "services/analytics/analytics_init.h"
 #include "services/analytics/analytics_manager.h"
-#include "services/analytics/ga_manager.h"
 #include "services/analytics/monetization_analytics_controller.h"
 #include "tests/kit/kit_fixture.h"
 
@@ -292,28 +291,6 @@ TEST_F(AnalyticsPipelineTest, AnAdShownCarriesTheGameStateAndCountsTowardsItsMil
             EXPECT_EQ(DatabaseManager::GetInt(key, 0), c.n);
         }
     }
-}
-
-TEST_F(AnalyticsPipelineTest, GameAnalyticsRoundsTimesToWholeSecondsAndHearsOfTheFirstStartOnce) {
-    EventManager::OnGetCurrentLevel += PellunKit::Events::Bind(&LevelThree);
-    GAManager::Initialize();
-    Local().GameAnalytics.Reset();
-    GAManager::Initialize();  // a later start of the same install
-    GAManager::LogLevelCompleteEvent(90, 12.5f);
-    GAManager::LogLevelCompleteEvent(89.4f, -2.5f);
-    GAManager::LogLevelFailEvent("SpaceFull", 7, 35.5f);
-
-    std::vector<std::string> game;
-    for (const Line& l : Lines("game")) game.push_back(l.event + " " + l.parameters.Dump());
-    EXPECT_EQ(game, (std::vector<std::string>{
-                        "start {}",
-                        "first_session {}",
-                        "start {}",
-                        R"(progression {"status":"Complete","progression":["3","90","13"]})",
-                        R"(progression {"status":"Complete","progression":["3","89","-3"]})",
-                        R"(progression {"status":"Fail","progression":["3","SpaceFull","0"]})",
-                        "level_fail:level_3:SpaceFull:7:35.5 {}",
-                    }));
 }
 
 TEST_F(AnalyticsPipelineTest, CoinsSpentAreATransactionWithTheBalanceLeft) {

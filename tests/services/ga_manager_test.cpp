@@ -54,6 +54,7 @@ TEST_F(GAManagerTest, LevelEventsCarryTheOneBasedLevelAndWholeSeconds) {
     GAManager::Initialize();
     level = 2;
     GAManager::LogLevelCompleteEvent(90, 12.5f);
+    GAManager::LogLevelCompleteEvent(89.4f, -2.5f);  // halves away from zero, either side
     level = 0;
     GAManager::LogLevelFailEvent("OutOfTime", 7, 35.5f);
     level = 4;
@@ -62,6 +63,7 @@ TEST_F(GAManagerTest, LevelEventsCarryTheOneBasedLevelAndWholeSeconds) {
     EXPECT_EQ(std::vector<std::string>(lines.begin() + 2, lines.end()),
               (std::vector<std::string>{
                   R"(progression {"status":"Complete","progression":["3","90","13"]})",
+                  R"(progression {"status":"Complete","progression":["3","89","-3"]})",
                   R"(progression {"status":"Fail","progression":["1","OutOfTime","0"]})",
                   "level_fail:level_1:OutOfTime:7:35.5 {}",
                   R"(retry:level_5 {"value":5})",
