@@ -145,7 +145,8 @@ const Slip kSlips[] = {
      "content/Files/metaData.csv: [QUORREL PROPS UNLOCK] pack 3: unlocks after 0 levels"},
     {"MissingSection", "Files/metaData.csv", "Interval\n10\n", "Interval\n",
      "content/Files/metaData.csv: [VIP LEVEL INTERVAL]: no rows"},
-    {"BadRow", "Files/metaData.csv", "\n0,Zandrill,0", "\n0", "content/Files/metaData.csv: "},
+    {"BadRow", "Files/metaData.csv", "\n0,Zandrill,0", "\n0",
+     "content/Files/metaData.csv line 3: [LEVEL DATA]: a row needs at least 3 cells"},
     {"MissingDataFile", "Assets/GameConfigs.json", "\"AppleReviewMetaData\"", "\"Gone\"",
      "content/Assets/GameConfigs.json: MetaFileVersions[0]: no data file at Files/Gone"},
 };
