@@ -382,36 +382,4 @@ TEST_F(MetaLoaderTest, TheShippedFilesDeliverEverySection) {
     }
 }
 
-// A daily level deals its kinds from the whole pool the player has when the puzzle unlocks, so no row may ask for
-// more kinds than the first pack holds, nor for a theme without props of its own.
-TEST_F(MetaLoaderTest, TheShippedDailyRowsCanBeDealtFromThePoolAtTheUnlock) {
-    const auto content = std::filesystem::canonical("/proc/self/exe").parent_path() / "content";
-    eng::Assets::SetRoot(content.string());
-    std::string error;
-    ASSERT_TRUE(PellunKit::Configurations::Configs::Load(error)) << error;
-    const auto& zandrill = PellunKit::Configurations::Configs::Zandrill();
-    ASSERT_FALSE(zandrill.PropsPacksData.empty());
-    const int pool = static_cast<int>(zandrill.PropsPacksData[0].PropsPrefabs.size());
-    _config.propsPacksLevelsToUnlock.assign(6, 0);
-    for (const char* version : {"AppleReviewMetaData", "metaData"}) {
-        SCOPED_TRACE(version);
-        eng::Prefs::Delete(DataLoaderState::kFilePathPrefKey);
-        _config.metaFileVersions = {version};
-        _config.metaFileVersion = 0;
-        Recorder r;
-        ASSERT_NO_THROW(MetaLoader::LoadData());
-        for (const auto& row : r.challenges) {
-            const auto& level = dynamic_cast<const ZandrillLevelData&>(*row.Data);
-            EXPECT_GE(level.ObjectsCount(), 3) << row.Data->LevelId();
-            EXPECT_LE(level.ObjectsCount(), pool) << row.Data->LevelId();
-            if (level.PropType() == PropType::Simple) continue;
-            const size_t pack = static_cast<size_t>(level.PropType()) - 1;
-            ASSERT_LT(pack, zandrill.SpecialPropsPacksData.size());
-            EXPECT_FALSE(zandrill.SpecialPropsPacksData[pack].SpecialProps.empty()) << row.Data->LevelId();
-        }
-        EventManager::ClearAllListeners();
-    }
-    PellunKit::Configurations::Configs::Clear();
-}
-
 }  // namespace

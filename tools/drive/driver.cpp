@@ -85,6 +85,7 @@ bool Driver::Launch(std::string& error) {
     config.width = _options.width;
     config.height = _options.height;
     config.dataDir = _options.dataDir;
+    config.contentDir = _options.contentDir;
     if (!eng::Application::Init(config, error)) return false;
     if (!Boot(error)) {
         eng::Application::Shutdown();

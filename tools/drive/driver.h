@@ -15,7 +15,8 @@ class Node;
 namespace quorrel::drive {
 
 struct Options {
-    std::string dataDir;  // empty: a fresh folder of its own, so the player's save is never touched
+    std::string dataDir;     // empty: a fresh folder of its own, so the player's save is never touched
+    std::string contentDir;  // empty: the content folder beside the executable
     uint64_t seed = 1;
     std::optional<eng::DateTime> now;
     int width = 540;

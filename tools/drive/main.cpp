@@ -8,6 +8,7 @@
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "tools/drive/bot.h"
+#include "tools/drive/content_check.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/gallery.h"
 #include "tools/drive/script.h"
@@ -48,6 +49,11 @@ int main(int argc, char** argv) {
     auto* bot = cli.add_subcommand("bot", "Play levels as a person could: tap visible toys, turn the ball");
     bot->add_option("--levels", botLevels, "How many levels to play")->check(CLI::Range(1, 1000));
 
+    std::string contentFolder;
+    auto* checkContent = cli.add_subcommand(
+        "check-content", "Check every asset, template, reference and table the game ships; one line per problem");
+    checkContent->add_option("--content", contentFolder, "Content folder to check (default: the one beside the game)");
+
     CLI11_PARSE(cli, argc, argv);
     if (!size.empty() && !quorrel::ParseSize(size, options.width, options.height)) {
         std::fprintf(stderr, "quorrel-drive: --size takes a size such as 540x960, not '%s'.\n", size.c_str());
@@ -63,6 +69,15 @@ int main(int argc, char** argv) {
         options.now = eng::DateTime(parsed->Ticks(), eng::DateKind::Utc);
     }
     eng::log::SetConsoleLevel(eng::LogLevel::Warning);
+
+    if (*checkContent) {
+        options.contentDir = contentFolder;
+        // Only the check's own lines speak: a loader's log line would repeat what a line already says.
+        eng::log::SetConsoleLevel(eng::LogLevel::Error);
+        eng::Json summary = quorrel::drive::RunContentCheck(options, std::cout);
+        eng::Application::Exit();
+        return summary["errors"].AsInt() == 0 ? 0 : 1;
+    }
 
     quorrel::drive::Driver driver(options);
     std::string error;
