@@ -3,6 +3,7 @@
 #include "platform/ads/local_ads.h"
 #include "platform/consent/local_consent.h"
 #include "platform/notifications/local_notifications.h"
+#include "platform/remote_config/local_remote_variables.h"
 #include "platform/store/local_store.h"
 
 namespace Pellun::Platform {
@@ -24,6 +25,10 @@ LocalStore& TheLocalStore() {
     static LocalStore store;
     return store;
 }
+LocalRemoteVariables& TheLocalRemoteVariables() {
+    static LocalRemoteVariables variables;
+    return variables;
+}
 }  // namespace
 
 IAdMediation& AdMediation() { return TheLocalAds(); }
@@ -44,11 +49,16 @@ IStore& Store() { return TheLocalStore(); }
 
 LocalStore& LocalStoreService() { return TheLocalStore(); }
 
+IRemoteVariables& RemoteVariables() { return TheLocalRemoteVariables(); }
+
+LocalRemoteVariables& LocalRemoteVariablesService() { return TheLocalRemoteVariables(); }
+
 void ResetServices() {
     TheLocalAds().Reset();
     TheLocalConsent().Reset();
     TheLocalStore().Reset();
     TheLocalNotifications().Reset();
+    TheLocalRemoteVariables().Reset();
 }
 
 }  // namespace Pellun::Platform

@@ -5,6 +5,7 @@
 #include "platform/ads/ads_facade.h"
 #include "platform/consent/consent.h"
 #include "platform/notifications/notification_manager.h"
+#include "platform/remote_config/remote_variables.h"
 #include "platform/store/store.h"
 
 namespace Pellun::Platform {
@@ -12,6 +13,7 @@ namespace Pellun::Platform {
 class LocalAds;
 class LocalConsent;
 class LocalNotifications;
+class LocalRemoteVariables;
 class LocalStore;
 
 // The ad-mediation service.
@@ -24,6 +26,8 @@ IConsent& Consent();
 INotificationManager& Notifications();
 // The store that sells the game's products.
 IStore& Store();
+// The ad-mediation service's remote variables (the A/B tests).
+IRemoteVariables& RemoteVariables();
 // The local ads behind both, for the tests and the driver to set up.
 LocalAds& Local();
 // The local consent module behind Consent().
@@ -32,8 +36,10 @@ LocalConsent& LocalConsentModule();
 LocalNotifications& LocalNotificationService();
 // The local store behind Store().
 LocalStore& LocalStoreService();
-// Clears what a launch left (shown ads, sheets and popups, listeners, notification channels, loads on their way) and
-// puts the local ads' settings back to their defaults; every launch starts from here.
+// The local remote variables behind RemoteVariables().
+LocalRemoteVariables& LocalRemoteVariablesService();
+// Clears what a launch left (shown ads, sheets and popups, listeners, notification channels, loads and answers on
+// their way) and puts the local ads' settings back to their defaults; every launch starts from here.
 void ResetServices();
 
 }  // namespace Pellun::Platform

@@ -5,6 +5,7 @@
 #include "services/ads/ads_manager.h"
 #include "services/ads/max_debugger_button_controller.h"
 #include "services/notifications/notification_controller.h"
+#include "services/remote_config/max_ab_test_configs_manager.h"
 
 void RegisterServicesTypes() {
     using namespace Pellun::Casual::Ads;
@@ -13,5 +14,6 @@ void RegisterServicesTypes() {
     eng::Types::Register<AdLoadingViewRefs>("AdLoadingViewRefs");
     eng::Types::Register<AdLoadingView>("AdLoadingView");
     eng::Types::Register<MaxDebuggerButtonController>("MaxDebuggerButtonController");
+    eng::Types::Register<MaxAbTestConfigsManager>("MaxAbTestConfigsManager");
     eng::Types::Register<Casual::Quorrel::Notification::NotificationController>("NotificationController");
 }
