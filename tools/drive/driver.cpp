@@ -16,6 +16,7 @@
 #include "engine/text/text_mesh.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
+#include "kit/config/configs.h"
 #include "kit/data/database_manager.h"
 #include "kit/ui/ui_view_controller.h"
 
@@ -86,7 +87,7 @@ bool Driver::Launch(std::string& error) {
     config.height = _options.height;
     config.dataDir = _options.dataDir;
     if (!eng::Application::Init(config, error)) return false;
-    if (!Boot(error)) {
+    if (!Boot(error, _options.scene)) {
         eng::Application::Shutdown();
         return false;
     }
@@ -124,6 +125,9 @@ void Driver::Close() {
 void Driver::Frame() {
     eng::Application::Step(kFrame, false);
     ++_frames;
+    // Each start of the game loads the configuration anew, so the switch is held on after every frame.
+    if (_options.debug && PellunKit::Configurations::Configs::GameConfigs)
+        PellunKit::Configurations::Configs::GameConfigs->Debug = true;
 }
 
 void Driver::Wait(double seconds) {
