@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/app_types.h"
+#include "app/debug/mock_game_flow_controller.h"
 #include "economy/economy_types.h"
 #include "engine/assets/assets.h"
 #include "engine/prefs/prefs.h"
@@ -35,7 +36,7 @@ eng::AppConfig DefaultConfig() {
     return c;
 }
 
-bool Boot(std::string& error) {
+bool Boot(std::string& error, const std::string& scene) {
     // The save comes first: a second copy of the game on the same folder stops here, before anything is shown.
     if (!eng::Prefs::Open(error)) return false;
     // A launch starts with an empty hub and an empty mirror, also when the driver relaunches in one process.
@@ -51,14 +52,22 @@ bool Boot(std::string& error) {
     RegisterMetaTypes();
     if (!PellunKit::Configurations::Configs::Load(error)) return false;
     quorrel::RegisterAppTypes();
-    eng::SceneManager::SetBuildList({"Loading", "Gameplay", "Zandrill"});
+    eng::SceneManager::SetBuildList({"Loading", "Gameplay", "Zandrill", "TestGame"});
     for (const auto& scene : eng::SceneManager::BuildList()) {
         if (!eng::Assets::Load<eng::JsonAsset>("scenes/" + scene + ".json")) {
             error = "The game's content is incomplete: the scene " + scene + " is missing.";
             return false;
         }
     }
-    eng::SceneManager::LoadScene(0);
+    if (scene.empty()) {
+        eng::SceneManager::LoadScene(0);
+        return true;
+    }
+    if (!MockGameFlowController::CanPlay(scene)) {
+        error = "There is no game type called " + scene + ".";
+        return false;
+    }
+    MockGameFlowController::PlayScene(scene);
     return true;
 }
 

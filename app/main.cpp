@@ -8,9 +8,11 @@
 int main(int argc, char** argv) {
     eng::AppConfig config = quorrel::DefaultConfig();
     CLI::App cli("Quorrel: turn the glass ball, tap the toys, match three alike.", "quorrel");
-    std::string size;
+    std::string size, scene;
     cli.add_option("--data-dir", config.dataDir, "Folder for the saved game (default: your data folder)");
     cli.add_option("--size", size, "Window size in pixels, such as 540x960");
+    cli.add_option("--scene", scene, "Play one game type by itself, without the menus")
+        ->check(CLI::IsMember({"Zandrill", "TestGame"}));
     cli.set_version_flag("--version", config.version);
     CLI11_PARSE(cli, argc, argv);
     if (!size.empty() && !quorrel::ParseSize(size, config.width, config.height)) {
@@ -23,7 +25,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "quorrel: %s\n", error.c_str());
         return 1;
     }
-    if (!quorrel::Boot(error)) {
+    if (!quorrel::Boot(error, scene)) {
         // Bad content or a save in use: the player is told, and nothing is saved.
         eng::Application::ShowFatalError(error);
         eng::Application::Shutdown();

@@ -4,6 +4,7 @@
 #include "platform/analytics/local_analytics.h"
 #include "platform/consent/local_consent.h"
 #include "platform/notifications/local_notifications.h"
+#include "platform/remote_config/local_remote_variables.h"
 #include "platform/store/local_store.h"
 
 namespace Pellun::Platform {
@@ -28,6 +29,10 @@ LocalNotifications& TheLocalNotifications() {
 LocalStore& TheLocalStore() {
     static LocalStore store;
     return store;
+}
+LocalRemoteVariables& TheLocalRemoteVariables() {
+    static LocalRemoteVariables variables;
+    return variables;
 }
 }  // namespace
 
@@ -61,12 +66,17 @@ IStore& Store() { return TheLocalStore(); }
 
 LocalStore& LocalStoreService() { return TheLocalStore(); }
 
+IRemoteVariables& RemoteVariables() { return TheLocalRemoteVariables(); }
+
+LocalRemoteVariables& LocalRemoteVariablesService() { return TheLocalRemoteVariables(); }
+
 void ResetServices() {
     TheLocalAds().Reset();
     TheLocalConsent().Reset();
     TheLocalStore().Reset();
     TheLocalNotifications().Reset();
     TheLocalAnalytics().Reset();
+    TheLocalRemoteVariables().Reset();
 }
 
 }  // namespace Pellun::Platform

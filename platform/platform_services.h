@@ -6,6 +6,7 @@
 #include "platform/analytics/analytics_services.h"
 #include "platform/consent/consent.h"
 #include "platform/notifications/notification_manager.h"
+#include "platform/remote_config/remote_variables.h"
 #include "platform/store/store.h"
 
 namespace Pellun::Platform {
@@ -14,6 +15,7 @@ class LocalAds;
 struct LocalAnalytics;
 class LocalConsent;
 class LocalNotifications;
+class LocalRemoteVariables;
 class LocalStore;
 
 // The ad-mediation service.
@@ -32,6 +34,8 @@ IConsent& Consent();
 INotificationManager& Notifications();
 // The store that sells the game's products.
 IStore& Store();
+// The ad-mediation service's remote variables (the A/B tests).
+IRemoteVariables& RemoteVariables();
 // The local ads behind both, for the tests and the driver to set up.
 LocalAds& Local();
 // The local analytics services behind the five above, and the file they write.
@@ -42,8 +46,10 @@ LocalConsent& LocalConsentModule();
 LocalNotifications& LocalNotificationService();
 // The local store behind Store().
 LocalStore& LocalStoreService();
-// Clears what a launch left (shown ads, sheets and popups, listeners, notification channels, loads on their way) and
-// puts the local ads' settings back to their defaults; every launch starts from here.
+// The local remote variables behind RemoteVariables().
+LocalRemoteVariables& LocalRemoteVariablesService();
+// Clears what a launch left (shown ads, sheets and popups, listeners, notification channels, loads and answers on
+// their way) and puts the local ads' settings back to their defaults; every launch starts from here.
 void ResetServices();
 
 }  // namespace Pellun::Platform

@@ -7,6 +7,7 @@
 #include "services/analytics/adjust_init.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/notifications/notification_controller.h"
+#include "services/remote_config/max_ab_test_configs_manager.h"
 
 void RegisterServicesTypes() {
     using namespace Pellun::Casual::Ads;
@@ -15,6 +16,7 @@ void RegisterServicesTypes() {
     eng::Types::Register<AdLoadingViewRefs>("AdLoadingViewRefs");
     eng::Types::Register<AdLoadingView>("AdLoadingView");
     eng::Types::Register<MaxDebuggerButtonController>("MaxDebuggerButtonController");
+    eng::Types::Register<MaxAbTestConfigsManager>("MaxAbTestConfigsManager");
     eng::Types::Register<Casual::Quorrel::Notification::NotificationController>("NotificationController");
     eng::Types::Register<Pellun::Casual::Analytics::AnalyticsManager>("AnalyticsManager");
     eng::Types::Register<Pellun::Casual::Analytics::AdjustInit>("AdjustInit");

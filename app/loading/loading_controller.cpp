@@ -5,8 +5,22 @@
 #include "engine/core/log.h"
 #include "engine/time/time.h"
 #include "kit/config/configs.h"
+#include "services/remote_config/max_ab_test_configs_manager.h"
 
 namespace PellunKit::Loading {
+
+using Pellun::Casual::Ads::MaxAbTestConfigsManager;
+
+void LoadingController::OnEnable() {
+    if (!_remoteConfigsListener)
+        _remoteConfigsListener =
+            MaxAbTestConfigsManager::OnRemoteConfigsUpdate.AddListener([this] { OnRemoteConfigsRecieved(); });
+}
+
+void LoadingController::OnDisable() {
+    MaxAbTestConfigsManager::OnRemoteConfigsUpdate.RemoveListener(_remoteConfigsListener);
+    _remoteConfigsListener = 0;
+}
 
 void LoadingController::Start() { StartRoutine(LoadingRoutine()); }
 

@@ -22,6 +22,8 @@ class LoadingController : public eng::Component {
     eng::Handle<PellunKit::Loading::LoadingRefs> LoadingRefs;
     ENG_FIELDS(LoadingRefs)
 
+    void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
     void SetFillBarValue(float value);
     // The remote configuration arrived: later launches do not wait, and the bar goes.
@@ -33,6 +35,7 @@ class LoadingController : public eng::Component {
     eng::Routine LoadingRoutine();
 
     std::shared_ptr<eng::AsyncOperation> _async;
+    int _remoteConfigsListener = 0;
     PellunKit::Database::DatabaseBoolState _remoteConfigsState{"WaitForRemoteConfigs"};
 };
 

@@ -209,6 +209,9 @@ TEST_F(AdsPlay, TheTestAdCardsCoverTheGameAndCloseByTaps) {
 TEST_F(AdsPlay, TheDebuggerHidesBehindTheTitleAndThePrivacyDialogBehindTheSettings) {
     std::string error;
     ASSERT_TRUE(d.Launch(error)) << error;
+    // The title stays up for the first launch's whole wait: the ad service, and with it the remote configuration,
+    // is slow to start.
+    Ads().Settings.InitializeSeconds = 30;
     d.Wait(0.5);
     // Quick taps, as a developer gives them while the title is up.
     auto tapTitle = [this](int taps) {

@@ -11,6 +11,8 @@
 #include "kit/data/currency_manager.h"
 #include "kit/data/session_time_controller.h"
 #include "kit/events/event_manager.h"
+#include "platform/ads/local_ads.h"
+#include "platform/platform_services.h"
 #include "tools/drive/driver.h"
 
 namespace {
@@ -25,6 +27,8 @@ TEST(StartUp, TheFirstLaunchWaitsForTheRemoteConfigurationOnceAndOpensTheTutoria
     Driver d({});
     std::string error;
     ASSERT_TRUE(d.Launch(error)) << error;
+    // No remote configuration comes: the ad service starts later than the wait lasts.
+    Pellun::Platform::Local().Settings.InitializeSeconds = 30;
     // The first launch shows the bar while it waits, at most the time-out, then goes on.
     d.Wait(1);
     EXPECT_TRUE(InScene("Loading"));

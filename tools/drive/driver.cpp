@@ -16,6 +16,7 @@
 #include "engine/text/text_mesh.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
+#include "kit/config/configs.h"
 #include "kit/data/database_manager.h"
 #include "kit/ui/ui_view_controller.h"
 
@@ -87,7 +88,7 @@ bool Driver::Launch(std::string& error) {
     config.dataDir = _options.dataDir;
     config.contentDir = _options.contentDir;
     if (!eng::Application::Init(config, error)) return false;
-    if (!Boot(error)) {
+    if (!Boot(error, _options.scene)) {
         eng::Application::Shutdown();
         return false;
     }
@@ -125,6 +126,9 @@ void Driver::Close() {
 void Driver::Frame() {
     eng::Application::Step(kFrame, false);
     ++_frames;
+    // Each start of the game loads the configuration anew, so the switch is held on after every frame.
+    if (_options.debug && PellunKit::Configurations::Configs::GameConfigs)
+        PellunKit::Configurations::Configs::GameConfigs->Debug = true;
 }
 
 void Driver::Wait(double seconds) {

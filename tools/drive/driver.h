@@ -21,6 +21,8 @@ struct Options {
     std::optional<eng::DateTime> now;
     int width = 540;
     int height = 960;
+    std::string scene;   // a game type to play by itself, without the menus; empty: the whole game
+    bool debug = false;  // the developer tools' switch of the game configuration held on
 };
 
 class Driver {

@@ -33,6 +33,9 @@ int main(int argc, char** argv) {
     cli.add_option("--seed", options.seed, "Seed of the game's randomness");
     cli.add_option("--now", now, "Wall clock at start, such as 2027-03-10T09:00:00 (UTC)");
     cli.add_option("--size", size, "Screen size in pixels, such as 540x960");
+    cli.add_option("--scene", options.scene, "Play one game type by itself, without the menus")
+        ->check(CLI::IsMember({"Zandrill", "TestGame"}));
+    cli.add_flag("--debug", options.debug, "Switch the developer tools on (the hidden debug buttons)");
     cli.require_subcommand(1);
 
     std::string scriptFile;
