@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <filesystem>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <string_view>
 #include <vector>
 
 #include "engine/app/application.h"
 #include "engine/assets/assets.h"
+#include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw2d.h"
@@ -184,23 +186,73 @@ bool Shoot(Driver& driver, const std::string& folder, const std::string& name, s
     return ShootAs(driver, folder, name, out, shots);
 }
 
-// The toy models: the ordinary kinds, the premium ones and the events' collectables, with the material their
-// templates draw them with.
+// A toy model on the sheet: the material its templates draw it with, and the kinds (prop ids) that use it.
 struct SheetModel {
     std::string path;
     std::shared_ptr<eng::Material> material;
+    std::vector<int> kinds;
 };
 
+// What the templates say of each model they draw: its material, and the ids of the kinds whose node draws it.
+struct ModelUses {
+    std::map<std::string, std::string> materials;  // empty: the default material
+    std::map<std::string, std::vector<int>> kinds;
+};
+
+// Walks a template: every node's components, then its children, at any depth.
+void CollectUses(const eng::Json& value, ModelUses& uses) {
+    if (value.IsArray()) {
+        for (const eng::Json& item : value.AsArray()) CollectUses(item, uses);
+        return;
+    }
+    if (!value.IsObject()) return;
+    if (const eng::Json* components = value.Find("components"); components && components->IsArray()) {
+        std::string model;
+        int kind = -1;
+        for (const eng::Json& c : components->AsArray()) {
+            if (c.String("type", "") == "MeshRenderer" && c["model"].IsString()) {
+                model = c["model"].AsString();
+                uses.materials.try_emplace(model, c.String("material", ""));
+            }
+            if (c["_PropId"].IsNumber()) kind = static_cast<int>(c["_PropId"].AsNumber());
+        }
+        if (!model.empty() && kind >= 0) uses.kinds[model].push_back(kind);
+    }
+    for (const auto& [key, member] : value.AsObject())
+        if (key != "components") CollectUses(member, uses);
+}
+
+ModelUses TemplateUses() {
+    ModelUses uses;
+    for (const std::string& path : AssetsIn("prefabs", ".json", true)) {
+        try {
+            CollectUses(eng::Assets::ParseJsonFile(eng::Assets::Root() + "/" + path + ".json"), uses);
+        } catch (const eng::LoadError& e) {
+            eng::log::Error("gallery: {}", e.what());
+        }
+    }
+    for (auto& [model, kinds] : uses.kinds) std::sort(kinds.begin(), kinds.end());
+    return uses;
+}
+
+// The ordinary kinds first, then each folder of others below them, then the events' collectables.
 std::vector<SheetModel> ToyModels() {
-    const auto toy = eng::Assets::Load<eng::Material>("materials/toy");
-    std::vector<SheetModel> models;
-    // The ordinary kinds first, then each folder of others below them.
-    std::vector<std::string> toys = AssetsIn("models/toys", ".json", true);
-    std::stable_sort(toys.begin(), toys.end(), [](const std::string& a, const std::string& b) {
+    const ModelUses uses = TemplateUses();
+    std::vector<std::string> paths = AssetsIn("models/toys", ".json", true);
+    std::stable_sort(paths.begin(), paths.end(), [](const std::string& a, const std::string& b) {
         return std::count(a.begin(), a.end(), '/') < std::count(b.begin(), b.end(), '/');
     });
-    for (const std::string& path : toys) models.push_back({path, toy});
-    for (const std::string& path : AssetsIn("models/live_ops", ".json", true)) models.push_back({path, nullptr});
+    for (const std::string& path : AssetsIn("models/live_ops", ".json", true)) paths.push_back(path);
+    std::vector<SheetModel> models;
+    for (const std::string& path : paths) {
+        SheetModel m{path, nullptr, {}};
+        const auto material = uses.materials.find(path);
+        // A model no template draws yet is pictured as the ball's toys are.
+        const std::string name = material == uses.materials.end() ? "materials/toy" : material->second;
+        if (!name.empty()) m.material = eng::Assets::Load<eng::Material>(name);
+        if (const auto kinds = uses.kinds.find(path); kinds != uses.kinds.end()) m.kinds = kinds->second;
+        models.push_back(std::move(m));
+    }
     return models;
 }
 
@@ -209,6 +261,13 @@ std::string LabelOf(const std::string& path, std::initializer_list<std::string_v
     for (std::string_view folder : folders)
         if (path.rfind(folder, 0) == 0) return path.substr(folder.size());
     return path;
+}
+
+// A toy's label: its model's name, and the kinds that use it.
+std::string LabelOf(const SheetModel& model) {
+    std::string label = LabelOf(model.path, {"models/toys/", "models/"});
+    for (size_t i = 0; i < model.kinds.size(); ++i) label += (i == 0 ? "  #" : ", #") + std::to_string(model.kinds[i]);
+    return label;
 }
 
 int ShootToySheets(Driver& driver, const std::string& folder, std::ostream& out, int& shots) {
@@ -229,8 +288,7 @@ int ShootToySheets(Driver& driver, const std::string& folder, std::ostream& out,
             const float x = kGap + static_cast<float>(i % kColumns) * (cellWidth + kGap);
             const float y = kTop + static_cast<float>(i / kColumns) * (cellHeight + kGap);
             sheet.Card({x, y, cellWidth, cellHeight}, kCard);
-            sheet.Label(LabelOf(models[index].path, {"models/toys/", "models/"}),
-                        {x, y + cellHeight - kLabel - 2, cellWidth, kLabel}, 17);
+            sheet.Label(LabelOf(models[index]), {x, y + cellHeight - kLabel - 2, cellWidth, kLabel}, 17);
             std::shared_ptr<eng::Model> model;
             try {
                 model = eng::Assets::Load<eng::Model>(models[index].path);
