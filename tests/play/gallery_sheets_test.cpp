@@ -8,6 +8,7 @@
 #include "engine/assets/assets.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "tests/play/play_fixture.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/gallery_sheets.h"
 
@@ -37,7 +38,7 @@ TEST(GallerySheetsTest, EveryToyModelAndSpriteIsOnASheetAndTheSheetsLeaveNothing
     quorrel::drive::Driver d({});
     std::string error;
     ASSERT_TRUE(d.Launch(error)) << error;
-    d.Wait(1);
+    ASSERT_TRUE(play_test::WaitForLevel(d));  // start-up has settled: the cameras and canvases below are the game's
     const size_t cameras = eng::Camera::All().size(), canvases = eng::Canvas::All().size();
     const fs::path folder = fs::temp_directory_path() / ("sheets-" + std::to_string(::getpid()));
     fs::create_directories(folder);
