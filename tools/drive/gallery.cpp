@@ -38,6 +38,7 @@
 #include "tools/drive/gallery_offers.h"
 #include "tools/drive/gallery_piggy.h"
 #include "tools/drive/gallery_power_ups.h"
+#include "tools/drive/gallery_sheets.h"
 #include "tools/drive/gallery_shop.h"
 #include "tools/drive/gallery_tutorials.h"
 
@@ -582,6 +583,7 @@ eng::Json RunGallery(Driver& driver, const std::string& folder, std::ostream& ou
     failures += ShootChests(driver, folder, out, states);
     failures += ShootLiveOps(driver, folder, out, states);
     failures += ShootDailyChallenge(driver, folder, out, states);
+    failures += ShootContactSheets(driver, folder, out, states);
     eng::Json summary = eng::Json::MakeObject();
     summary.Set("command", "gallery");
     summary.Set("screens", shots);
