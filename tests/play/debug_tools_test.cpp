@@ -21,6 +21,7 @@
 #include "platform/ads/local_ads.h"
 #include "platform/analytics/local_analytics.h"
 #include "platform/platform_services.h"
+#include "platform/remote_config/local_remote_variables.h"
 #include "services/remote_config/max_ab_test_configs_manager.h"
 #include "tests/play/play_fixture.h"
 #include "tools/drive/driver.h"
@@ -181,6 +182,8 @@ TEST_F(DebugTools, TheResetWipesTheSaveAndTheWalletAndStartsAgainAsAFirstLaunch)
     ASSERT_GT(CurrencyManager::GetCurrency(Currency::Stars), 0);
     d.Wait(1);
     Configs::GameConfigs->Debug = true;
+    std::ofstream(Pellun::Platform::LocalRemoteVariables::Path(), std::ios::trunc)
+        << R"({"experiment_group": "B", "resume_inter": "1", "in_level_inter": "1"})";
     ASSERT_NO_FATAL_FAILURE(TapDebugButton(d, DebugUI::kTaps));
     ASSERT_TRUE(PanelShown());
     ASSERT_TRUE(play_test::Tap(d, "DebugPanel/Container/ResetButton", 0.1));
@@ -202,6 +205,11 @@ TEST_F(DebugTools, TheResetWipesTheSaveAndTheWalletAndStartsAgainAsAFirstLaunch)
     Pellun::Casual::Ads::MaxAbTestConfigsManager::OnRemoteConfigsUpdate.RemoveListener(listener);
     EXPECT_EQ(updates.count, 1);
     EXPECT_EQ(Driver::SavedValue("WaitForRemoteConfigs"), "0");
+    // The reloaded run plays with the values it received, saved for the next launches.
+    EXPECT_EQ(Driver::SavedValue("experiment_group"), "B");
+    EXPECT_EQ(Configs::RemoteAppConfigs->AbTestExperimentGroup, "B");
+    EXPECT_TRUE(Configs::RemoteAppConfigs->CanShowInterOnResume);
+    EXPECT_TRUE(Configs::RemoteAppConfigs->CanShowInLevelInterstitial);
     d.Wait(2);
     ASSERT_TRUE(InScene("Gameplay"));
 
