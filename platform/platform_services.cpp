@@ -68,8 +68,6 @@ LocalStore& LocalStoreService() { return TheLocalStore(); }
 
 IRemoteVariables& RemoteVariables() { return TheLocalRemoteVariables(); }
 
-LocalRemoteVariables& LocalRemoteVariablesService() { return TheLocalRemoteVariables(); }
-
 void ResetServices() {
     TheLocalAds().Reset();
     TheLocalConsent().Reset();

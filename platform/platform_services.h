@@ -15,7 +15,6 @@ class LocalAds;
 struct LocalAnalytics;
 class LocalConsent;
 class LocalNotifications;
-class LocalRemoteVariables;
 class LocalStore;
 
 // The ad-mediation service.
@@ -46,8 +45,6 @@ LocalConsent& LocalConsentModule();
 LocalNotifications& LocalNotificationService();
 // The local store behind Store().
 LocalStore& LocalStoreService();
-// The local remote variables behind RemoteVariables().
-LocalRemoteVariables& LocalRemoteVariablesService();
 // Clears what a launch left (shown ads, sheets and popups, listeners, notification channels, loads and answers on
 // their way) and puts the local ads' settings back to their defaults; every launch starts from here.
 void ResetServices();

@@ -32,8 +32,6 @@ class AbTestingDebugUI : public eng::Component {
     void ToggleDepartmentUnlockAdState();
     // Labels `button` with `metaFileName` and makes a tap on it a change.
     void SetUpButton(eng::Button& button, int metaFileIndex, const std::string& metaFileName);
-    // Whether a change was made since the panel opened.
-    bool HasChange() const { return apply; }
 
   private:
     eng::Routine QuitLater();

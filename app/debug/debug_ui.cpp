@@ -6,6 +6,7 @@
 #include "engine/prefs/prefs.h"
 #include "engine/scene/scene.h"
 #include "engine/tweens/tweens.h"
+#include "kit/config/configs.h"
 #include "kit/data/database_json_manager.h"
 #include "kit/events/event_manager.h"
 
@@ -75,5 +76,8 @@ eng::Routine DebugUI::ReloadRoutine() {
     co_await eng::NextFrame();
     ClearStaticEvents();
     co_await eng::NextFrame();
+    // The remote configuration of the new start waits for the ad-pacing configuration that the loading scene
+    // loads, as on a first start; written into the one in hand, it would be lost when that one is replaced.
+    PellunKit::Configurations::Configs::RemoteAppConfigs.reset();
     eng::SceneManager::LoadScene(0);
 }

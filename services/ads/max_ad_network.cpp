@@ -35,6 +35,8 @@ void MaxAdNetwork::Initialize() {
     if (!_initializedListener)
         _initializedListener = _mediation->OnInitialized.AddListener([this] { OnSdkInitialized(); });
     _mediation->Initialize(ConfiguredUnits());
+    // A service that started before this network (the game was reloaded) reports no start again.
+    if (_mediation->IsInitialized()) OnSdkInitialized();
 }
 
 void MaxAdNetwork::OnSdkInitialized() {

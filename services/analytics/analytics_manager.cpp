@@ -30,6 +30,13 @@ void AnalyticsManager::OnEnable() {
     EventManager::OnRewardedVideoAdShown += Bind(this, &AnalyticsManager::OnShowRewardedAd);
     EventManager::OnInterstitialShown += Bind(this, &AnalyticsManager::OnInterstitialAdShown);
     _initializedListener = Pellun::Platform::AdMediation().OnInitialized.AddListener([this] { InitializeAnalytics(); });
+    _mediationStartedBefore = Pellun::Platform::AdMediation().IsInitialized();
+}
+
+// A service that started before this manager (the game was reloaded) reports no start again. The sequence waits
+// for Start, when the attribution start beside this manager is in place to be released.
+void AnalyticsManager::Start() {
+    if (_mediationStartedBefore) InitializeAnalytics();
 }
 
 void AnalyticsManager::OnDisable() {

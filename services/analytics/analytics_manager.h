@@ -12,10 +12,12 @@ class AnalyticsManager : public eng::Component {
   public:
     void Awake() override;
     void OnEnable() override;
+    void Start() override;
     void OnDisable() override;
     void OnDestroy() override;
 
-    // The start-up sequence; runs once per notification of the ad-mediation service.
+    // The start-up sequence; runs once per notification of the ad-mediation service, or once at the start when
+    // the service was already running.
     void InitializeAnalytics();
 
   private:
@@ -25,6 +27,7 @@ class AnalyticsManager : public eng::Component {
     // The live analytics manager, which a newer one replaces.
     static inline eng::Handle<AnalyticsManager> _instance;
     int _initializedListener = 0;
+    bool _mediationStartedBefore = false;
 };
 
 }  // namespace Pellun::Casual::Analytics

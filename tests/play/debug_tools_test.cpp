@@ -2,6 +2,7 @@
 // test panel, the test game type played through the game flow, and one game type played by itself.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include "app/debug/ab_testing_debug_ui.h"
@@ -10,12 +11,17 @@
 #include "app/test_game/test_game_controller.h"
 #include "app/zandrill/zandrill_controller.h"
 #include "engine/app/application.h"
+#include "engine/core/json.h"
 #include "engine/core/random.h"
 #include "engine/scene/scene.h"
 #include "kit/config/configs.h"
 #include "kit/data/currency_manager.h"
 #include "kit/data/database_json_manager.h"
 #include "kit/events/event_manager.h"
+#include "platform/ads/local_ads.h"
+#include "platform/analytics/local_analytics.h"
+#include "platform/platform_services.h"
+#include "platform/remote_config/local_remote_variables.h"
 #include "services/remote_config/max_ab_test_configs_manager.h"
 #include "tests/play/play_fixture.h"
 #include "tools/drive/driver.h"
@@ -32,6 +38,15 @@ constexpr const char* kDebugButton = "DebugUI/DebugButton";
 
 bool PanelShown() { return Driver::FindActive("DebugUI/DebugPanel") != nullptr; }
 bool InScene(const char* name) { return eng::SceneManager::GetSceneByName(name) != nullptr; }
+
+// How many lines of the analytics file record `event`.
+int CountLogged(const std::string& event) {
+    std::ifstream file(Pellun::Platform::AnalyticsLog::Path());
+    int count = 0;
+    for (std::string line; std::getline(file, line);)
+        if (eng::Json::Parse(line)["event"].AsString() == event) ++count;
+    return count;
+}
 
 // Taps the hidden debug button `times` times, where it is on screen, whether or not it takes taps.
 void TapDebugButton(Driver& d, int times) {
@@ -167,6 +182,8 @@ TEST_F(DebugTools, TheResetWipesTheSaveAndTheWalletAndStartsAgainAsAFirstLaunch)
     ASSERT_GT(CurrencyManager::GetCurrency(Currency::Stars), 0);
     d.Wait(1);
     Configs::GameConfigs->Debug = true;
+    std::ofstream(Pellun::Platform::LocalRemoteVariables::Path(), std::ios::trunc)
+        << R"({"experiment_group": "B", "resume_inter": "1", "in_level_inter": "1"})";
     ASSERT_NO_FATAL_FAILURE(TapDebugButton(d, DebugUI::kTaps));
     ASSERT_TRUE(PanelShown());
     ASSERT_TRUE(play_test::Tap(d, "DebugPanel/Container/ResetButton", 0.1));
@@ -188,6 +205,11 @@ TEST_F(DebugTools, TheResetWipesTheSaveAndTheWalletAndStartsAgainAsAFirstLaunch)
     Pellun::Casual::Ads::MaxAbTestConfigsManager::OnRemoteConfigsUpdate.RemoveListener(listener);
     EXPECT_EQ(updates.count, 1);
     EXPECT_EQ(Driver::SavedValue("WaitForRemoteConfigs"), "0");
+    // The reloaded run plays with the values it received, saved for the next launches.
+    EXPECT_EQ(Driver::SavedValue("experiment_group"), "B");
+    EXPECT_EQ(Configs::RemoteAppConfigs->AbTestExperimentGroup, "B");
+    EXPECT_TRUE(Configs::RemoteAppConfigs->CanShowInterOnResume);
+    EXPECT_TRUE(Configs::RemoteAppConfigs->CanShowInLevelInterstitial);
     d.Wait(2);
     ASSERT_TRUE(InScene("Gameplay"));
 
@@ -207,9 +229,17 @@ TEST_F(DebugTools, TheResetWipesTheSaveAndTheWalletAndStartsAgainAsAFirstLaunch)
     EXPECT_FALSE(PellunKit::Database::DatabaseJsonManager::Entries().contains("LifeTimeStars"));
     EXPECT_FALSE(PanelShown());
     ASSERT_NE(DebugUI::Instance(), nullptr);
-    // The ad service goes on serving the new run.
+    // The ad service, started once per run, goes on serving the new run: a video watched to the end pays.
     d.Wait(3);
-    EXPECT_TRUE(EventManager::DoFireIsRvLoadedEvent());
+    ASSERT_TRUE(EventManager::DoFireIsRvLoadedEvent());
+    std::string outcome;
+    ASSERT_TRUE(EventManager::DoFireShowAdEvent(
+        PellunKit::Events::AdEventData(Pellun::Casual::Ads::AdType::RewardedVideo, "skip_level",
+                                       [&outcome](bool r) { outcome = r ? "true" : "false"; })));
+    d.Wait(Pellun::Platform::Local().Settings.RewardedSeconds + 0.5);
+    EXPECT_EQ(outcome, "true");
+    // And the analytics hear the new run as a first session.
+    EXPECT_EQ(CountLogged("first_session"), 2);
 }
 
 // The test game type, as a level past the end of the level list: its play button wins or loses the level, and
