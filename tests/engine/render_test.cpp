@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iostream>
@@ -192,6 +193,22 @@ TEST_F(RenderTest, ToysAreClosedSmoothAndWithinBudget) {
         }
         for (int axis = 0; axis < 3; ++axis) EXPECT_GT(hi[axis] - lo[axis], 0.9f * extent[axis]);
     }
+}
+
+// Every toy the game ships, in every themed folder, draws its crowd mesh within the budget.
+TEST_F(RenderTest, EveryToyFitsTheCoarseBudget) {
+    const auto root = std::filesystem::path(eng::Assets::Root());
+    int toys = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / "models/toys")) {
+        if (entry.path().extension() != ".json") continue;
+        std::string path = std::filesystem::relative(entry.path(), root).replace_extension().generic_string();
+        SCOPED_TRACE(path);
+        auto model = eng::Assets::Require<eng::Model>(path);
+        EXPECT_LE(model->Coarse().TriangleCount(), eng::Model::kCoarseTriangles);
+        EXPECT_GT(model->Fine().TriangleCount(), model->Coarse().TriangleCount());
+        ++toys;
+    }
+    EXPECT_GT(toys, 100);
 }
 
 TEST_F(RenderTest, PartsSplitIntoMaterialSlots) {
