@@ -140,20 +140,7 @@ class DailyPlay : public ::testing::Test {
             d.Wait(1);
         }
     }
-    // Tops the tray up with one toy of each kind not in it yet, until the space-full screen opens.
-    void FillTheTray() {
-        auto* g = Game();
-        ASSERT_NE(g, nullptr);
-        for (int id : g->GetProps()->RemainingPropsIds()) {
-            if (g->Flow()->SlotsFull()) break;
-            std::vector<int> row = g->GetTray()->GetPropsFromTray();
-            if (std::find(row.begin(), row.end(), id) != row.end()) continue;
-            g->GetProps()->PropSelected(g->GetProps()->PropsOf(id).front());
-            d.Wait(0.4);
-        }
-        d.Wait(2);
-        ASSERT_TRUE(IsOpen("SpaceFull"));
-    }
+    void FillTheTray() { ASSERT_NO_FATAL_FAILURE(play_test::FillTheTray(d)); }
     void GoHomeFromLevel() {
         for (double end = d.Seconds() + 5; d.Seconds() < end && !Driver::FindActive("PauseButton");) d.Wait(0.25);
         d.Wait(1.5);  // the HUD's entrance

@@ -109,19 +109,7 @@ class LevelReports : public ::testing::Test {
         ASSERT_TRUE(IsOpen("OutOfTime"));
         d.Wait(1.5);  // the screen's buttons have grown in
     }
-    // Tops the tray up with one toy of each kind not in it yet, until the space-full screen opens.
-    void FillTheTray() {
-        auto* g = Game();
-        for (int id : g->GetProps()->RemainingPropsIds()) {
-            if (g->Flow()->SlotsFull()) break;
-            std::vector<int> row = g->GetTray()->GetPropsFromTray();
-            if (std::find(row.begin(), row.end(), id) != row.end()) continue;
-            g->GetProps()->PropSelected(g->GetProps()->PropsOf(id).front());
-            d.Wait(0.4);
-        }
-        d.Wait(2);
-        ASSERT_TRUE(IsOpen("SpaceFull"));
-    }
+    void FillTheTray() { ASSERT_NO_FATAL_FAILURE(play_test::FillTheTray(d)); }
     // Wins the level under way; its completion is reported as the level-complete screen comes.
     void Win() {
         ASSERT_NO_FATAL_FAILURE(play_test::PickEveryToy(d));

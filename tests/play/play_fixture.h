@@ -109,6 +109,23 @@ inline void PickEveryToy(quorrel::drive::Driver& d) {
     ASSERT_GT(g->Flow()->Wins(), wins);
 }
 
+// Tops the tray up with one toy of each kind not in it yet, until it is full; the space-full screen opens.
+inline void FillTheTray(quorrel::drive::Driver& d) {
+    auto* g = Game();
+    ASSERT_NE(g, nullptr);
+    for (int id : g->GetProps()->RemainingPropsIds()) {
+        if (g->Flow()->SlotsFull()) break;
+        std::vector<int> row = g->GetTray()->GetPropsFromTray();
+        if (std::find(row.begin(), row.end(), id) != row.end()) continue;
+        auto props = g->GetProps()->PropsOf(id);
+        if (props.empty()) continue;
+        g->GetProps()->PropSelected(props.front());
+        d.Wait(0.4);
+    }
+    d.Wait(2);
+    ASSERT_TRUE(IsOpen("SpaceFull"));
+}
+
 // Taps the active node named `name`, then lets `wait` seconds of play pass; fails with the reason the tap could not
 // land.
 inline ::testing::AssertionResult Tap(quorrel::drive::Driver& d, const std::string& name, double wait = 0.6) {

@@ -57,22 +57,7 @@ class Revive : public ::testing::Test {
         d.Wait(Game()->GetClock()->RemainingTime() + 2);
         ASSERT_TRUE(IsOpen("OutOfTime"));
     }
-    // Tops the tray up with one toy of each kind not in it yet, until it is full; the space-full screen opens.
-    void FillTheTray() {
-        ZandrillController* g = Game();
-        for (int id : g->GetProps()->RemainingPropsIds()) {
-            if (g->Flow()->SlotsFull()) break;
-            std::vector<int> row = g->GetTray()->GetPropsFromTray();
-            if (std::find(row.begin(), row.end(), id) != row.end()) continue;
-            for (auto* p : g->GetProps()->PropsOf(id)) {
-                g->GetProps()->PropSelected(p);
-                break;
-            }
-            d.Wait(0.4);
-        }
-        d.Wait(2);
-        ASSERT_TRUE(IsOpen("SpaceFull"));
-    }
+    void FillTheTray() { ASSERT_NO_FATAL_FAILURE(play_test::FillTheTray(d)); }
     void WaitForTheGiveUpButtons() { d.Wait(Configs::ViewConfigs->AdButtonDuration + 0.5); }
     void VideoBringsNothingThenRetry(FakeAds::Video video) {
         StartAtLevel(1, 0);
