@@ -16,6 +16,7 @@
 #include "meta/daily_challenge/daily_challenge_menu_view.h"
 #include "meta/daily_challenge/daily_challenge_progress_view.h"
 #include "meta/daily_challenge/daily_challenge_reward_controller.h"
+#include "tests/engine/scoped_zone.h"
 #include "tests/kit/kit_fixture.h"
 
 namespace {
@@ -56,10 +57,9 @@ struct World : IDailyChallenge {
 
 class DailyChallengeTest : public test::KitTest {
   protected:
+    test::ScopedZone _utc{"UTC0"};  // the device's clock is UTC, the wall clock's own zone
     void SetUp() override {
         KitTest::SetUp();
-        setenv("TZ", "UTC0", 1);
-        tzset();
         SetNow(2026, 2, 14);
         Configs::GameConfigs = std::make_shared<GameConfig>();
         Configs::GameConfigs->DailyChallengeUnlockLevel = 8;
@@ -70,8 +70,6 @@ class DailyChallengeTest : public test::KitTest {
     }
     void TearDown() override {
         controller.reset();
-        unsetenv("TZ");
-        tzset();
         KitTest::TearDown();
     }
     static void SetNow(int year, int month, int day, int hour = 10, int minute = 0) {

@@ -22,6 +22,7 @@
 #include "meta/daily_challenge/week.h"
 #include "platform/ads/local_ads.h"
 #include "platform/platform_services.h"
+#include "tests/engine/scoped_zone.h"
 #include "tests/play/play_fixture.h"
 #include "tools/drive/driver.h"
 
@@ -74,14 +75,7 @@ int Coins() { return static_cast<int>(CurrencyManager::GetCurrency(Currency::Cas
 
 class DailyPlay : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() {
-        setenv("TZ", "UTC0", 1);
-        tzset();
-    }
-    static void TearDownTestSuite() {
-        unsetenv("TZ");
-        tzset();
-    }
+    test::ScopedZone _utc{"UTC0"};  // the device's clock is UTC, the wall clock's own zone
     void TearDown() override { EXPECT_EQ(d.Errors(), 0); }
 
     // Starts the game afresh on the home screen of a player on `level` with `extra` saved values, at the wall

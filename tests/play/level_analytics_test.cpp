@@ -19,6 +19,7 @@
 #include "level_features/analytics/level_analytics_data.h"
 #include "platform/analytics/local_analytics.h"
 #include "platform/platform_services.h"
+#include "tests/engine/scoped_zone.h"
 #include "tests/play/play_fixture.h"
 #include "tools/drive/driver.h"
 
@@ -307,14 +308,7 @@ TEST_F(LevelReports, OpeningALevelChestAndAStarChestEachReachTheGameAnalyticsSer
 // carry its day; its completion names no milestone, whatever the player's level.
 class DailyLevelReports : public LevelReports {
   protected:
-    static void SetUpTestSuite() {
-        setenv("TZ", "UTC0", 1);
-        tzset();
-    }
-    static void TearDownTestSuite() {
-        unsetenv("TZ");
-        tzset();
-    }
+    test::ScopedZone _utc{"UTC0"};  // the device's clock is UTC, the wall clock's own zone
     static quorrel::drive::Options March20() {
         quorrel::drive::Options o;
         o.now = eng::DateTime::FromParts(2026, 3, 20, 10, 0, 0, eng::DateKind::Utc);

@@ -252,32 +252,25 @@ inline void LaunchPlayer(quorrel::drive::Driver& d, int level, const SavedValues
     std::string error;
     ASSERT_TRUE(d.Launch(error)) << error;
     d.Wait(0.2);
-    const std::string n = std::to_string(level);
     const int levelChests = LevelChestsPassed(level);
-    SavedValues values{
-        {"CurrentLevel", n},
-        {"TotalLevelsPassed", n},
-        {"Zandrill", n},
-        {"GameFirstLaunch", "0"},
-        {"WaitForRemoteConfigs", "0"},
-        {"isAlreadyLoaded", "1"},
-        {"OfferedLevelBoosterKeyNormal", n},
-        // The in-level boosters were introduced already, so no info stands over a level of theirs.
-        {"BoostInfo_Hint", "1"},
-        {"BoostInfo_Freeze", "1"},
-        {"BoostInfo_Shuffle", "1"},
-        {"MagnetTutorialState", "1"},
-        {"MagnetSecondTutorialState", "1"},
-        {"ExtendTimeTutorialState", "1"},
-        {"HintTutorialState", "1"},
-        {"FreezeTutorialState", "1"},
-        {"ChestTutorialCompleted", "1"},
-        {"CurrentLevelChestId", std::to_string(levelChests)},
-        // The current collection event was introduced already ("MiniLiveOpsInfoShown" "0" introduces it again).
-        {"MiniLiveOpsInfoShown", "1"},
-        // The special offer was just shown, so that it neither opens at launch nor after the resume
-        // screen (its own tests ask for it).
-        {"LastSpecialOfferTimePrefTime", PellunKit::Database::DatabaseManager::DateText(eng::Clock::UtcNow())}};
+    SavedValues values = quorrel::drive::ReturningPlayerInLevel(level);
+    values.insert(
+        {// The in-level boosters were introduced already, so no info stands over a level of theirs.
+         {"BoostInfo_Hint", "1"},
+         {"BoostInfo_Freeze", "1"},
+         {"BoostInfo_Shuffle", "1"},
+         {"MagnetTutorialState", "1"},
+         {"MagnetSecondTutorialState", "1"},
+         {"ExtendTimeTutorialState", "1"},
+         {"HintTutorialState", "1"},
+         {"FreezeTutorialState", "1"},
+         {"ChestTutorialCompleted", "1"},
+         {"CurrentLevelChestId", std::to_string(levelChests)},
+         // The current collection event was introduced already ("MiniLiveOpsInfoShown" "0" introduces it again).
+         {"MiniLiveOpsInfoShown", "1"},
+         // The special offer was just shown, so that it neither opens at launch nor after the resume
+         // screen (its own tests ask for it).
+         {"LastSpecialOfferTimePrefTime", PellunKit::Database::DatabaseManager::DateText(eng::Clock::UtcNow())}});
     for (const auto& [key, value] : extra) values[key] = value;
     for (const auto& [key, value] : values) ASSERT_TRUE(quorrel::drive::Driver::SetSavedValue(key, value)) << key;
     ASSERT_TRUE(d.Relaunch(error)) << error;

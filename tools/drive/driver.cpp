@@ -287,4 +287,15 @@ void Driver::Foreground() {
 
 int Driver::Errors() const { return eng::log::ErrorCount() - _errorsBefore; }
 
+std::map<std::string, std::string> ReturningPlayerInLevel(int level) {
+    const std::string n = std::to_string(level);
+    return {{"CurrentLevel", n},
+            {"TotalLevelsPassed", n},
+            {"Zandrill", n},
+            {"GameFirstLaunch", "0"},
+            {"WaitForRemoteConfigs", "0"},
+            {"isAlreadyLoaded", "1"},
+            {"OfferedLevelBoosterKeyNormal", n}};
+}
+
 }  // namespace quorrel::drive

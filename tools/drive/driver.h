@@ -1,6 +1,7 @@
 #pragma once
 // Plays the real application offscreen on a virtual clock: frames at 60 Hz, input through the same event
 // path a mouse uses, screenshots on request. The driver and the tests both play through this.
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -80,5 +81,9 @@ class Driver {
     long _frames = 0;
     int _errorsBefore = 0;
 };
+
+// The saved values, by plain key, of a returning player who has passed `level` levels and is back in that level
+// (its pre-level choice made, no wait for the remote configuration); set them, then relaunch.
+std::map<std::string, std::string> ReturningPlayerInLevel(int level);
 
 }  // namespace quorrel::drive

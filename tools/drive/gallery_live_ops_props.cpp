@@ -51,18 +51,10 @@ void HoldInFront(MiniLiveOpsProp* prop, eng::Vector3 place) {
 int ShootLiveOpsCollectables(Driver& driver, const std::string& folder, std::ostream& out, int& shots) {
     int failures = 0;
     const int level = Configs::GameConfigs->LiveOpsUnlockLevel - 1;
-    const std::string n = std::to_string(level);
-    if (!RelaunchIntoLevel(driver, {{"CurrentLevel", n},
-                                    {"TotalLevelsPassed", n},
-                                    {"Zandrill", n},
-                                    {"GameFirstLaunch", "0"},
-                                    {"WaitForRemoteConfigs", "0"},
-                                    {"isAlreadyLoaded", "1"},
-                                    {"OfferedLevelBoosterKeyNormal", n},
-                                    // No special offer over it.
-                                    {"LastSpecialOfferTimePrefTime",
-                                     PellunKit::Database::DatabaseManager::DateText(eng::Clock::UtcNow())}}))
-        return 1;
+    auto values = ReturningPlayerInLevel(level);
+    // No special offer over it.
+    values["LastSpecialOfferTimePrefTime"] = PellunKit::Database::DatabaseManager::DateText(eng::Clock::UtcNow());
+    if (!RelaunchIntoLevel(driver, values)) return 1;
     ZandrillController* game = RunningLevel();
     // The event runs and every merge may drop one; each stays long enough for its pictures.
     GameConfig& tuning = *Configs::GameConfigs;

@@ -45,19 +45,10 @@ PowerUp* Find(PowerUpType type) {
 int ShootPowerUps(Driver& driver, const std::string& folder, std::ostream& out, int& shots) {
     int failures = 0;
     // A returning player on the first level of the power ball, back in a level that holds one of each kind.
-    if (!RelaunchIntoLevel(driver, {{"CurrentLevel", "11"},
-                                    {"TotalLevelsPassed", "11"},
-                                    {"Zandrill", "11"},
-                                    {"GameFirstLaunch", "0"},
-                                    {"WaitForRemoteConfigs", "0"},
-                                    {"isAlreadyLoaded", "1"},
-                                    {"OfferedLevelBoosterKeyNormal", "11"},
-                                    {"BombPowerUpInGame", "1"},
-                                    {"RocketPowerUpInGame", "1"},
-                                    {"PropellerPowerUpInGame", "1"},
-                                    {"DiscoBallPowerUpInGame", "1"},
-                                    {"StarMultiplierPowerUpInGame", "1"}}))
-        return 1;
+    auto values = ReturningPlayerInLevel(11);
+    for (const char* kind : {"Bomb", "Rocket", "Propeller", "DiscoBall", "StarMultiplier"})
+        values[std::string(kind) + "PowerUpInGame"] = "1";
+    if (!RelaunchIntoLevel(driver, values)) return 1;
     PlaceInFront();
     driver.Wait(0.1);
     if (!ShootAs(driver, folder, "PowerUpsInBall", out, shots)) ++failures;
