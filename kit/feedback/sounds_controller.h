@@ -16,9 +16,9 @@ class SoundsController : public eng::Component {
   public:
     static inline const std::string& kMusicKey = Constants::PREFS_BACKGROUND_MUSIC_KEY;
     static inline const std::string& kEffectsKey = Constants::PREFS_SOUND_EFFECT_KEY;
-    // The whole mix is raised by this much, so that the quietest types (0.005) stay audible while the
-    // loudest (0.3) stay below full scale.
-    static constexpr float kMasterGain = 5;
+    // The whole mix is raised by this much, so that the quietest types (0.005) stay audible; the clips of the
+    // loud types (up to 0.3) are made quiet enough that the busiest moment stays below full scale.
+    static constexpr float kMasterGain = 20;
 
     bool BackgroundMusic = true;  // saved; never used for playback
     bool SoundEffects = true;     // when false nothing plays

@@ -61,6 +61,9 @@ void StreakUfo::ApplyUfo() {
     refs.Ufo->SetActive(false);
     if (refs.InitialPosition) refs.Ufo->SetLocalPosition(refs.InitialPosition->LocalPosition());
     refs.Ufo->SetActive(true);
+    // Through the sound player, so that the effects switch silences the hum as it does every other sound.
+    if (SoundsController* sounds = SoundsController::Instance(); sounds && sounds->SoundEffects && refs.UfoSound)
+        sounds->PlaySoundEffect(refs.UfoSound, kHumVolume, 1);
     _boops = 0;
     _running = true;
     _ufoRoutine = _runner->StartRoutine(UfoRoutine(std::max(0, groups)));

@@ -4,6 +4,9 @@
 // at most once per level, also across a relaunch (the flag is saved), and is dressed up for streaks 2 and 3.
 // Taking the toys out belongs to the ball game, reached through IStreakUfo; this class plays the UFO and times
 // its boops to the toys' arrivals.
+#include <memory>
+
+#include "engine/audio/audio_clip.h"
 #include "engine/fx/particle_system.h"
 #include "engine/routines/routine.h"
 #include "engine/scene/component.h"
@@ -31,12 +34,15 @@ class StreakUfoRefs : public eng::Component {
     eng::Handle<eng::Node> Glasses1;
     eng::Handle<eng::Node> Glasses2;
     eng::Handle<eng::ParticleSystem> UfoBeam;
-    ENG_FIELDS(Ufo, InitialPosition, GamePosition, CompletePosition, Gems, Glasses1, Glasses2, UfoBeam)
+    std::shared_ptr<eng::AudioClip> UfoSound;  // the saucer's hum as it flies in
+    ENG_FIELDS(Ufo, InitialPosition, GamePosition, CompletePosition, Gems, Glasses1, Glasses2, UfoBeam, UfoSound)
 };
 
 class StreakUfo {
   public:
     static constexpr const char* kUfoLoadedKey = "StreakUfoLoaded";
+    // The hum's volume, in the sound player's scale of volumes.
+    static constexpr float kHumVolume = 0.1f;
 
     // `runner` runs the UFO's routine; `refs` and `handler` may be null (no UFO in the scene: nothing runs).
     StreakUfo(eng::Component& runner, StreakUfoRefs* refs, IStreakUfo* handler);

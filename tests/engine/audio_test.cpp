@@ -76,7 +76,7 @@ TEST_F(AudioTest, TheGamesSoundsAreShortAndNeverClip) {
         eng::ReadJson(eng::Json::Parse(text), recipe, entry.path().filename().string());
         auto clip = AudioClip::FromRecipe(recipe);
         EXPECT_LE(clip->Length(), 1.0f) << entry.path();
-        EXPECT_GT(clip->Peak(), 0.2f) << entry.path();
+        EXPECT_GT(clip->Peak(), 0.05f) << entry.path();  // loud types are played at a high volume
         EXPECT_LT(clip->Peak(), 0.99f) << entry.path();
         ++count;
     }

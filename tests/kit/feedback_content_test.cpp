@@ -43,6 +43,12 @@ class SoundContentTest : public test::EngineTest {
         for (float s : Audio::Render(static_cast<int>(seconds * kRate))) peak = std::max(peak, std::fabs(s));
         return peak;
     }
+    // The number of clips in the list of `type` (a combo past its end plays the last one again).
+    int ListLength(SoundType type) const {
+        int n = 1;
+        while (_sounds->GetMultiSoundClip(type, n) != _sounds->GetMultiSoundClip(type, n - 1)) ++n;
+        return n;
+    }
     SoundsController* _sounds = nullptr;
 };
 
@@ -65,8 +71,7 @@ TEST_F(SoundContentTest, EveryTypeSoundsAtItsVolumeWithoutClipping) {
     }
     // The combo lists, also past their end with the pitch still rising.
     for (SoundType type : {SoundType::PropsMerge, SoundType::Explosion}) {
-        int count = 0;
-        while (_sounds->GetMultiSoundClip(type, count) != _sounds->GetMultiSoundClip(type, count + 1)) ++count;
+        const int count = ListLength(type) - 1;
         EXPECT_GE(count + 1, 3) << eng::EnumName(type);
         for (int combo = 0; combo <= count + 3; ++combo) {
             SoundsController::PlayMultiSound(type, combo, type == SoundType::Explosion);
@@ -82,6 +87,14 @@ TEST_F(SoundContentTest, EveryTypeSoundsAtItsVolumeWithoutClipping) {
     SoundsController::PlaySound(SoundType::PowerUpStarSelected);
     SoundsController::PlaySound(SoundType::OpenStreakBall);
     EXPECT_LT(MixPeak(1), 1.0f);
+    // More than the game ever starts in one instant: a merge at the top of the combo, a star landing, the
+    // fanfare, confetti, a count-up tick, a blast and a burst.
+    SoundsController::PlayMultiSound(SoundType::PropsMerge, 20, false);
+    for (SoundType type : {SoundType::Star, SoundType::LevelComplete, SoundType::Confetti, SoundType::StarIncrementer,
+                           SoundType::BombBlast, SoundType::StarBurst})
+        SoundsController::PlaySound(type);
+    const float pileUp = MixPeak(1.1f);
+    EXPECT_LT(pileUp, kCeiling);
     EXPECT_EQ(NewErrors(), 0);
 }
 
@@ -130,23 +143,47 @@ double Crossings(const eng::AudioClip& clip) {
     return n / clip.Length();
 }
 
-TEST_F(SoundContentTest, TheTypesSoundDifferentAndCombosRise) {
-    std::vector<std::shared_ptr<eng::AudioClip>> clips;
-    for (int t = 0; t < kSoundTypeCount; ++t) clips.push_back(_sounds->GetSoundClip(static_cast<SoundType>(t)));
-    for (size_t a = 0; a < clips.size(); ++a) {
-        Fingerprint fa = Measure(*clips[a]);
-        for (size_t b = a + 1; b < clips.size(); ++b) {
-            Fingerprint fb = Measure(*clips[b]);
+// Every clip the game ships, each type's own and those of the lists, the magnet's and the UFO's: none is a near copy
+// of another, except the steps of one list, which must each rise above the last.
+TEST_F(SoundContentTest, EveryClipSoundsItsOwnAndCombosRise) {
+    struct Entry {
+        std::shared_ptr<eng::AudioClip> clip;
+        int list = -1;  // the list it belongs to, if any
+    };
+    std::vector<Entry> entries;
+    const auto add = [&entries](std::shared_ptr<eng::AudioClip> clip, int list) {
+        for (Entry& e : entries)
+            if (e.clip == clip) {
+                if (list >= 0) e.list = list;
+                return;
+            }
+        entries.push_back({std::move(clip), list});
+    };
+    const SoundType lists[] = {SoundType::PropsMerge, SoundType::Explosion};
+    for (int l = 0; l < 2; ++l)
+        for (int i = 0; i < ListLength(lists[l]); ++i) add(_sounds->GetMultiSoundClip(lists[l], i), l);
+    for (int t = 0; t < kSoundTypeCount; ++t) add(_sounds->GetSoundClip(static_cast<SoundType>(t)), -1);
+    auto folder = std::filesystem::path(eng::Assets::Root()) / "sounds";
+    for (auto& file : std::filesystem::directory_iterator(folder))
+        add(eng::Assets::Load<eng::AudioClip>("sounds/" + file.path().stem().string()), -1);
+    EXPECT_EQ(entries.size(), static_cast<size_t>(std::distance(std::filesystem::directory_iterator(folder), {})))
+        << "every clip of the table is a file of its own folder";
+
+    std::vector<Fingerprint> prints;
+    for (const Entry& e : entries) prints.push_back(Measure(*e.clip));
+    for (size_t a = 0; a < entries.size(); ++a)
+        for (size_t b = a + 1; b < entries.size(); ++b) {
+            if (entries[a].list >= 0 && entries[a].list == entries[b].list) continue;
+            const Fingerprint &fa = prints[a], &fb = prints[b];
             double spread = 0;
             for (size_t i = 0; i < fa.bands.size(); ++i) spread += std::fabs(fa.bands[i] - fb.bands[i]);
             bool apart = std::fabs(fa.length - fb.length) > 0.04f || std::fabs(fa.energyTime - fb.energyTime) > 0.04 ||
                          spread > 0.3;
-            EXPECT_TRUE(apart) << clips[a]->Path() << " and " << clips[b]->Path() << " sound alike";
+            EXPECT_TRUE(apart) << entries[a].clip->Path() << " and " << entries[b].clip->Path() << " sound alike";
         }
-    }
-    for (SoundType type : {SoundType::PropsMerge, SoundType::Explosion}) {
+    for (SoundType type : lists) {
         double last = 0;
-        for (int i = 0; _sounds->GetMultiSoundClip(type, i) != _sounds->GetMultiSoundClip(type, i - 1); ++i) {
+        for (int i = 0; i < ListLength(type); ++i) {
             double now = Crossings(*_sounds->GetMultiSoundClip(type, i));
             EXPECT_GT(now, last * 1.03) << eng::EnumName(type) << " " << i;
             last = now;

@@ -3,11 +3,13 @@
 #include <SDL2/SDL.h>
 #include <stdlib.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string_view>
 
 #include "app/boot.h"
 #include "engine/app/application.h"
+#include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/input/pointer.h"
 #include "engine/prefs/prefs.h"
@@ -24,6 +26,7 @@ namespace quorrel::drive {
 
 namespace {
 constexpr float kFrame = 1.0f / 60;
+constexpr int kSoundRate = 48000;  // a whole number of sample frames in each frame
 constexpr int kTapHoldFrames = 6;  // a tap lasts a tenth of a second, as a quick finger does
 
 // The first active node at `path` below `node`: each name in it is of a node somewhere below the one before.
@@ -88,6 +91,11 @@ bool Driver::Launch(std::string& error) {
     config.dataDir = _options.dataDir;
     config.contentDir = _options.contentDir;
     if (!eng::Application::Init(config, error)) return false;
+    if (_options.captureSound && !eng::Audio::OpenLoopback(kSoundRate)) {
+        error = "The sound cannot be mixed to memory.";
+        eng::Application::Shutdown();
+        return false;
+    }
     if (!Boot(error, _options.scene)) {
         eng::Application::Shutdown();
         return false;
@@ -126,6 +134,12 @@ void Driver::Close() {
 void Driver::Frame() {
     eng::Application::Step(kFrame, false);
     ++_frames;
+    if (_options.captureSound)
+        for (float sample : eng::Audio::Render(kSoundRate / 60))
+            if (std::fabs(sample) > _soundPeak) {
+                _soundPeak = std::fabs(sample);
+                _soundPeakAt = Seconds();
+            }
     // Each start of the game loads the configuration anew, so the switch is held on after every frame.
     if (_options.debug && PellunKit::Configurations::Configs::GameConfigs)
         PellunKit::Configurations::Configs::GameConfigs->Debug = true;

@@ -24,6 +24,9 @@ struct Options {
     int height = 960;
     std::string scene;   // a game type to play by itself, without the menus; empty: the whole game
     bool debug = false;  // the developer tools' switch of the game configuration held on
+    // Mixes the game's sounds to memory, a frame's worth after every frame, instead of to a speaker; SoundPeak
+    // reads the loudest sample heard.
+    bool captureSound = false;
 };
 
 class Driver {
@@ -66,6 +69,12 @@ class Driver {
     // The first active node with this name in the loaded scenes; "A/B/C" is a C below a B below an A.
     static eng::Node* FindActive(const std::string& name);
 
+    // The loudest sample of the mixed sound (either channel, full scale 1) since launch or ResetSoundPeak, and the
+    // driver's seconds when it was heard; 0 without captureSound.
+    float SoundPeak() const { return _soundPeak; }
+    double SoundPeakAt() const { return _soundPeakAt; }
+    void ResetSoundPeak() { _soundPeak = 0; }
+
     int Errors() const;
     long Frames() const { return _frames; }
     double Seconds() const { return _frames / 60.0; }
@@ -80,6 +89,8 @@ class Driver {
     bool _ownsDataDir = false;
     long _frames = 0;
     int _errorsBefore = 0;
+    float _soundPeak = 0;
+    double _soundPeakAt = 0;
 };
 
 // The saved values, by plain key, of a returning player who has passed `level` levels and is back in that level
