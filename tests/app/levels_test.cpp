@@ -158,7 +158,7 @@ TEST_F(LevelsTest, PastTheMainListAGameTypeIsDrawn) {
 TEST_F(LevelsTest, TheShippedFileFillsTheLevelTables) {
     LevelController levels;
     PellunKit::DataLoader::MetaLoaderConfig config;
-    config.propsPacksLevelsToUnlock.assign(6, 0);
+    config.propsPacksLevelsToUnlock.assign(16, 0);
     config.metaFileVersion = 1;
     PellunKit::DataLoader::MetaLoader::SetConfig(&config);
     eng::Assets::SetRoot((std::filesystem::canonical("/proc/self/exe").parent_path() / "content").string());

@@ -200,7 +200,7 @@ TEST_F(ConfigTest, TheShippedDataFilesFitTheShippedConfiguration) {
     }
     PellunKit::DataLoader::MetaLoader::SetConfig(nullptr);
     EventManager::ClearAllListeners();
-    EXPECT_THROW(config.SetPropsPackLevelsToUnlock(6, 1), std::out_of_range);
+    EXPECT_THROW(config.SetPropsPackLevelsToUnlock(config.PropsPacksCount(), 1), std::out_of_range);
 }
 
 TEST(ConfigLookups, ABoosterKindIsFoundOnceOrNotAtAll) {

@@ -351,7 +351,7 @@ TEST_F(MetaLoaderTest, TheFirstLaunchChoosesTheFileForGood) {
 TEST_F(MetaLoaderTest, TheShippedFilesDeliverEverySection) {
     const auto content = std::filesystem::canonical("/proc/self/exe").parent_path() / "content";
     eng::Assets::SetRoot(content.string());
-    _config.propsPacksLevelsToUnlock.assign(6, 0);
+    _config.propsPacksLevelsToUnlock.assign(16, 0);
     for (const char* version : {"AppleReviewMetaData", "metaData"}) {
         SCOPED_TRACE(version);
         eng::Prefs::Delete(DataLoaderState::kFilePathPrefKey);

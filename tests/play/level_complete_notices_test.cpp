@@ -49,7 +49,7 @@ TEST_F(LevelCompleteNotices, WhatWaitsAtHomeIsNamedAndTheWayOnIsHome) {
         {"the next level opens the events", events - 2, {}, TextConstants::MiniLiveOpsUnlocked},
         // The week's event runs every day; its first step is far more than complete.
         {"an event's step is complete",
-         events + 5,
+         events + 3,
          {{"MiniLiveOpsProgress", "999"}},
          TextConstants::MiniLiveOpsRewardReady},
     };

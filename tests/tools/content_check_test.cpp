@@ -33,8 +33,10 @@ CheckResult Check(const std::string& contentDir) {
 TEST(ContentCheckTest, TheShippedContentHasNoProblem) {
     CheckResult run = Check("");
     EXPECT_EQ(run.summary["errors"].AsInt(), 0) << run.lines;
-    EXPECT_EQ(run.summary["ordinary_kinds"].AsInt(), 30);
-    EXPECT_EQ(run.summary["premium_kinds"].AsInt(), 8);
+    // The counts a full game promises: 120 ordinary kinds, 15 or more for each of the ten themes, 8 premium.
+    EXPECT_GE(run.summary["ordinary_kinds"].AsInt(), 120);
+    EXPECT_GE(run.summary["themed_kinds"].AsInt(), 150);
+    EXPECT_GE(run.summary["premium_kinds"].AsInt(), 8);
     EXPECT_EQ(run.summary["levels"].AsInt(), 12);
     EXPECT_EQ(run.summary["daily_levels"].AsInt(), 31);
 }
@@ -121,8 +123,8 @@ const Slip kSlips[] = {
      "content/Files/AppleReviewMetaData.csv: [ZANDRILL DATA][3].LevelTime: 0 s"},
     {"DailyKinds", "Files/metaData.csv", "\n0,240,12,0,0.5,0", "\n0,240,25,0,0.5,0",
      "content/Files/metaData.csv: [DAILYCHALLENGE DATA][0].ObjectsCount: 25 kinds asked, the pool holds 24 at level 8"},
-    {"DailyTheme", "Files/metaData.csv", "\n0,240,12,0,0.5,0", "\n0,240,12,1,0.5,0",
-     "content/Files/metaData.csv: [DAILYCHALLENGE DATA][0].ObjectsCount: 12 kinds asked, the Fish pack holds 0"},
+    {"DailyTheme", "Files/metaData.csv", "\n0,240,12,0,0.5,0", "\n0,240,18,1,0.5,0",
+     "content/Files/metaData.csv: [DAILYCHALLENGE DATA][0].ObjectsCount: 18 kinds asked, the Fish pack holds 17"},
     {"DailyTooFew", "Files/metaData.csv", "\n0,240,12,0,0.5,0", "\n0,240,2,0,0.5,0",
      "content/Files/metaData.csv: [DAILYCHALLENGE DATA][0].ObjectsCount: 2 kinds, at least 3 needed"},
     {"ShortMonth", "Files/metaData.csv", "30,360,20,0,0.3,1\n", "",
@@ -141,7 +143,7 @@ const Slip kSlips[] = {
      "content/Files/metaData.csv: [MINILIVEOPS DATA][0].EventId: Candy has no look in Assets/GameConfigs.json"},
     {"EventDate", "Files/metaData.csv", ",12-23", ",12-32",
      "content/Files/metaData.csv: [MINILIVEOPS SPECIAL DATA][0].EventStartDay: '12-32' is no month and day"},
-    {"PackUnlock", "Files/metaData.csv", "\n3,20\n", "\n3,0\n",
+    {"PackUnlock", "Files/metaData.csv", "\n3,10\n", "\n3,0\n",
      "content/Files/metaData.csv: [QUORREL PROPS UNLOCK] pack 3: unlocks after 0 levels"},
     {"MissingSection", "Files/metaData.csv", "Interval\n10\n", "Interval\n",
      "content/Files/metaData.csv: [VIP LEVEL INTERVAL]: no rows"},
