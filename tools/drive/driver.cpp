@@ -1,6 +1,7 @@
 #include "tools/drive/driver.h"
 
 #include <SDL2/SDL.h>
+#include <fmt/format.h>
 #include <stdlib.h>
 
 #include <filesystem>
@@ -107,6 +108,7 @@ bool Driver::Relaunch(std::string& error) {
         _running = false;
     }
     _options.now = now;
+    Note("relaunch");
     return Launch(error);
 }
 
@@ -132,6 +134,7 @@ void Driver::Frame() {
 }
 
 void Driver::Wait(double seconds) {
+    Note(fmt::format("wait {}", seconds));
     if (_background) {
         eng::Clock::Advance(seconds);
         return;
@@ -249,6 +252,7 @@ void Driver::Press(eng::Vector2 pixel, bool down) {
 }
 
 void Driver::TapAt(eng::Vector2 pixel) {
+    Note(fmt::format("tap {} {}", pixel.x, pixel.y));
     Move(pixel);
     Frame();
     Press(pixel, true);
@@ -258,6 +262,7 @@ void Driver::TapAt(eng::Vector2 pixel) {
 }
 
 void Driver::Drag(eng::Vector2 from, eng::Vector2 to, double seconds) {
+    Note(fmt::format("drag {} {} {} {} {}", from.x, from.y, to.x, to.y, seconds));
     Move(from);
     Frame();
     Press(from, true);
@@ -273,14 +278,19 @@ void Driver::Drag(eng::Vector2 from, eng::Vector2 to, double seconds) {
 
 bool Driver::Shot(const std::string& file) { return eng::Application::SaveScreenshot(file); }
 
-void Driver::Skip(double seconds) { eng::Clock::Skip(seconds); }
+void Driver::Skip(double seconds) {
+    Note(fmt::format("skip {}", seconds));
+    eng::Clock::Skip(seconds);
+}
 
 void Driver::Background() {
+    Note("background");
     _background = true;
     eng::Application::SetPaused(true);
 }
 
 void Driver::Foreground() {
+    Note("foreground");
     _background = false;
     eng::Application::SetPaused(false);
 }

@@ -66,6 +66,10 @@ class Driver {
     // The first active node with this name in the loaded scenes; "A/B/C" is a C below a B below an A.
     static eng::Node* FindActive(const std::string& name);
 
+    // From now on every input, wait, clock move and relaunch is also written to `lines` as a script line that
+    // plays it again (`script` reads them back); nullptr stops the journal.
+    void KeepJournal(std::vector<std::string>* lines) { _journal = lines; }
+
     int Errors() const;
     long Frames() const { return _frames; }
     double Seconds() const { return _frames / 60.0; }
@@ -74,6 +78,10 @@ class Driver {
   private:
     void Press(eng::Vector2 pixel, bool down);
     void Move(eng::Vector2 pixel);
+    void Note(const std::string& line) {
+        if (_journal) _journal->push_back(line);
+    }
+    std::vector<std::string>* _journal = nullptr;
     Options _options;
     bool _running = false;
     bool _background = false;
