@@ -117,6 +117,14 @@ const Slip kSlips[] = {
     {"LevelBeforePack", "Files/metaData.csv", "\n11,280,18,", "\n11,280,26,",
      "content/Files/metaData.csv: [ZANDRILL DATA][11].ObjectsCount: 26 kinds asked, the pool holds 24 at level 12",
      "\n2,11\n", "\n2,13\n"},
+    {"LookAlikeKinds", "prefabs/props/1-banana.json", "\"model\": \"models/toys/banana\", \"material\"",
+     "\"model\": \"models/toys/apple\", \"material\"",
+     "content/Assets/ZandrillGameConfigs.json: PropsPacksData: 'prefabs/props/0-apple' and 'prefabs/props/1-banana' "
+     "draw the same model and can meet in a level"},
+    // Pack 2 joins at level 12, whose theme holds the same cherries.
+    {"LookAlikeAfterPack", "Files/metaData.csv", "\n11,280,18,0,", "\n11,280,15,4,",
+     "content/Files/metaData.csv: [ZANDRILL DATA][11].PropType: 'prefabs/props/24-cherries' and "
+     "'prefabs/props/304-cherries' draw the same model and can meet in a level"},
     {"TutorialKinds", "Files/metaData.csv", "\n0,120,3,", "\n0,120,4,",
      "content/Files/metaData.csv: [ZANDRILL DATA][0].ObjectsCount: 4 kinds asked, the tutorial holds 3"},
     {"LevelTime", "Files/AppleReviewMetaData.csv", "\n3,160,8,", "\n3,0,8,",

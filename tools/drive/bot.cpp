@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 #include <ostream>
 #include <string>
@@ -10,7 +11,6 @@
 
 #include "app/zandrill/zandrill_controller.h"
 #include "engine/app/application.h"
-#include "engine/core/random.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scene.h"
 #include "kit/config/configs.h"
@@ -101,7 +101,10 @@ void TurnBall(Driver& driver) {
     const float w = static_cast<float>(eng::Application::Width());
     const float h = static_cast<float>(eng::Application::Height());
     const eng::Vector2 centre{w * 0.5f, h * 0.45f};
-    const float angle = eng::Random::Range(0.0f, 6.2831853f);
+    // The direction comes from the frame count, not from the game's randomness, which a replay of the bot's
+    // taps and drags must find where the bot left it.
+    const double turn = static_cast<double>(driver.Frames()) * 0.6180339887498949;
+    const float angle = static_cast<float>((turn - std::floor(turn)) * 6.283185307179586);
     const eng::Vector2 step{std::cos(angle) * w * 0.3f, std::sin(angle) * w * 0.3f};
     driver.Drag(centre - step, centre + step, 0.3);
 }
@@ -226,6 +229,34 @@ bool Playing(ZandrillController* game) {
 }
 
 }  // namespace
+
+bool BotIsPlaying() { return Playing(Game()); }
+
+bool BotReachLevel(Driver& driver, double seconds) {
+    Curiosity curiosity;
+    curiosity.looked.fill(true);  // straight to a level, no looking around
+    for (const double since = driver.Seconds(); !Playing(Game());) {
+        if (driver.Seconds() - since > seconds) return false;
+        driver.Wait(0.5);
+        if (CloseAd(driver) || StepScreens(driver, curiosity)) continue;
+        // A screen the bot never opens itself (the shop, the settings...) is closed as a person would: the one in
+        // front first.
+        std::string error;
+        const std::vector<std::string> screens = Driver::OpenScreens();
+        [&] {
+            for (auto screen = screens.rbegin(); screen != screens.rend(); ++screen)
+                for (const char* close : {"ExitButton", "CloseButton", "ClaimButton", "NoThanksButton"})
+                    if (const std::string name = *screen + "/" + close;
+                        Driver::FindActive(name) && driver.Tap(name, error))
+                        return;
+            // The home screen's other pages lead back home through the bar at the bottom.
+            eng::Node* start = Driver::FindActive("StartButton");
+            if ((!start || !driver.ScreenPointOf(*start)) && Driver::FindActive("BarHome"))
+                driver.Tap("BarHome", error);
+        }();
+    }
+    return true;
+}
 
 bool BotMove(Driver& driver) {
     ZandrillController* game = Game();

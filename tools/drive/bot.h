@@ -19,4 +19,11 @@ eng::Json RunBot(Driver& driver, int levels, std::ostream& out);
 // is worth tapping. False when no level is being played.
 bool BotMove(Driver& driver);
 
+// Whether a level is being played now: loaded, past its boosters, and not ending.
+bool BotIsPlaying();
+
+// Goes through whatever screens are open, as the bot does between levels, until a level is being played; false
+// when none is within `seconds`.
+bool BotReachLevel(Driver& driver, double seconds);
+
 }  // namespace quorrel::drive

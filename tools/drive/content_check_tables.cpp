@@ -77,6 +77,35 @@ Pool PoolAt(int level, PropType type, bool tutorialApplies) {
     return {kinds, fmt::format("the pool holds {} at level {}", kinds, level + 1)};
 }
 
+// The model a toy template draws, or nullptr when it does not build; models are shared through the asset cache, so
+// two templates drawing the same model answer the same pointer.
+const eng::Model* ModelOf(const PropTemplate& t) {
+    try {
+        auto asset = eng::Assets::Load<eng::Template>(t.ResourceFilePath());
+        if (!asset) return nullptr;
+        auto root = eng::BuildDetached(asset->json, asset->file);
+        const auto* renderer = root->GetComponentInChildren<eng::MeshRenderer>(true);
+        return renderer ? renderer->model.get() : nullptr;
+    } catch (const std::exception&) {
+        return nullptr;  // reported with the other templates
+    }
+}
+
+// Kinds that can be dealt into one level must not draw the same model: the player could not tell them apart.
+void CheckLookAlikes(ContentReport& report, const std::string& file, const std::string& field,
+                     const std::vector<PropTemplate>& group) {
+    std::map<const eng::Model*, std::string> firstWith;
+    for (const PropTemplate& t : group) {
+        const eng::Model* model = ModelOf(t);
+        if (!model) continue;
+        auto [at, fresh] = firstWith.emplace(model, t.ResourceFilePath());
+        if (!fresh && at->second != t.ResourceFilePath())
+            report.Error(file, field,
+                         fmt::format("'{}' and '{}' draw the same model and can meet in a level", at->second,
+                                     t.ResourceFilePath()));
+    }
+}
+
 // The rows of one data file, as its owners would collect them from the hub.
 struct Rows {
     std::vector<LevelDataModel> levels;
@@ -131,6 +160,19 @@ void CheckLevelRow(ContentReport& report, const std::string& file, const std::st
     const Pool pool = PoolAt(playedAt, level.PropType(), !daily);
     if (level.ObjectsCount() > pool.kinds)
         report.Error(file, row + ".ObjectsCount", fmt::format("{} kinds asked, {}", level.ObjectsCount(), pool.where));
+    // The first level after a pack is claimed deals the new pack's kinds, whatever its theme.
+    const ZandrillGameConfig& z = Configs::Zandrill();
+    if (daily || level.PropType() == PropType::Simple || static_cast<size_t>(type) > z.SpecialPropsPacksData.size())
+        return;
+    int joined = 0;
+    for (size_t k = 1; k < z.PropsPacksData.size() && joined <= playedAt; ++k) {
+        joined += std::max(z.PropsPacksData[k].LevelsToUnlock, 1);
+        if (joined != playedAt) continue;
+        std::vector<PropTemplate> dealt = z.PropsPacksData[k].PropsPrefabs;
+        const auto& theme = z.SpecialPropsPacksData[static_cast<size_t>(type) - 1].SpecialProps;
+        dealt.insert(dealt.end(), theme.begin(), theme.end());
+        CheckLookAlikes(report, file, row + ".PropType", dealt);
+    }
 }
 
 void CheckLevels(ContentReport& report, const std::string& file, const Rows& rows) {
@@ -315,6 +357,15 @@ KindCounts CheckProps(ContentReport& report) {
         ordinary.insert(ordinary.end(), pack.PropsPrefabs.begin(), pack.PropsPrefabs.end());
     for (const auto& pack : z.SpecialPropsPacksData)
         themed.insert(themed.end(), pack.SpecialProps.begin(), pack.SpecialProps.end());
+    // A normal level deals from the pool and adds premium kinds won by video, whatever its theme.
+    const auto withPremium = [&](std::vector<PropTemplate> kinds) {
+        kinds.insert(kinds.end(), premium.begin(), premium.end());
+        return kinds;
+    };
+    CheckLookAlikes(report, kZandrillFile, "PropsPacksData", withPremium(ordinary));
+    for (size_t i = 0; i < z.SpecialPropsPacksData.size(); ++i)
+        CheckLookAlikes(report, kZandrillFile, fmt::format("SpecialPropsPacksData[{}]", i),
+                        withPremium(z.SpecialPropsPacksData[i].SpecialProps));
     counts.ordinary = DistinctKinds(ordinary);
     counts.themed = DistinctKinds(themed);
     counts.premium = DistinctKinds(premium);

@@ -1,6 +1,7 @@
 #include "tools/drive/driver.h"
 
 #include <SDL2/SDL.h>
+#include <fmt/format.h>
 #include <stdlib.h>
 
 #include <cmath>
@@ -115,6 +116,7 @@ bool Driver::Relaunch(std::string& error) {
         _running = false;
     }
     _options.now = now;
+    Note("relaunch");
     return Launch(error);
 }
 
@@ -146,6 +148,7 @@ void Driver::Frame() {
 }
 
 void Driver::Wait(double seconds) {
+    Note(fmt::format("wait {}", seconds));
     if (_background) {
         eng::Clock::Advance(seconds);
         return;
@@ -263,6 +266,7 @@ void Driver::Press(eng::Vector2 pixel, bool down) {
 }
 
 void Driver::TapAt(eng::Vector2 pixel) {
+    Note(fmt::format("tap {} {}", pixel.x, pixel.y));
     Move(pixel);
     Frame();
     Press(pixel, true);
@@ -272,6 +276,7 @@ void Driver::TapAt(eng::Vector2 pixel) {
 }
 
 void Driver::Drag(eng::Vector2 from, eng::Vector2 to, double seconds) {
+    Note(fmt::format("drag {} {} {} {} {}", from.x, from.y, to.x, to.y, seconds));
     Move(from);
     Frame();
     Press(from, true);
@@ -287,14 +292,19 @@ void Driver::Drag(eng::Vector2 from, eng::Vector2 to, double seconds) {
 
 bool Driver::Shot(const std::string& file) { return eng::Application::SaveScreenshot(file); }
 
-void Driver::Skip(double seconds) { eng::Clock::Skip(seconds); }
+void Driver::Skip(double seconds) {
+    Note(fmt::format("skip {}", seconds));
+    eng::Clock::Skip(seconds);
+}
 
 void Driver::Background() {
+    Note("background");
     _background = true;
     eng::Application::SetPaused(true);
 }
 
 void Driver::Foreground() {
+    Note("foreground");
     _background = false;
     eng::Application::SetPaused(false);
 }

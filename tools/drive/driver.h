@@ -75,6 +75,10 @@ class Driver {
     double SoundPeakAt() const { return _soundPeakAt; }
     void ResetSoundPeak() { _soundPeak = 0; }
 
+    // From now on every input, wait, clock move and relaunch is also written to `lines` as a script line that
+    // plays it again (`script` reads them back); nullptr stops the journal.
+    void KeepJournal(std::vector<std::string>* lines) { _journal = lines; }
+
     int Errors() const;
     long Frames() const { return _frames; }
     double Seconds() const { return _frames / 60.0; }
@@ -83,6 +87,10 @@ class Driver {
   private:
     void Press(eng::Vector2 pixel, bool down);
     void Move(eng::Vector2 pixel);
+    void Note(const std::string& line) {
+        if (_journal) _journal->push_back(line);
+    }
+    std::vector<std::string>* _journal = nullptr;
     Options _options;
     bool _running = false;
     bool _background = false;

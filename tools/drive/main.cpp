@@ -11,6 +11,7 @@
 #include "tools/drive/content_check.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/gallery.h"
+#include "tools/drive/monkey.h"
 #include "tools/drive/script.h"
 
 namespace {
@@ -41,7 +42,8 @@ int main(int argc, char** argv) {
     std::string scriptFile;
     auto* script = cli.add_subcommand(
         "script",
-        "Run a script: wait, tap, drag, shot, texts, screens, get, set, skip, background, foreground, relaunch");
+        "Run a script: wait, tap, drag, shot, texts, screens, get, set, skip, background, foreground, relaunch, "
+        "ads");
     script->add_option("file", scriptFile, "Script file, or - for standard input")->required();
 
     std::string galleryFolder;
@@ -51,6 +53,12 @@ int main(int argc, char** argv) {
     int botLevels = 1;
     auto* bot = cli.add_subcommand("bot", "Play levels as a person could: tap visible toys, turn the ball");
     bot->add_option("--levels", botLevels, "How many levels to play")->check(CLI::Range(1, 1000));
+
+    quorrel::drive::MonkeyOptions monkeyOptions;
+    auto* monkey = cli.add_subcommand(
+        "monkey", "Random taps, drags, waits, trips, relaunches, clock jumps and failing ads, checked after each one");
+    monkey->add_option("--events", monkeyOptions.events, "How many events")->check(CLI::Range(1, 10000000));
+    monkey->add_flag("--advanced", monkeyOptions.advanced, "Start from a returning player's save well into the game");
 
     std::string contentFolder;
     auto* checkContent = cli.add_subcommand(
@@ -72,6 +80,15 @@ int main(int argc, char** argv) {
         options.now = eng::DateTime(parsed->Ticks(), eng::DateKind::Utc);
     }
     eng::log::SetConsoleLevel(eng::LogLevel::Warning);
+    if (*monkey) {
+        // A run must play the same again from its replay, so its wall clock starts at a given moment.
+        if (now.empty()) {
+            now = "2027-03-10T09:00:00";
+            options.now = eng::DateTime(eng::DateTime::ParseIso(now)->Ticks(), eng::DateKind::Utc);
+        }
+        monkeyOptions.seed = options.seed;
+        monkeyOptions.start = now;
+    }
 
     if (*checkContent) {
         options.contentDir = contentFolder;
@@ -96,6 +113,8 @@ int main(int argc, char** argv) {
         }
     } else if (*gallery) {
         summary = quorrel::drive::RunGallery(driver, galleryFolder, std::cout);
+    } else if (*monkey) {
+        summary = quorrel::drive::RunMonkey(driver, monkeyOptions, std::cout);
     } else if (*bot) {
         summary = quorrel::drive::RunBot(driver, botLevels, std::cout);
     }

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/ads/local_ads.h"
+#include "platform/platform_services.h"
+
 namespace quorrel::drive {
 
 namespace {
@@ -93,6 +96,13 @@ std::string RunLine(Driver& d, const std::vector<std::string>& w, std::ostream& 
         d.Background();
     } else if (cmd == "foreground") {
         d.Foreground();
+    } else if (cmd == "ads") {
+        // How the ad service answers from now on: as usual, with no ad to show, or failing every show.
+        if (w.size() != 2 || (w[1] != "ok" && w[1] != "nofill" && w[1] != "fail"))
+            return "ads takes ok, nofill or fail";
+        auto& settings = Pellun::Platform::Local().Settings;
+        settings.NoFill = w[1] == "nofill";
+        settings.ShowFails = w[1] == "fail";
     } else if (cmd == "relaunch") {
         std::string error;
         if (!d.Relaunch(error)) return "relaunch failed: " + error;
