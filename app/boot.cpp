@@ -7,6 +7,7 @@
 #include "economy/economy_types.h"
 #include "engine/assets/assets.h"
 #include "engine/prefs/prefs.h"
+#include "engine/render/draw2d.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/types.h"
 #include "kit/config/configs.h"
@@ -18,6 +19,7 @@
 #include "meta/meta_types.h"
 #include "platform/platform_services.h"
 #include "platform/platform_types.h"
+#include "platform/window/window_icon.h"
 #include "services/services_types.h"
 
 #ifndef QUORREL_VERSION
@@ -59,6 +61,9 @@ bool Boot(std::string& error, const std::string& scene) {
             return false;
         }
     }
+    // The window shows the logo's mark: the glass ball of toys.
+    if (auto mark = eng::Assets::Load<eng::Texture>("sprites/brand/logo_mark"))
+        Pellun::Platform::WindowIcon().Set(*mark);
     if (scene.empty()) {
         eng::SceneManager::LoadScene(0);
         return true;

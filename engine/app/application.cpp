@@ -44,6 +44,17 @@ std::string gpuName = "unknown";
 std::string gpuVersion;
 int gpuMemory = 0;
 int shaderLevel = 30;
+RgbaImage windowIcon;
+
+void ShowWindowIcon() {
+    if (!window || windowIcon.Empty()) return;
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(windowIcon.pixels.data(), windowIcon.width, windowIcon.height, 32,
+                                           windowIcon.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    SDL_SetWindowIcon(window, surface);  // SDL copies the pixels
+    SDL_FreeSurface(surface);
+}
 
 template <class F>
 void Broadcast(F&& f) {
@@ -239,6 +250,7 @@ bool OpenWindow(std::string& error) {
         return false;
     }
     SDL_GL_SetSwapInterval(config.offscreen ? 0 : 1);
+    ShowWindowIcon();
     UpdateDrawableSize();
     if (config.offscreen) {
         drawW = config.width;
@@ -378,6 +390,7 @@ void Application::Shutdown() {
     if (window) SDL_DestroyWindow(window);
     glContext = nullptr;
     window = nullptr;
+    windowIcon = {};
     // SDL itself stays up, so that the GL driver is loaded once per process (see Exit).
     initialised = false;
 }
@@ -414,6 +427,16 @@ void Application::OpenURL(const std::string& url) {
     if (!config.offscreen && config.graphics) SDL_OpenURL(url.c_str());
 }
 const std::string& Application::LastOpenedURL() { return lastUrl; }
+
+void Application::SetWindowIcon(RgbaImage icon) {
+    if (icon.Empty() || icon.pixels.size() != static_cast<size_t>(icon.width) * icon.height * 4) {
+        log::Warning("a window icon of {}x{} with {} bytes is no picture", icon.width, icon.height, icon.pixels.size());
+        return;
+    }
+    windowIcon = std::move(icon);
+    ShowWindowIcon();
+}
+const RgbaImage& Application::WindowIcon() { return windowIcon; }
 
 int Application::Width() { return drawW; }
 int Application::Height() { return drawH; }

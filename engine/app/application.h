@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/time/date.h"
 
@@ -24,6 +25,14 @@ struct AppConfig {
     uint64_t seed = 0;            // 0: from the system clock
     std::optional<DateTime> now;  // start of the virtual wall clock (UTC)
     int multisample = 4;
+};
+
+// A picture in memory: rows top to bottom, four bytes (red, green, blue, alpha) per pixel.
+struct RgbaImage {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> pixels;
+    bool Empty() const { return width <= 0 || height <= 0; }
 };
 
 // Components that want lifecycle notices derive from this as well.
@@ -67,6 +76,12 @@ class Application {
     // Opens a web address in the browser (the driver only records it).
     static void OpenURL(const std::string& url);
     static const std::string& LastOpenedURL();
+
+    // Sets the picture the desktop shows for the window (title bar, task bar, switcher). It is kept until
+    // Shutdown and does nothing visible where there is no window; a picture of the wrong size is refused.
+    static void SetWindowIcon(RgbaImage icon);
+    // The window's icon as last set; empty when none was.
+    static const RgbaImage& WindowIcon();
 
     // Drawable size in pixels, and pixels per window point (above 1 on HiDPI screens).
     static int Width();

@@ -23,8 +23,9 @@ class PropsPackUnlockViewRefs : public PellunKit::UIView::BaseUIViewRefs {
 
 class PropsPackUnlockView : public PellunKit::UIView::BaseUIViewController<PropsPackUnlockViewRefs> {
   public:
-    // How far below its place the claim button waits, in canvas units.
-    static constexpr float kClaimButtonDrop = 600;
+    // How far below its place the claim button waits, in canvas units: past the bottom edge of the shortest
+    // canvas (2000 high), so that no part of it shows before it rises.
+    static constexpr float kClaimButtonDrop = 800;
 
     void Initialize() override;
     void InitializeTexts() override;

@@ -67,7 +67,9 @@ void PowerUp::MoveToOrb(eng::Node* parent) {
     const eng::Vector3 angles = node->EulerAngles();
     const float a = eng::Random::Range(180.0f, 360.0f);
     const float b = eng::Random::Range(180.0f, 360.0f);
-    const eng::Vector3 target = RandomPlaceInBall();
+    // Measured from the ball's centre, which stands above the world's origin: from the origin, a place low in the
+    // ball lies at or beyond the glass.
+    const eng::Vector3 target = (parent ? parent->Position() : eng::Vector3(0)) + RandomPlaceInBall();
     eng::tween::Kill(node);
     eng::tween::Scale(node, 1, 0.6f).Ease(eng::Ease::Linear);
     eng::tween::Jump(node, target, 2, 1, 0.6f).Ease(eng::Ease::Linear);

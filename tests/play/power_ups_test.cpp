@@ -263,7 +263,8 @@ TEST_F(PowerUpsPlay, APremiumMergeSendsAStarPowerUpIntoTheBallThatBurstsWhenTapp
     d.Wait(1.1);
     EXPECT_TRUE(star->IsInteractable());
     EXPECT_EQ(star->GetNode().Parent(), g->GetParentTransform());
-    EXPECT_NEAR(eng::Magnitude(star->GetNode().Position()), 2.2f, 0.3f);
+    // Inside the glass, around the ball's centre rather than the world's origin below it.
+    EXPECT_NEAR(eng::Magnitude(star->GetNode().Position() - g->GetParentTransform()->Position()), 2.2f, 0.3f);
     const int stars = g->GetStars()->GetCurrentLevelStars();
     ASSERT_NO_FATAL_FAILURE(TapPowerUp(star));
     d.Wait(0.5);

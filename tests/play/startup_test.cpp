@@ -1,11 +1,13 @@
 // The road from launch to the first level, the saved game state, and the forced reload, in the real game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "app/flow/game_controller.h"
 #include "app/flow/level_attempt.h"
 #include "app/zandrill/zandrill_controller.h"
+#include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/time/date.h"
 #include "kit/data/currency_manager.h"
@@ -46,7 +48,18 @@ TEST(StartUp, TheFirstLaunchWaitsForTheRemoteConfigurationOnceAndOpensTheTutoria
 
     // A later launch does not wait: the main scene is up after the short loading pause alone.
     ASSERT_TRUE(d.Relaunch(error)) << error;
-    d.Wait(0.5);
+    d.Wait(0.2);
+    // Nothing is awaited, yet the screen is not still: the logo stands and the balls of the wait pulse.
+    EXPECT_NE(Driver::FindActive("Title"), nullptr);
+    float smallest = 10, largest = 0;
+    for (int i = 0; i < 5; ++i) {
+        const eng::Node* ball = Driver::FindActive("Dots/Yellow");
+        ASSERT_NE(ball, nullptr);
+        smallest = std::min(smallest, ball->LocalScale().x);
+        largest = std::max(largest, ball->LocalScale().x);
+        d.Wait(0.1);
+    }
+    EXPECT_GT(largest - smallest, 0.2f);
     EXPECT_EQ(Driver::FindActive("LoadingBar"), nullptr);
     d.Wait(2);
     EXPECT_FALSE(InScene("Loading"));
