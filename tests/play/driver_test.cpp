@@ -121,6 +121,8 @@ TEST(DriverTest, GalleryPicturesEveryBuiltScreenAndClosesItAgain) {
     std::ostringstream out;
     eng::Json s = quorrel::drive::RunGallery(d, (folder / "shots").string(), out);
     EXPECT_EQ(s["errors"].AsInt(), 0) << out.str();
+    // Every text of every screen fits its box, once best fit has done what it can.
+    EXPECT_EQ(s["overflows"].AsInt(), 0) << out.str();
     int built = 0;
     for (const auto& entry :
          std::filesystem::directory_iterator(std::filesystem::path(eng::Assets::Root()) / "screens")) {
