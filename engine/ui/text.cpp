@@ -20,6 +20,18 @@ TextStyle Text::Style() const {
     return s;
 }
 
+std::string Text::Shown() const {
+    if (!allCaps) return text;
+    std::string shown = text;
+    bool inTag = false;
+    for (char& c : shown) {
+        if (richText && c == '<') inTag = true;
+        if (!inTag && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        if (c == '>') inTag = false;
+    }
+    return shown;
+}
+
 Text::Key Text::CurrentKey() const {
     Key k;
     k.text = text;
@@ -32,13 +44,14 @@ Text::Key Text::CurrentKey() const {
     k.wrap = wrap;
     k.rich = richText;
     k.bestFit = bestFit;
+    k.caps = allCaps;
     k.rect = LocalRect();
     return k;
 }
 
 void Text::ForceMeshUpdate() {
     RectLayout::Apply(GetNode());  // a size set this frame counts before the next layout pass
-    TextLayout::Build(text, Style(), LocalRect(), _mesh);
+    TextLayout::Build(Shown(), Style(), LocalRect(), _mesh);
     _built = CurrentKey();
     _builtColor = color;
     _hasMesh = true;
@@ -59,9 +72,9 @@ const TextMeshData& Text::TextInfo() {
     return _mesh;
 }
 
-float Text::PreferredWidth() { return TextLayout::Measure(text, Style(), 0).x; }
+float Text::PreferredWidth() { return TextLayout::Measure(Shown(), Style(), 0).x; }
 
-float Text::PreferredHeight() { return TextLayout::Measure(text, Style(), LocalRect().z).y; }
+float Text::PreferredHeight() { return TextLayout::Measure(Shown(), Style(), LocalRect().z).y; }
 
 void Text::Draw(QuadBatch& batch, const Color& tint) {
     Refresh();

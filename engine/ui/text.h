@@ -23,8 +23,9 @@ class Text : public Graphic {
     float maxSize = 120;
     Color outlineColor = Color::Black();
     float outlineWidth = 0;  // canvas units; 0: no outline
+    bool allCaps = false;    // shows the letters as capitals (rich tags stay as written); `text` keeps its case
     ENG_FIELDS_BASE(Graphic, text, font, fontSize, alignment, wrap, lineSpacing, richText, bestFit, minSize, maxSize,
-                    outlineColor, outlineWidth)
+                    outlineColor, outlineWidth, allCaps)
 
     // The font used when a text names none.
     static constexpr const char* kDefaultFont = "fonts/Dosis-ExtraBold";
@@ -53,12 +54,14 @@ class Text : public Graphic {
         const Font* font = nullptr;
         float size = 0, lineSpacing = 0, minSize = 0, maxSize = 0;
         Alignment alignment = Alignment::MiddleCenter;
-        bool wrap = false, rich = false, bestFit = false;
+        bool wrap = false, rich = false, bestFit = false, caps = false;
         Vector4 rect{0};
         bool operator==(const Key&) const = default;
     };
     Key CurrentKey() const;
     void Refresh();
+    // The text as laid out: `text`, in capitals when allCaps is set.
+    std::string Shown() const;
 
     TextMeshData _mesh;
     Key _built;

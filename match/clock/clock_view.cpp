@@ -12,7 +12,8 @@ using PellunKit::UIView::UIAnimationHandler;
 
 namespace {
 constexpr float kPulseTime = 0.15f;
-constexpr float kSlideDistance = 300;
+// Far enough up that the clock and its glow leave the screen from where the header puts it.
+constexpr float kSlideDistance = 450;
 }  // namespace
 
 void ClockView::OnDestroy() {

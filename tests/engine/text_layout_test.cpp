@@ -128,6 +128,15 @@ TEST_F(TextTest, RichTags) {
     const TextMeshData& info = t->TextInfo();
     EXPECT_EQ(info.vertices[0].color, Color(1, 0, 0, 0.5f));
     EXPECT_EQ(info.vertices[4].color, Color(1, 1, 1, 0.5f));
+
+    // Capitals are shown, not stored, and leave the tags alone.
+    Text* caps = Label("Give up? <color=#ff0000>now</color>", {900, 200});
+    caps->allCaps = true;
+    std::u32string shown;
+    for (const GlyphInfo& g : caps->TextInfo().glyphs) shown += g.character;
+    EXPECT_EQ(shown, U"GIVE UP? NOW");
+    EXPECT_EQ(caps->TextInfo().glyphs.back().color, Color(1, 0, 0));
+    EXPECT_EQ(caps->GetText(), "Give up? <color=#ff0000>now</color>");
 }
 
 TEST_F(TextTest, MissingGlyphsComeFromTheFallbackFont) {

@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <sstream>
+#include <tuple>
+#include <utility>
 
 #include "engine/assets/assets.h"
 #include "engine/scene/node.h"
@@ -121,6 +123,8 @@ TEST(DriverTest, GalleryPicturesEveryBuiltScreenAndClosesItAgain) {
     std::ostringstream out;
     eng::Json s = quorrel::drive::RunGallery(d, (folder / "shots").string(), out);
     EXPECT_EQ(s["errors"].AsInt(), 0) << out.str();
+    // Every text of every screen fits its box, once best fit has done what it can.
+    EXPECT_EQ(s["overflows"].AsInt(), 0) << out.str();
     int built = 0;
     for (const auto& entry :
          std::filesystem::directory_iterator(std::filesystem::path(eng::Assets::Root()) / "screens")) {
@@ -139,5 +143,28 @@ TEST(DriverTest, GalleryPicturesEveryBuiltScreenAndClosesItAgain) {
     EXPECT_TRUE(quorrel::drive::Driver::OpenScreens().empty());
     std::filesystem::remove_all(folder);
 }
+
+// The screens are laid out for a tall phone and a tablet as well: their texts still fit their boxes there.
+class GallerySizeTest : public testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(GallerySizeTest, EveryTextFitsItsBox) {
+    quorrel::drive::Options o;
+    std::tie(o.width, o.height) = GetParam();
+    quorrel::drive::Driver d(o);
+    std::string error;
+    ASSERT_TRUE(d.Launch(error)) << error;
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("gallery-" + std::to_string(o.width) + "-" + std::to_string(::getpid()));
+    std::ostringstream out;
+    eng::Json s = quorrel::drive::RunGallery(d, folder.string(), out);
+    EXPECT_EQ(s["errors"].AsInt(), 0) << out.str();
+    EXPECT_EQ(s["overflows"].AsInt(), 0) << out.str();
+    std::filesystem::remove_all(folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, GallerySizeTest, testing::Values(std::pair(1080, 2400), std::pair(768, 1024)),
+                         [](const auto& info) {
+                             return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });
 
 }  // namespace

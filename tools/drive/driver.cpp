@@ -208,6 +208,26 @@ std::vector<std::string> Driver::Texts() {
     return texts;
 }
 
+std::vector<std::string> Driver::OverflowingTexts() {
+    // A glyph's ink may reach past the line box by a little, and an outline by its width.
+    constexpr float kSlack = 6;
+    std::vector<std::string> found;
+    for (size_t i = 0; i < eng::SceneManager::SceneCount(); ++i)
+        for (auto& r : eng::SceneManager::GetSceneAt(i)->Roots())
+            for (eng::Text* t : r->GetComponentsInChildren<eng::Text>()) {
+                if (!t->IsActiveAndEnabled() || t->GetText().empty() || !Visible(*t)) continue;
+                const eng::Vector4 rect = t->LocalRect();
+                const eng::TextMeshData& mesh = t->TextInfo();
+                const bool wide = mesh.size.x > rect.z + kSlack;
+                const bool tall = mesh.lines.size() > 1 && mesh.size.y > rect.w + kSlack;
+                if (!wide && !tall) continue;
+                std::string path;
+                for (const eng::Node* n = &t->GetNode(); n; n = n->Parent()) path = "/" + n->Name() + path;
+                found.push_back(path.substr(1) + ": " + t->GetText());
+            }
+    return found;
+}
+
 std::optional<eng::Vector2> Driver::ScreenPointOf(const eng::Node& node) const {
     eng::Vector3 world = node.Position();
     if (const eng::RectTransform* r = node.TryRect())
@@ -290,7 +310,11 @@ void Driver::Drag(eng::Vector2 from, eng::Vector2 to, double seconds) {
     Frame();
 }
 
-bool Driver::Shot(const std::string& file) { return eng::Application::SaveScreenshot(file); }
+bool Driver::Shot(const std::string& file) {
+    if (!eng::Application::SaveScreenshot(file)) return false;
+    for (std::string& text : OverflowingTexts()) _overflows.push_back(file + ": " + std::move(text));
+    return true;
+}
 
 void Driver::Skip(double seconds) {
     Note(fmt::format("skip {}", seconds));

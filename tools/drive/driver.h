@@ -49,7 +49,10 @@ class Driver {
     // Taps a pixel of the screen, counted from the top left as in a screenshot.
     void TapAt(eng::Vector2 pixel);
     void Drag(eng::Vector2 from, eng::Vector2 to, double seconds);
+    // Writes a screenshot; the texts that overflow their boxes in it are kept for TakeOverflows.
     bool Shot(const std::string& file);
+    // The overflowing texts of every screenshot since the last call, each as "file: path: text".
+    std::vector<std::string> TakeOverflows() { return std::move(_overflows); }
     void Skip(double seconds);
     void Background();
     void Foreground();
@@ -66,6 +69,9 @@ class Driver {
     static bool SetSavedValue(const std::string& key, const std::string& value);
     // Every text shown now (interface texts and texts on objects), in drawing order.
     static std::vector<std::string> Texts();
+    // The interface texts shown now that do not fit their rectangles even at their smallest size, each as
+    // "path: text" (a line wider than the rectangle, or wrapped lines taller than it).
+    static std::vector<std::string> OverflowingTexts();
     // The first active node with this name in the loaded scenes; "A/B/C" is a C below a B below an A.
     static eng::Node* FindActive(const std::string& name);
 
@@ -99,6 +105,7 @@ class Driver {
     int _errorsBefore = 0;
     float _soundPeak = 0;
     double _soundPeakAt = 0;
+    std::vector<std::string> _overflows;
 };
 
 // The saved values, by plain key, of a returning player who has passed `level` levels and is back in that level

@@ -497,6 +497,7 @@ eng::Json RunGallery(Driver& driver, const std::string& folder, std::ostream& ou
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     int shots = 0, failures = 0;
+    driver.TakeOverflows();  // only this gallery's pictures count
     std::vector<Views> panels;
     // The player has won two levels in a row, so the screens that show the streak show it.
     Driver::SetSavedValue("StreakCount", "2");
@@ -583,12 +584,21 @@ eng::Json RunGallery(Driver& driver, const std::string& folder, std::ostream& ou
     failures += ShootChests(driver, folder, out, states);
     failures += ShootLiveOps(driver, folder, out, states);
     failures += ShootDailyChallenge(driver, folder, out, states);
+    // The sheets' file-name labels are the sheets' own business; the screens' texts are counted up to here.
+    const std::vector<std::string> overflows = driver.TakeOverflows();
     failures += ShootContactSheets(driver, folder, out, states);
+    driver.TakeOverflows();
+    for (const std::string& text : overflows) {
+        eng::Json o = eng::Json::MakeObject();
+        o.Set("overflow", text);
+        out << o.Dump() << "\n";
+    }
     eng::Json summary = eng::Json::MakeObject();
     summary.Set("command", "gallery");
     summary.Set("screens", shots);
     summary.Set("parts", parts);
     summary.Set("states", states);
+    summary.Set("overflows", static_cast<int>(overflows.size()));
     summary.Set("errors", driver.Errors() + failures);
     out << summary.Dump() << "\n";
     return summary;
