@@ -38,6 +38,8 @@ constexpr int kFirstTrip = 2;
 constexpr int kRelaunchAt = 20;
 constexpr double kTripAfter = 8;
 constexpr double kTripSeconds = 45;
+// How long a screen may show no way on before the bot closes it, as a person would who came upon it.
+constexpr double kPatienceSeconds = 3;
 // How long the bot waits for a level to begin before it gives up.
 constexpr double kStartLimitSeconds = 30;
 
@@ -235,10 +237,17 @@ bool BotIsPlaying() { return Playing(Game()); }
 bool BotReachLevel(Driver& driver, double seconds) {
     Curiosity curiosity;
     curiosity.looked.fill(true);  // straight to a level, no looking around
+    double idleSince = driver.Seconds();
     for (const double since = driver.Seconds(); !Playing(Game());) {
         if (driver.Seconds() - since > seconds) return false;
         driver.Wait(0.5);
-        if (CloseAd(driver) || StepScreens(driver, curiosity)) continue;
+        if (CloseAd(driver) || StepScreens(driver, curiosity)) {
+            idleSince = driver.Seconds();
+            continue;
+        }
+        // A screen still coming in may not show its way on yet: give it a moment.
+        if (driver.Seconds() - idleSince < kPatienceSeconds) continue;
+        idleSince = driver.Seconds();
         // A screen the bot never opens itself (the shop, the settings...) is closed as a person would: the one in
         // front first.
         std::string error;
