@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -13,6 +14,7 @@
 
 #include "app/zandrill/zandrill_controller.h"
 #include "engine/assets/assets.h"
+#include "engine/core/json.h"
 #include "engine/scene/scene.h"
 #include "kit/config/configs.h"
 #include "kit/data/database_manager.h"
@@ -212,6 +214,28 @@ inline void WinAndClaimStars(quorrel::drive::Driver& d) {
     ASSERT_TRUE(WaitForScreen(d, "LevelComplete"));
     d.Wait(1.6);  // the star has burst in and the buttons have grown
     ASSERT_TRUE(Tap(d, "LevelComplete/ClaimButton", 3.5));
+}
+
+// A shipped configuration asset ("GameConfigs"), read from its file: a test can place its player by the levels
+// the configuration names before the game, and with it the configuration holder, runs.
+inline eng::Json ShippedAsset(const std::string& asset) {
+    std::ifstream file(std::filesystem::canonical("/proc/self/exe").parent_path() / "content" / "Assets" /
+                       (asset + ".json"));
+    std::stringstream text;
+    text << file.rdbuf();
+    return eng::Json::Parse(text.str());
+}
+// A whole-number setting of the game's tuning asset, such as "BankUnlockLevel".
+inline int GameSetting(const std::string& key) { return ShippedAsset("GameConfigs")[key].AsInt(); }
+// A whole-number setting of the ball game's tuning asset, such as "MinLevelToShowPremiumPropsRvOffer".
+inline int BallGameSetting(const std::string& key) { return ShippedAsset("ZandrillGameConfigs")[key].AsInt(); }
+// The level number from which a booster kind ("Magnet") can be used.
+inline int BoosterUnlockLevel(const std::string& kind) {
+    const eng::Json boosters = ShippedAsset("ZandrillGameConfigs")["LevelBoosters"];
+    for (size_t i = 0; i < boosters.Size(); ++i)
+        if (boosters[i]["Type"].AsString() == kind) return boosters[i]["UnlockLevel"].AsInt();
+    ADD_FAILURE() << "no booster of kind " << kind;
+    return 0;
 }
 
 // How many level chests a player who completed `level` levels has passed, by the level rows of the meta data file.
