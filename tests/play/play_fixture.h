@@ -238,6 +238,23 @@ inline int BoosterUnlockLevel(const std::string& kind) {
     return 0;
 }
 
+// How many data rows the section `tag` ("[LEVEL DATA]") of the shipped meta data file holds.
+inline int ShippedRows(const std::string& tag) {
+    std::ifstream file(std::filesystem::canonical("/proc/self/exe").parent_path() / "content" / "Files" /
+                       "metaData.csv");
+    int rows = -1;  // the header line comes first
+    bool inSection = false;
+    for (std::string line; std::getline(file, line);) {
+        if (!inSection) {
+            inSection = line.rfind(tag, 0) == 0;
+            continue;
+        }
+        if (line.rfind("[END]", 0) == 0) break;
+        ++rows;
+    }
+    return std::max(rows, 0);
+}
+
 // How many level chests a player who completed `level` levels has passed, by the level rows of the meta data file.
 inline int LevelChestsPassed(int level) {
     std::ifstream file(eng::Assets::Root() + "/Files/metaData.csv");
@@ -299,9 +316,11 @@ inline void LaunchPlayer(quorrel::drive::Driver& d, int level, const SavedValues
     for (const auto& [key, value] : values) ASSERT_TRUE(quorrel::drive::Driver::SetSavedValue(key, value)) << key;
     ASSERT_TRUE(d.Relaunch(error)) << error;
     if (onRelaunch) onRelaunch();
-    PellunKit::Configurations::Configs::ZandrillGameConfigs->ProbabilityToShowRvOfferOnResume = 0;
     if (values["isAlreadyLoaded"] != "1" || level == 0) return;
     for (int i = 0; i < 600 && !quorrel::drive::Driver::FindActive(kResume); ++i) d.Wait(1.0 / 60);
+    // The configuration of the new run is read by now: no draw at a resume leads to the video offer (a draw may
+    // be 0, so the chance lies below it).
+    PellunKit::Configurations::Configs::ZandrillGameConfigs->ProbabilityToShowRvOfferOnResume = -1;
     ASSERT_TRUE(PassResumeScreen(d)) << "the relaunched level is held by the resume screen";
 }
 

@@ -275,12 +275,11 @@ TEST_F(PowerUpsPlay, APremiumMergeSendsAStarPowerUpIntoTheBallThatBurstsWhenTapp
 
 TEST_F(PowerUpsPlay, ThePowerBallWonByTheTestVideoDropsItsPowerUpsIntoTheNextLevel) {
     // The first level that offers the power ball (its unlock level counts from 1).
-    const int level = 11;
+    const int level = play_test::GameSetting("PowerBallUnlockLevel") - 1;
     // The third video: the offer screen comes first, and turning it down plays the video.
     play_test::LaunchPlayer(d, level, {{"isAlreadyLoaded", "0"}, {"PowerBallRvWatchedCount", "3"}});
     ASSERT_FALSE(HasFatalFailure());
     d.Wait(3);
-    ASSERT_EQ(Configs::GameConfigs->PowerBallUnlockLevel, level + 1);
     ASSERT_TRUE(EventManager::DoFireCanShowPowerBallEvent());
     EXPECT_FALSE(EventManager::DoFireHasPowerBallEvent());
     EXPECT_FALSE(EventManager::DoFireIsPowerBallRvAvailableEvent());
