@@ -18,7 +18,7 @@ The curve:
 - every tenth level, on an easy round's start, is themed (a themed pack, each in turn), with at most the kinds
   its pack holds;
 - a level's clock is what a steady player needs for its kinds (the bot's measured pace, PACE) divided by the share
-  of the clock such a player should use: about half on early levels, a little more later, and 84 % to 87 % on
+  of the clock such a player should use: about half on early levels, a little more later, and 82 % to 83 % on
   hard ones (LEFT).
 
 Measured with `quorrel-drive --seed N bot --levels 200`, whose lines give each level's clock and the seconds left.
@@ -41,7 +41,7 @@ FIRST_HARD = 9  # the row of the first hard level (level 10); then every fifth
 # kind take longer to find.
 PACE = (0.7, 2.62, 0.0131)
 # Share of the clock left to such a player: (at level 2, at level 200) for each sort of level.
-LEFT = {"normal": (0.50, 0.38), "easy": (0.56, 0.44), "hard": (0.16, 0.13)}
+LEFT = {"normal": (0.50, 0.38), "easy": (0.56, 0.44), "hard": (0.18, 0.17)}
 TUTORIAL_CLOCK = 120
 GENTLER = 1.2
 # Won levels each pack after the first waits for, from the level the one before joined at (pack 2 first).

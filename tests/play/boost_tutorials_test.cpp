@@ -136,7 +136,7 @@ TEST_F(BoostTutorials, AStayInTheBackgroundUnderTheOverlayKeepsThePlayStoppedUnt
 }
 
 TEST_F(BoostTutorials, AHintPressTheTrayRefusesTakesTheOverlayAwayAndThePlayGoesOn) {
-    ASSERT_NO_FATAL_FAILURE(play_test::StartAtLevel(d, 5, {{"HintTutorialState", "0"}}));  // ten kinds
+    ASSERT_NO_FATAL_FAILURE(play_test::StartAtLevel(d, 5, {{"HintTutorialState", "0"}}));  // eight kinds
     ASSERT_TRUE(WaitForOverlay(kHintOverlay, Configs::ZandrillViewConfigs->HintBoostTimeSinceMerge + 3));
     // Six kinds, one of each: one slot is left and no kind can be completed in it.
     ASSERT_NO_FATAL_FAILURE(PickDistinct(6));

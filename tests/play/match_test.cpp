@@ -74,7 +74,7 @@ TEST(Match, TheFirstLaunchGoesThroughLoadingIntoTheTutorialAndTheBotWinsIt) {
 
 TEST(Match, AFullTrayEndsTheLevelOnceAndTheClockThenStandsStill) {
     Driver d({});
-    StartAtLevel(d, 5);  // ten kinds
+    StartAtLevel(d, 5);  // eight kinds
     ZandrillController* g = Game();
     // One toy of each of seven kinds: no merge, the row fills.
     std::vector<int> kinds = g->GetProps()->RemainingPropsIds();
