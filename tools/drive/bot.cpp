@@ -256,7 +256,7 @@ struct LevelAsked {
     int row = 0;     // its row of the level table
     int kinds = 0;
     int clock = 0;  // seconds on the clock, as the difficulty set them
-    int tier = 0;   // the difficulty tier the clock was set for
+    int tier = 0;   // the player's difficulty tier when it began
     bool hard = false;
     std::string theme;
 };
