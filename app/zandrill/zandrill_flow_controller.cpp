@@ -63,6 +63,7 @@ void ZandrillFlowController::AllPropsMatched() {
     EventManager::DoFireSetGameplayInputBlockerEvent(true);
     StopBoostTutorials();
     const int remainingTime = _flowHandler->GetClock()->GameComplete();
+    _secondsLeftAtLastWin = remainingTime;
     _isLevelFailed = false;
     _slotsFull = false;
     float completionDelay = 0.5f;

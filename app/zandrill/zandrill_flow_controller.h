@@ -42,6 +42,8 @@ class ZandrillFlowController : public IClockTimeOutHandler,
     int Wins() const { return _wins; }
     int TimeOuts() const { return _timeOuts; }
     int FullTrays() const { return _fullTrays; }
+    // The clock's seconds left when the ball last became empty, for the bot's measure of a level.
+    int SecondsLeftAtLastWin() const { return _secondsLeftAtLastWin; }
 
   private:
     void CompleteGameWithStars(int remainingTime);
@@ -65,6 +67,7 @@ class ZandrillFlowController : public IClockTimeOutHandler,
     bool _slotsFull = false;
     int _endedGeneration = -1;
     int _wins = 0, _timeOuts = 0, _fullTrays = 0;
+    int _secondsLeftAtLastWin = 0;
 };
 
 }  // namespace Pellun::Casual::Quorrel

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "app/flow/tips_controller.h"
+#include "engine/assets/assets.h"
 #include "kit/events/event_manager.h"
 #include "tests/engine/fixture.h"
 #include "tools/drive/driver.h"
@@ -54,19 +56,39 @@ TEST_F(Tips, NoTipsOrAnIndexOutsideThemAnswerAnEmptyTip) {
     EXPECT_EQ(NewErrors(), 0);
 }
 
+// The rows of the tips section of the shipped meta data file.
+size_t TipRowsInFile() {
+    std::ifstream file(eng::Assets::Root() + "/Files/metaData.csv");
+    size_t rows = 0;
+    bool inTips = false;
+    for (std::string line; std::getline(file, line);) {
+        if (line.rfind("[TIPS DATA]", 0) == 0) {
+            inTips = true;
+            std::getline(file, line);  // the header
+            continue;
+        }
+        if (!inTips) continue;
+        if (line.rfind("[END]", 0) == 0) break;
+        ++rows;
+    }
+    return rows;
+}
+
 TEST(TipsInTheGame, ThePauseScreenTipsComeFromTheMetaDataFileEachOnceARound) {
     quorrel::drive::Driver d({});
     std::string error;
     ASSERT_TRUE(d.Launch(error)) << error;
     d.Wait(8);
-    // The file holds nine tips; a round shows each once.
+    // A round shows each tip of the file once.
+    const size_t tips = TipRowsInFile();
+    ASSERT_GE(tips, 12u);
     std::vector<std::string> round;
-    for (int i = 0; i < 9; ++i) round.push_back(NextTip());
+    for (size_t i = 0; i < tips; ++i) round.push_back(NextTip());
     std::set<std::string> distinct(round.begin(), round.end());
-    EXPECT_EQ(distinct.size(), 9u);
+    EXPECT_EQ(distinct.size(), tips);
     EXPECT_FALSE(distinct.count(""));
     // A tip may hold commas: its cells are joined again.
-    EXPECT_TRUE(distinct.count("Three alike in the tray merge, and their slots free up."));
+    EXPECT_TRUE(distinct.count("Shuffle stirs the ball, and hidden toys come to the front."));
     EXPECT_EQ(NextTip(), round[0]);
     EXPECT_EQ(d.Errors(), 0);
 }

@@ -52,6 +52,8 @@ void SetPiggy(double coins) {
 }
 BankAnimationView* Payout() { return eng::SceneManager::FindObjectOfType<BankAnimationView>(true); }
 bool Shown(const char* name) { return Driver::FindActive(name) != nullptr; }
+// The level index from which wins pay into the piggy and the home screen shows its button.
+int Unlock() { return play_test::GameSetting("BankUnlockLevel"); }
 
 class PiggyBank : public ::testing::Test {
   protected:
@@ -62,15 +64,14 @@ class PiggyBank : public ::testing::Test {
         d.Wait(3);
         ASSERT_TRUE(play_test::IsOpen("GameMenu"));
     }
-    // A player on level index 10 (the first that pays into the piggy) who wins it and claims its stars; the
-    // payout then shows.
-    void WinLevelTen(double piggy, int offersAsked = 0) {
-        play_test::StartAtLevel(d, 10,
+    // A player on the level index of the unlock level, which pays into the piggy, who wins it and claims its
+    // stars; the payout then shows.
+    void WinUnlockLevel(double piggy, int offersAsked = 0) {
+        play_test::StartAtLevel(d, Unlock(),
                                 {{"Cash", "100"},
                                  {"BankCash", Num(piggy)},
                                  {PiggyBankController::kCrackOptionCounterKey, std::to_string(offersAsked)}});
         if (HasFatalFailure()) return;
-        ASSERT_EQ(Configs::GameConfigs->BankUnlockLevel, 10);
         ASSERT_EQ(Configs::GameConfigs->PiggyMaxCashLimit, 5000);
         play_test::PickEveryToy(d);
         if (HasFatalFailure()) return;
@@ -112,7 +113,7 @@ class PiggyBank : public ::testing::Test {
 };
 
 TEST_F(PiggyBank, AWonLevelPaysIntoThePiggyWithinTheRangeAndThePayoutSlidesAwayByItself) {
-    WinLevelTen(100);
+    WinUnlockLevel(100);
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(Payout()->State(), BankAnimationState::Fill);
     EXPECT_FALSE(Payout()->IsOfferShown());
@@ -141,7 +142,7 @@ TEST_F(PiggyBank, AFullPiggyOffersTheCrackWhichPaysTheLimitOnceThroughThePayouts
     for (double piggy : {4990.0, 5000.0}) {
         SCOPED_TRACE(piggy);
         const bool filledNow = piggy < 5000;
-        WinLevelTen(piggy);
+        WinUnlockLevel(piggy);
         ASSERT_FALSE(HasFatalFailure());
         EXPECT_EQ(Payout()->State(), filledNow ? BankAnimationState::Full : BankAnimationState::Spill);
         EXPECT_DOUBLE_EQ(Piggy(), 5000);
@@ -172,7 +173,7 @@ TEST_F(PiggyBank, AFullPiggyOffersTheCrackWhichPaysTheLimitOnceThroughThePayouts
 }
 
 TEST_F(PiggyBank, AnotherProductsGrantDuringThePayoutGivesOnlyItsOwnGoodsAndTheOfferCanBeDeclined) {
-    WinLevelTen(5000);
+    WinUnlockLevel(5000);
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(Payout()->State(), BankAnimationState::Spill);
     d.Wait(1);
@@ -194,7 +195,7 @@ TEST_F(PiggyBank, TheCrackOfferFollowsFullPayoutsUntilItsCountIsUsedUp) {
     // With three offers allowed, the first two full payouts after a crack offer it and later ones do not.
     for (int asked : {0, 1, 2, 5}) {
         SCOPED_TRACE(asked);
-        WinLevelTen(5000, asked);
+        WinUnlockLevel(5000, asked);
         ASSERT_FALSE(HasFatalFailure());
         EXPECT_EQ(Payout()->IsOfferShown(), asked + 1 < Configs::GameConfigs->ShowFullBankCount);
         EXPECT_EQ(PellunKit::Database::DatabaseManager::GetInt(PiggyBankController::kCrackOptionCounterKey, -1),
@@ -212,14 +213,14 @@ TEST_F(PiggyBank, AGameClosedBetweenThePayoutsBuyAndTheEndOfItsCountUpHoldsTheCr
     for (double after : {0.0, 5.0 / 60, 0.1, 7.0 / 60, 0.3, 1.0, 2.0, 3.0})
         CheckACloseHoldsTheCrackOrNeither(
             [this] {
-                WinLevelTen(4990);
+                WinUnlockLevel(4990);
                 d.Wait(2);
             },
             [this] { ASSERT_TRUE(play_test::Tap(d, kPayoutBuy, 0.5)); }, after, 5000);
 }
 
 TEST_F(PiggyBank, ThePopupCracksThePiggyThroughTheHomeCounterOnceAndACancelledSheetChangesNothing) {
-    LaunchHome(12, 3000);
+    LaunchHome(Unlock() + 2, 3000);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(Shown("MainMenu/Top/BankButton/Coins"));
     ASSERT_TRUE(play_test::Tap(d, "MainMenu/Top/BankButton", 0.6));
@@ -252,7 +253,7 @@ TEST_F(PiggyBank, ThePopupCracksThePiggyThroughTheHomeCounterOnceAndACancelledSh
 
 TEST_F(PiggyBank, AGameClosedBetweenThePopupsBuyAndTheEndOfItsCountUpHoldsTheCrackAndItsCoinsOrNeither) {
     for (double after : {0.0, 5.0 / 60, 0.1, 7.0 / 60, 0.5, 1.5, 2.5})
-        CheckACloseHoldsTheCrackOrNeither([this] { LaunchHome(12, 3000); },
+        CheckACloseHoldsTheCrackOrNeither([this] { LaunchHome(Unlock() + 2, 3000); },
                                           [this] {
                                               ASSERT_TRUE(play_test::Tap(d, "MainMenu/Top/BankButton", 0.6));
                                               ASSERT_TRUE(play_test::Tap(d, kPopupCrack, 0.5));
@@ -267,7 +268,7 @@ TEST_F(PiggyBank, TheShopsPiggySlotPaysWhatThePiggyHeldOnceOnTheShopsCounterAlso
     const std::string slot = "Market/Body/List/Content/PiggyBank";
     for (double after : {-1.0, 0.0, 5.0 / 60, 0.1, 0.5, 1.5, 2.5}) {
         SCOPED_TRACE(after);
-        LaunchHome(12, 5000);
+        LaunchHome(Unlock() + 2, 5000);
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(play_test::Tap(d, "MainMenu/Top/BankButton", 0.6));
         ASSERT_TRUE(play_test::Tap(d, kPopupCrack, 0.5));
@@ -316,9 +317,9 @@ TEST_F(PiggyBank, ACrackNotAskedOnAPiggyScreenPaysOnceWhateverIsOnScreenAndLeave
     for (bool home : {false, true}) {
         SCOPED_TRACE(home);
         if (home)
-            LaunchHome(12, 7000);
+            LaunchHome(Unlock() + 2, 7000);
         else
-            play_test::StartAtLevel(d, 12, {{"Cash", "100"}, {"BankCash", "7000"}});
+            play_test::StartAtLevel(d, Unlock() + 2, {{"Cash", "100"}, {"BankCash", "7000"}});
         ASSERT_FALSE(HasFatalFailure());
         // The popup's sheet was opened and cancelled first, which must not change how this crack pays.
         if (home) {
@@ -337,7 +338,7 @@ TEST_F(PiggyBank, ACrackNotAskedOnAPiggyScreenPaysOnceWhateverIsOnScreenAndLeave
 }
 
 TEST_F(PiggyBank, TheRulesOfPayoutsQueriesAndTheBarsFollowTheConfiguration) {
-    LaunchHome(12, 0);
+    LaunchHome(Unlock() + 2, 0);
     ASSERT_FALSE(HasFatalFailure());
     struct Payout {
         double piggy;
@@ -404,7 +405,8 @@ TEST_F(PiggyBank, TheHomeButtonShowsFromTheUnlockLevelAndCallsOutOnceThePiggyMay
         double piggy;
         bool button, coins;
     };
-    for (Case c : {Case{8, 3000, false, false}, Case{9, 100, true, false}, Case{9, 3000, true, true}}) {
+    for (Case c : {Case{Unlock() - 2, 3000, false, false}, Case{Unlock() - 1, 100, true, false},
+                   Case{Unlock() - 1, 3000, true, true}}) {
         SCOPED_TRACE(c.level);
         LaunchHome(c.level, c.piggy);
         ASSERT_FALSE(HasFatalFailure());

@@ -58,6 +58,9 @@ std::string GrantedKey(int index) {
     return SpecialOfferState::SpecialOffersPurchasedKeyPrefix + eng::EnumName(Offers()[index].SpecialOfferType);
 }
 
+// The level index of a player past the level from which the offers show.
+int PastOfferLevel() { return play_test::GameSetting("SpecialOfferMinLevelToShow") + 2; }
+
 class SpecialOffers : public ::testing::Test {
   protected:
     // A player on the home screen at level `level` (0-based) with 100 coins and 1 hint, 2 freezes and 3 shuffles,
@@ -143,7 +146,7 @@ TEST_F(SpecialOffers, ASavedOfferBeyondTheListIsChosenAnewAndEveryStartUpAfterAl
     // Every kind granted: the next rotation finds nothing left, saves -1, and start-ups after it find none either.
     play_test::SavedValues allGranted;
     for (size_t i = 0; i < Offers().size(); ++i) allGranted[GrantedKey(static_cast<int>(i))] = "1";
-    LaunchHome(14, allGranted);
+    LaunchHome(PastOfferLevel() + 2, allGranted);
     ASSERT_FALSE(HasFatalFailure());
     RunOut();
     EXPECT_EQ(SavedIndex(), -1);
@@ -165,7 +168,7 @@ TEST_F(SpecialOffers, GrantingTheLastOfferEndsTheOffersAndTheHomeButtonGoes) {
     // Every offer below the last was granted, the last is current; the launch offer was shown a minute ago.
     play_test::SavedValues values{{SpecialOfferState::SpecialOfferIndexKey, std::to_string(last)}};
     for (int i = 1; i < last; ++i) values[GrantedKey(i)] = "1";
-    LaunchHome(14, values);
+    LaunchHome(PastOfferLevel() + 2, values);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(play_test::WaitForLaunchOffer(d, true));
     ASSERT_EQ(CurrentIndex(), last);
@@ -195,7 +198,7 @@ TEST_F(SpecialOffers, GrantingTheLastOfferEndsTheOffersAndTheHomeButtonGoes) {
     EXPECT_EQ(d.Errors(), 0);
 }
 
-TEST_F(SpecialOffers, TheOfferOpensAtLaunchFromTheTenthLevelAtMostOncePerInterval) {
+TEST_F(SpecialOffers, TheOfferOpensAtLaunchFromItsLevelOnAtMostOncePerInterval) {
     LaunchHome(5);  // the sixth level: too early
     ASSERT_FALSE(HasFatalFailure());
     const double interval = Configs::GameConfigs->MinTimeToShowSpecialOfferOnLaunch;
@@ -203,7 +206,7 @@ TEST_F(SpecialOffers, TheOfferOpensAtLaunchFromTheTenthLevelAtMostOncePerInterva
     EXPECT_FALSE(play_test::WaitForLaunchOffer(d, false));
     EXPECT_EQ(Driver::FindActive(kHomeButton), nullptr);
 
-    LaunchHome(12);
+    LaunchHome(PastOfferLevel());
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(play_test::WaitForLaunchOffer(d, true));
     EXPECT_FALSE(play_test::IsOpen(kPopup));
@@ -223,7 +226,7 @@ TEST_F(SpecialOffers, TheOfferOpensAtLaunchFromTheTenthLevelAtMostOncePerInterva
 }
 
 TEST_F(SpecialOffers, ThePopupCountsDownTruncatedAndItsCloseControlWaitsASecondAndAQuarter) {
-    LaunchHome(12);
+    LaunchHome(PastOfferLevel());
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(play_test::WaitForLaunchOffer(d, true));
     // 59 minutes 59.5 seconds left.
@@ -251,7 +254,7 @@ TEST_F(SpecialOffers, AnOfferBoughtFromTheLaunchPopupOrTheHomeButtonGivesItsGood
     ASSERT_TRUE(d.Launch(error)) << error;  // for the configuration
     for (bool fromButton : {false, true}) {
         SCOPED_TRACE(fromButton ? "home button" : "launch popup");
-        LaunchHome(12, {{SpecialOfferState::SpecialOfferIndexKey, "0"}, {GrantedKey(0), "0"}});
+        LaunchHome(PastOfferLevel(), {{SpecialOfferState::SpecialOfferIndexKey, "0"}, {GrantedKey(0), "0"}});
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_EQ(CurrentIndex(), 0);
         ASSERT_TRUE(play_test::WaitForLaunchOffer(d, fromButton));
@@ -303,7 +306,7 @@ TEST_F(SpecialOffers, EveryGrantPaysItsOfferOnceAlsoWithNoCoinCounterOnScreen) {
     for (bool inLevel : {false, true}) {
         SCOPED_TRACE(inLevel ? "opened in a level" : "opened on the home screen");
         if (inLevel) {
-            play_test::StartAtLevel(d, 12,
+            play_test::StartAtLevel(d, PastOfferLevel(),
                                     {{"Cash", "100"},
                                      {"LevelBoosterCountKeyShuffle", "3"},
                                      {SpecialOfferState::SpecialOfferIndexKey, "0"}});
@@ -311,7 +314,7 @@ TEST_F(SpecialOffers, EveryGrantPaysItsOfferOnceAlsoWithNoCoinCounterOnScreen) {
             EventManager::DoFireOnShowSpecialOfferInGameEvent();
             d.Wait(1.5);
         } else {
-            LaunchHome(12, {{SpecialOfferState::SpecialOfferIndexKey, "0"}});
+            LaunchHome(PastOfferLevel(), {{SpecialOfferState::SpecialOfferIndexKey, "0"}});
             ASSERT_FALSE(HasFatalFailure());
             ASSERT_TRUE(play_test::WaitForLaunchOffer(d, false));
         }
@@ -348,7 +351,7 @@ TEST_F(SpecialOffers, EveryGrantPaysItsOfferOnceAlsoWithNoCoinCounterOnScreen) {
 TEST_F(SpecialOffers, AnOfferThatRunsOutWhileItsPurchaseIsUnderWayStillGivesWhatWasShown) {
     std::string error;
     ASSERT_TRUE(d.Launch(error)) << error;  // for the configuration
-    LaunchHome(12, {{SpecialOfferState::SpecialOfferIndexKey, "0"}, {GrantedKey(0), "0"}});
+    LaunchHome(PastOfferLevel(), {{SpecialOfferState::SpecialOfferIndexKey, "0"}, {GrantedKey(0), "0"}});
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(play_test::WaitForLaunchOffer(d, false));
     const SpecialOfferItemData offer = Offers()[0];
@@ -380,7 +383,8 @@ TEST_F(SpecialOffers, AnOfferThatRunsOutWhileItsPurchaseIsUnderWayStillGivesWhat
 
 TEST_F(SpecialOffers, AnOfferOpenedInALevelPausesItAndGivesBoostersAndCoinsThroughThePopup) {
     play_test::StartAtLevel(
-        d, 12, {{"Cash", "100"}, {SpecialOfferState::SpecialOfferIndexKey, "0"}, {"LevelBoosterCountKeyHint", "1"}});
+        d, PastOfferLevel(),
+        {{"Cash", "100"}, {SpecialOfferState::SpecialOfferIndexKey, "0"}, {"LevelBoosterCountKeyHint", "1"}});
     ASSERT_FALSE(HasFatalFailure());
     auto* clock = play_test::Game()->GetClock();
     EventManager::DoFireOnShowSpecialOfferInGameEvent();
@@ -422,12 +426,12 @@ TEST_F(SpecialOffers, AGameClosedAtAnyMomentAfterBuyHoldsTheOfferAndItsGoodsOrNe
         for (double after : {0.0, 1.0 / 60, 5.0 / 60, 0.1, 7.0 / 60, 0.5, 1.5, 2.5, 3.5}) {
             SCOPED_TRACE(testing::Message() << (inLevel ? "in a level, " : "on the home screen, ") << after);
             if (inLevel) {
-                play_test::StartAtLevel(d, 12, saved);
+                play_test::StartAtLevel(d, PastOfferLevel(), saved);
                 ASSERT_FALSE(HasFatalFailure());
                 EventManager::DoFireOnShowSpecialOfferInGameEvent();
                 d.Wait(1.5);
             } else {
-                LaunchHome(12, saved);
+                LaunchHome(PastOfferLevel(), saved);
                 ASSERT_FALSE(HasFatalFailure());
                 ASSERT_TRUE(play_test::WaitForLaunchOffer(d, false));
             }

@@ -177,10 +177,11 @@ TEST_F(StarsMultiplier, AScreenClosedMidSweepAndOpenedAgainAsksForOneVideoAndBan
     EXPECT_EQ(game.starsEvents, std::vector<int>{10});
 }
 
-TEST_F(StarsMultiplier, EveryWinFromTheFirstOnIsPaidThroughTheMultiplier) {
-    // The first win (the tutorial's) leaves the counter at 1; none falls below the unlock level.
-    EXPECT_LE(PellunKit::Configurations::Configs::GameConfigs->StarsMultiplierUnlockLevel, 1);
-    game.level = 1;
+TEST_F(StarsMultiplier, EveryWinFromTheUnlockLevelOnIsPaidThroughTheMultiplier) {
+    // The counter read by the screen has moved on to the number of the level just won.
+    const int unlock = PellunKit::Configurations::Configs::GameConfigs->StarsMultiplierUnlockLevel;
+    ASSERT_GT(unlock, 0);
+    game.level = unlock;
     game.stars = 4;
     Open();
     EXPECT_TRUE(Active("Production/Multiplier"));
@@ -194,7 +195,7 @@ TEST_F(StarsMultiplier, EveryWinFromTheFirstOnIsPaidThroughTheMultiplier) {
     // Below the unlock level the screen pays nothing and goes straight on to the pack and the buttons.
     EventManager::DoFireHideAllViewsEvent();
     Frames(2);
-    game.level = 0;
+    game.level = unlock - 1;
     Open();
     Frames(1);
     EXPECT_FALSE(Active("Production/Multiplier"));

@@ -107,7 +107,9 @@ TEST_F(AdsPlay, TheBannerGoesWhenTheLevelIsLost) {
 }
 
 TEST_F(AdsPlay, AnInLevelInterstitialComesAfterAMergeBehindTheLoadingScreen) {
-    StartAtLevel(3);
+    // A level of eight kinds: one merged leaves the six an in-level interstitial needs in the ball.
+    StartAtLevel(5);
+    ASSERT_GE(Game()->GetProps()->RemainingProps(), 7);
     auto& pacing = *PellunKit::Configurations::Configs::RemoteAppConfigs;
     pacing.CanShowInLevelInterstitial = true;
     pacing.InGameInterstitialDelay = {5};

@@ -80,6 +80,12 @@ TEST_F(AnalyticsRun, EveryEventOfAPlayedRunReachesItsServicesOnceAndInOrder) {
         d, 13,
         {{"Cash", "1000"}, {"LevelBoosterCountKeyHint", "0"}, {"IntersWatchedCount", "4"}, {"RvWatchedCount", "4"}}));
     ASSERT_NO_FATAL_FAILURE(WaitForHud());
+    // The run meets a premium toy's offer after level 14 and the power ball on level 15; the shipped game brings
+    // both a few levels later.
+    Configs::ZandrillGameConfigs->MinLevelToShowPremiumPropsRvOffer = 15;
+    Configs::GameConfigs->PowerBallUnlockLevel = 15;
+    const int given = Game()->LevelData()->LevelTime();
+    const int kinds = Game()->GetProps()->RemainingProps();
 
     // Level 14: the clock runs out, a revive is bought, and the level is won.
     for (double end = d.Seconds() + Game()->GetClock()->RemainingTime() + 30;
@@ -103,6 +109,7 @@ TEST_F(AnalyticsRun, EveryEventOfAPlayedRunReachesItsServicesOnceAndInOrder) {
     // Level 15: restarted from the pause screen (the first press warns that the streak ends), the power ball
     // fetched by a video on the pre-level screen, and a hint bought for coins with a tap on the empty button.
     ASSERT_NO_FATAL_FAILURE(WaitForHud());
+    const int given15 = Game()->LevelData()->LevelTime();
     Tap("PauseButton");
     Tap("RestartButton", 0.8);
     Tap("RestartButton", 0.2);
@@ -155,16 +162,19 @@ TEST_F(AnalyticsRun, EveryEventOfAPlayedRunReachesItsServicesOnceAndInOrder) {
     const eng::Json& start = events[0]->parameters;
     const eng::Json& fail = events[1]->parameters;
     const int failedAt = fail["timeInApp"].AsInt();
-    EXPECT_GE(failedAt, start["timeInApp"].AsInt() + 300);
-    EXPECT_LT(failedAt, start["timeInApp"].AsInt() + 310);
-    EXPECT_EQ(fail.Dump(),
-              R"({"userLevel":14,"currentSoftBalance":1000,"missionID":"14","isTutorial":false,"missionAttempt":1,)"
-              R"("userScore":0,"terminationReason":"time_out","additionalData":"{\"seconds_given\":300,)"
-              R"(\"booster_magnet_balance\":2,\"booster_extratime_balance\":0,\"booster_magnet_selected\":\"N\",)"
-              R"(\"booster_extratime_selected\":\"N\",\"hint_balance\":0,\"freeze_balance\":2,\"shuffle_balance\":2,)"
-              R"(\"level_type\":\"Normal\",\"hint_used\":0,\"freeze_used\":0,\"shuffle_used\":0,\"revive_count\":0,)"
-              R"(\"seconds_left\":0,\"props_left\":13}","sequenceId":2,"timeInApp":)" +
-                  std::to_string(failedAt) + "}");
+    EXPECT_GE(failedAt, start["timeInApp"].AsInt() + given);
+    EXPECT_LT(failedAt, start["timeInApp"].AsInt() + given + 10);
+    EXPECT_EQ(
+        fail.Dump(),
+        R"({"userLevel":14,"currentSoftBalance":1000,"missionID":"14","isTutorial":false,"missionAttempt":1,)"
+        R"("userScore":0,"terminationReason":"time_out","additionalData":"{\"seconds_given\":)" +
+            std::to_string(given) +
+            R"(,)"
+            R"(\"booster_magnet_balance\":2,\"booster_extratime_balance\":0,\"booster_magnet_selected\":\"N\",)"
+            R"(\"booster_extratime_selected\":\"N\",\"hint_balance\":0,\"freeze_balance\":2,\"shuffle_balance\":2,)"
+            R"(\"level_type\":\"Normal\",\"hint_used\":0,\"freeze_used\":0,\"shuffle_used\":0,\"revive_count\":0,)"
+            R"(\"seconds_left\":0,\"props_left\":)" +
+            std::to_string(kinds) + R"(}","sequenceId":2,"timeInApp":)" + std::to_string(failedAt) + "}");
     const eng::Json sale = events[9]->parameters;
     EXPECT_EQ(sale["productsSpent"].Dump(),
               R"({"virtualCurrencies":[{"name":"Coin","type":"PREMIUM","amount":)" + std::to_string(hint) + "}]}");
@@ -206,24 +216,24 @@ TEST_F(AnalyticsRun, EveryEventOfAPlayedRunReachesItsServicesOnceAndInOrder) {
         return std::to_string(
             eng::Json::Parse(completed->parameters["additionalData"].AsString())["seconds_left"].AsInt());
     };
-    EXPECT_EQ(
-        game,
-        (Strings{
-            "start {}",
-            "first_session {}",
-            R"(progression {"status":"Start","progression":["14"]})",
-            R"(progression {"status":"Complete","progression":["14","300",")" + secondsLeft(events[3]) + R"("]})",
-            "interstitial_shown:inter_level_complete_home {}",
-            R"(ad {"action":"Show","adType":"Interstitial","network":"MAX",)"
-            R"("placement":"inter_level_complete_home"})",
-            R"(progression {"status":"Start","progression":["15"]})",
-            "rewarded_video_watched:power_ball {}",
-            R"(ad {"action":"RewardReceived","adType":"RewardedVideo","network":"MAX",)"
-            R"("placement":"power_ball"})",
-            R"(power_up_hint_used:level_15 {"value":15})",
-            "start {}",
-            R"(progression {"status":"Complete","progression":["15","300",")" + secondsLeft(events[10]) + R"("]})",
-        }));
+    EXPECT_EQ(game, (Strings{
+                        "start {}",
+                        "first_session {}",
+                        R"(progression {"status":"Start","progression":["14"]})",
+                        R"(progression {"status":"Complete","progression":["14",")" + std::to_string(given) + R"(",")" +
+                            secondsLeft(events[3]) + R"("]})",
+                        "interstitial_shown:inter_level_complete_home {}",
+                        R"(ad {"action":"Show","adType":"Interstitial","network":"MAX",)"
+                        R"("placement":"inter_level_complete_home"})",
+                        R"(progression {"status":"Start","progression":["15"]})",
+                        "rewarded_video_watched:power_ball {}",
+                        R"(ad {"action":"RewardReceived","adType":"RewardedVideo","network":"MAX",)"
+                        R"("placement":"power_ball"})",
+                        R"(power_up_hint_used:level_15 {"value":15})",
+                        "start {}",
+                        R"(progression {"status":"Complete","progression":["15",")" + std::to_string(given15) +
+                            R"(",")" + secondsLeft(events[10]) + R"("]})",
+                    }));
 }
 
 }  // namespace

@@ -136,7 +136,7 @@ TEST_F(BoostTutorials, AStayInTheBackgroundUnderTheOverlayKeepsThePlayStoppedUnt
 }
 
 TEST_F(BoostTutorials, AHintPressTheTrayRefusesTakesTheOverlayAwayAndThePlayGoesOn) {
-    ASSERT_NO_FATAL_FAILURE(play_test::StartAtLevel(d, 5, {{"HintTutorialState", "0"}}));  // ten kinds
+    ASSERT_NO_FATAL_FAILURE(play_test::StartAtLevel(d, 5, {{"HintTutorialState", "0"}}));  // eight kinds
     ASSERT_TRUE(WaitForOverlay(kHintOverlay, Configs::ZandrillViewConfigs->HintBoostTimeSinceMerge + 3));
     // Six kinds, one of each: one slot is left and no kind can be completed in it.
     ASSERT_NO_FATAL_FAILURE(PickDistinct(6));
@@ -195,26 +195,29 @@ TEST_F(BoostTutorials, AFreezeTutorialEndedByAFullTrayWaitsForTheNextLaunchAndTh
 TEST_F(BoostTutorials, TheMagnetTutorialShowsOnceAndOnceMoreFromItsSecondLevel) {
     struct Case {
         const char* name;
+        int level;           // 0-based
         const char* first;   // saved "MagnetTutorialState"
         const char* second;  // saved "MagnetSecondTutorialState"
         bool shown;
         const char* secondAfter;
     };
+    const int secondLevel = play_test::GameSetting("SecondLevelOfMagnetTutorial") - 1;
+    ASSERT_GT(secondLevel, kMagnetLevel);
     const Case cases[] = {
-        {"never shown", "0", "0", true, "0"},
-        {"done once, from its second level", "1", "0", true, "1"},
-        {"done twice", "1", "1", false, "1"},
+        {"never shown", kMagnetLevel, "0", "0", true, "0"},
+        {"done once, before its second level", secondLevel - 1, "1", "0", false, "0"},
+        {"done once, from its second level", secondLevel, "1", "0", true, "1"},
+        {"done twice", secondLevel, "1", "1", false, "1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_NO_FATAL_FAILURE(play_test::LaunchPlayer(d, kMagnetLevel,
+        ASSERT_NO_FATAL_FAILURE(play_test::LaunchPlayer(d, c.level,
                                                         {{"OfferedLevelBoosterKeyNormal", "-1"},
                                                          {"LevelBoosterCountKeyMagnet", "1"},
                                                          {"MagnetTutorialState", c.first},
                                                          {"MagnetSecondTutorialState", c.second}}));
         ASSERT_TRUE(play_test::WaitForScreen(d, "LevelBoosters"));
-        ASSERT_GE(kMagnetLevel + 1, Unlock(LevelBoostType::Magnet));
-        ASSERT_GE(kMagnetLevel + 1, Configs::GameConfigs->SecondLevelOfMagnetTutorial);
+        ASSERT_GE(c.level + 1, Unlock(LevelBoostType::Magnet));
         d.Wait(0.5);
         EXPECT_EQ(Shown(kMagnetOverlay), c.shown);
         EXPECT_EQ(Driver::SavedValue("MagnetSecondTutorialState"), c.secondAfter);

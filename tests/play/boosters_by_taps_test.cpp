@@ -98,7 +98,8 @@ class BoostersByTaps : public ::testing::Test {
 
 TEST_F(BoostersByTaps, ThePowerBallGotByTheGetButtonDropsPowerUpsThatEachActWhenTapped) {
     // The first level that offers the power ball, its pre-level screen open.
-    play_test::LaunchPlayer(d, 11, {{"OfferedLevelBoosterKeyNormal", "-1"}});
+    play_test::LaunchPlayer(d, play_test::GameSetting("PowerBallUnlockLevel") - 1,
+                            {{"OfferedLevelBoosterKeyNormal", "-1"}});
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(play_test::WaitForScreen(d, "LevelBoosters"));
     d.Wait(1);
@@ -185,8 +186,9 @@ TEST_F(BoostersByTaps, AFreezeAndAShuffleBoughtWithCoinsOnTheHudAreUsedAtOnce) {
 
 TEST_F(BoostersByTaps, APremiumToyWonByVideoMergesInTheNextLevelIntoAStarThatBurstsForStars) {
     constexpr int kPremiumId = 200;  // the toy of premium index 0, the first offered
-    // The fourteenth level won: the fifteenth is the first due an offer.
-    ASSERT_NO_FATAL_FAILURE(play_test::StartAtLevel(d, 13));
+    // The level before the first due an offer won: the player moves on to the first due.
+    ASSERT_NO_FATAL_FAILURE(
+        play_test::StartAtLevel(d, play_test::BallGameSetting("MinLevelToShowPremiumPropsRvOffer") - 2));
     ASSERT_NO_FATAL_FAILURE(WinAndClaimStars());
     ASSERT_TRUE(play_test::WaitForScreen(d, "PremiumPropRvOffer", 5));
     d.Wait(Ads().Settings.LoadSeconds + 1.2f);

@@ -253,15 +253,17 @@ class TestGameLevel : public DebugTools, public ::testing::WithParamInterface<ui
         void Failed() { ++failed; }
         void AddTestGameLevel() {
             EventManager::DoFireAddLevelDataEvent(
-                LevelDataModel(30, GameType{TestGameController::kGameName}, false, false));
+                LevelDataModel(listEnd, GameType{TestGameController::kGameName}, false, false));
         }
+        int listEnd = play_test::ShippedRows("[LEVEL DATA]");
     };
     Outcomes outcomes;
 };
 
 TEST_P(TestGameLevel, ThePlayButtonCompletesOrFailsTheLevelThroughTheFlow) {
     // The level row is added once the tables are read, before the first decision takes the level to play.
-    ASSERT_NO_FATAL_FAILURE(play_test::LaunchPlayer(d, 30, {{"isAlreadyLoaded", "0"}}, [this] {
+    ASSERT_GT(outcomes.listEnd, 0);
+    ASSERT_NO_FATAL_FAILURE(play_test::LaunchPlayer(d, outcomes.listEnd, {{"isAlreadyLoaded", "0"}}, [this] {
         EventManager::OnGameLoadingComplete += Bind(&outcomes, &Outcomes::AddTestGameLevel);
         EventManager::OnCompleteGame += Bind(&outcomes, &Outcomes::Completed);
         EventManager::OnFailGame += Bind(&outcomes, &Outcomes::Failed);

@@ -3,8 +3,11 @@
 // the analytics file.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <algorithm>
+
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -203,11 +206,46 @@ TEST_F(LevelReports, EachFailureUntilARevivedWinIsReportedWithItsOwnUseAndTheRev
     EXPECT_EQ(complete->MagnetSelected, "N");
 }
 
-// Level 10 is a milestone and level 11 is not; the shuffle, unlocked from level 10 on, has no balance at that
-// level's start (the player is still counted on level 9) and its stock at its completion. The player has just won
-// the bonus level that comes before it, which counts among the levels played but not in the player's level.
-TEST_F(LevelReports, WinningTheTenthLevelNamesItsMilestoneAndTheEleventhNone) {
+// The shipped content with bonus rows in its level list, as a data file may hold them: the tenth and the
+// twentieth row are bonus levels.
+class BonusLevelReports : public LevelReports {
+  protected:
+    BonusLevelReports() : LevelReports(WithBonusRows()) {}
+    void TearDown() override {
+        LevelReports::TearDown();
+        d.Close();
+        std::filesystem::remove_all(Folder());
+    }
+    static std::filesystem::path Folder() {
+        return std::filesystem::temp_directory_path() / ("bonus-rows-" + std::to_string(::getpid()));
+    }
+    static quorrel::drive::Options WithBonusRows() {
+        const std::filesystem::path shipped = std::filesystem::canonical("/proc/self/exe").parent_path() / "content";
+        std::filesystem::remove_all(Folder());
+        std::filesystem::copy(shipped, Folder(), std::filesystem::copy_options::recursive);
+        const std::filesystem::path file = Folder() / "Files" / "metaData.csv";
+        std::ifstream in(file);
+        std::string text((std::istreambuf_iterator<char>(in)), {});
+        in.close();
+        for (const std::string row : {"\n9,Zandrill,0\n", "\n19,Zandrill,0\n"}) {
+            const size_t at = text.find(row);
+            EXPECT_NE(at, std::string::npos) << row;
+            if (at != std::string::npos) text[at + row.size() - 2] = '1';
+        }
+        std::ofstream(file, std::ios::trunc) << text;
+        quorrel::drive::Options o;
+        o.contentDir = Folder().string();
+        return o;
+    }
+};
+
+// Level 10 is a milestone and level 11 is not; the shuffle, unlocked here from level 10 on, has no balance at
+// that level's start (the player is still counted on level 9) and its stock at its completion. The player has just
+// won the bonus level that comes before it, which counts among the levels played but not in the player's level.
+TEST_F(BonusLevelReports, WinningTheTenthLevelNamesItsMilestoneAndTheEleventhNone) {
     ASSERT_NO_FATAL_FAILURE(StartAtLevel(9, {{"TotalLevelsPassed", "10"}, {"LevelBoosterCountKeyShuffle", "3"}}));
+    for (auto& model : Configs::ZandrillGameConfigs->LevelBoosters)
+        if (model.Type == LevelBoostType::Shuffle) model.UnlockLevel = 10;
     ASSERT_NO_FATAL_FAILURE(play_test::WinAndClaimStars(d));
     ASSERT_EQ(reports.Kinds(), (Strings{"start", "complete"}));
     auto start = reports.At<LevelStartAnalyticsData>(0);
@@ -235,7 +273,7 @@ TEST_F(LevelReports, WinningTheTenthLevelNamesItsMilestoneAndTheEleventhNone) {
 
 // A bonus level does not move the player on, so its completion carries the level won before it: at a milestone,
 // that level's event and token went out when it was won, and the bonus level sends neither again.
-TEST_F(LevelReports, ABonusLevelWonAfterAMilestoneNamesItNoSecondTime) {
+TEST_F(BonusLevelReports, ABonusLevelWonAfterAMilestoneNamesItNoSecondTime) {
     // Nineteen rows of the level list played, ten of them levels won: the next row is a bonus row.
     ASSERT_NO_FATAL_FAILURE(StartAtLevel(10, {{"TotalLevelsPassed", "19"}}));
     ASSERT_TRUE(EventManager::DoFireIsVipGamePlayedEvent());
@@ -253,9 +291,12 @@ TEST_F(LevelReports, ABonusLevelWonAfterAMilestoneNamesItNoSecondTime) {
 // The game-analytics service hears of the level's deal, each in-level booster, the declined revive, the retry and
 // the win, each with the 1-based level.
 TEST_F(LevelReports, TheGameAnalyticsServiceHearsTheLevelsStartBoostersFailRetryAndWin) {
-    ASSERT_NO_FATAL_FAILURE(StartAtLevel(9, {{"LevelBoosterCountKeyHint", "2"},
-                                             {"LevelBoosterCountKeyFreeze", "2"},
-                                             {"LevelBoosterCountKeyShuffle", "2"}}));
+    // The first level on which all three in-level boosters can be used.
+    const int number = std::max({play_test::BoosterUnlockLevel("Hint"), play_test::BoosterUnlockLevel("Freeze"),
+                                 play_test::BoosterUnlockLevel("Shuffle")});
+    ASSERT_NO_FATAL_FAILURE(StartAtLevel(number - 1, {{"LevelBoosterCountKeyHint", "2"},
+                                                      {"LevelBoosterCountKeyFreeze", "2"},
+                                                      {"LevelBoosterCountKeyShuffle", "2"}}));
     Tap("HintButton", 3);
     Tap("FreezeButton", 1);
     Tap("ShuffleButton", 3);
@@ -271,16 +312,16 @@ TEST_F(LevelReports, TheGameAnalyticsServiceHearsTheLevelsStartBoostersFailRetry
 
     ASSERT_EQ(reports.Kinds(), (Strings{"start", "fail", "start", "complete"}));
     const int left = reports.At<LevelCompleteAnalyticsData>(3)->TimeLeft;
-    const std::string k = std::to_string(kinds);
+    const std::string k = std::to_string(kinds), n = std::to_string(number);
     EXPECT_EQ(GameLevelLines(), (Strings{
-                                    R"(progression {"status":"Start","progression":["10"]})",
-                                    R"(power_up_hint_used:level_10 {"value":10})",
-                                    R"(power_up_freeze_used:level_10 {"value":10})",
-                                    R"(power_up_shuffle_used:level_10 {"value":10})",
-                                    R"(progression {"status":"Fail","progression":["10","OutOfTime","0"]})",
-                                    "level_fail:level_10:OutOfTime:" + k + ":0 {}",
-                                    R"(retry:level_10 {"value":10})",
-                                    R"(progression {"status":"Complete","progression":["10",")" +
+                                    R"(progression {"status":"Start","progression":[")" + n + R"("]})",
+                                    "power_up_hint_used:level_" + n + R"( {"value":)" + n + "}",
+                                    "power_up_freeze_used:level_" + n + R"( {"value":)" + n + "}",
+                                    "power_up_shuffle_used:level_" + n + R"( {"value":)" + n + "}",
+                                    R"(progression {"status":"Fail","progression":[")" + n + R"(","OutOfTime","0"]})",
+                                    "level_fail:level_" + n + ":OutOfTime:" + k + ":0 {}",
+                                    "retry:level_" + n + R"( {"value":)" + n + "}",
+                                    R"(progression {"status":"Complete","progression":[")" + n + R"(",")" +
                                         std::to_string(total) + R"(",")" + std::to_string(left) + R"("]})",
                                 }));
 }

@@ -151,7 +151,7 @@ TEST_F(LivesPlay, FromThePauseScreenOneLifeShowsAsNoneAndAPaidRefillNeedsTheCoin
     EXPECT_TRUE(Shows("Out Of Coins"));
     Tap("Shop/Container/ExitButton");
     EXPECT_FALSE(IsOpen("Shop"));
-    CurrencyManager::AddCurrency(Currency::Cash, 1);
+    CurrencyManager::AddCurrency(Currency::Cash, PellunKit::Configurations::Configs::GameConfigs->RefillLivesCost);
     Tap("BuyButton");
     EXPECT_EQ(Lives(), 5);
     EXPECT_EQ(CurrencyManager::GetCurrency(Currency::Cash), 0);

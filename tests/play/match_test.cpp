@@ -74,7 +74,7 @@ TEST(Match, TheFirstLaunchGoesThroughLoadingIntoTheTutorialAndTheBotWinsIt) {
 
 TEST(Match, AFullTrayEndsTheLevelOnceAndTheClockThenStandsStill) {
     Driver d({});
-    StartAtLevel(d, 5);  // ten kinds
+    StartAtLevel(d, 5);  // eight kinds
     ZandrillController* g = Game();
     // One toy of each of seven kinds: no merge, the row fills.
     std::vector<int> kinds = g->GetProps()->RemainingPropsIds();
@@ -176,8 +176,9 @@ TEST(Match, TheLevelTimeIsAdjustedOnACopyOfTheLevelsRow) {
     GameLevelDataModel row = EventManager::DoFireGetGameLevelDataEvent(GameDataContainer(GameType{"Zandrill"}, 3));
     auto* table = dynamic_cast<ZandrillLevelData*>(row.Data.get());
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ(table->LevelTime(), 160) << "the meta data file's time";
-    EXPECT_NE(g->LevelData()->LevelTime(), 160) << "the played copy carries the adjusted time";
+    // A returning player without a saved tier starts below the highest, so the clock is longer than the row's.
+    const int shipped = table->LevelTime();
+    EXPECT_GT(g->LevelData()->LevelTime(), shipped) << "the played copy carries the adjusted time";
     EXPECT_EQ(g->GetClock()->TotalTimeForLevel(), g->LevelData()->LevelTime());
     // Lost and played again: neither the row nor the replay is adjusted a second time.
     const int adjusted = g->LevelData()->LevelTime();
@@ -186,7 +187,7 @@ TEST(Match, TheLevelTimeIsAdjustedOnACopyOfTheLevelsRow) {
     g->Flow()->GiveExtraTime(false, false);
     EventManager::DoFirePreLoadGameEvent();  // the retry of the fail screen
     ASSERT_TRUE(WaitForLevel(d));
-    EXPECT_EQ(table->LevelTime(), 160);
+    EXPECT_EQ(table->LevelTime(), shipped);
     EXPECT_EQ(g->LevelData()->LevelTime(), adjusted);
     EXPECT_EQ(g->GetClock()->TotalTimeForLevel(), adjusted);
     EXPECT_EQ(d.Errors(), 0);

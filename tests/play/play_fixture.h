@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -13,6 +14,7 @@
 
 #include "app/zandrill/zandrill_controller.h"
 #include "engine/assets/assets.h"
+#include "engine/core/json.h"
 #include "engine/scene/scene.h"
 #include "kit/config/configs.h"
 #include "kit/data/database_manager.h"
@@ -214,6 +216,45 @@ inline void WinAndClaimStars(quorrel::drive::Driver& d) {
     ASSERT_TRUE(Tap(d, "LevelComplete/ClaimButton", 3.5));
 }
 
+// A shipped configuration asset ("GameConfigs"), read from its file: a test can place its player by the levels
+// the configuration names before the game, and with it the configuration holder, runs.
+inline eng::Json ShippedAsset(const std::string& asset) {
+    std::ifstream file(std::filesystem::canonical("/proc/self/exe").parent_path() / "content" / "Assets" /
+                       (asset + ".json"));
+    std::stringstream text;
+    text << file.rdbuf();
+    return eng::Json::Parse(text.str());
+}
+// A whole-number setting of the game's tuning asset, such as "BankUnlockLevel".
+inline int GameSetting(const std::string& key) { return ShippedAsset("GameConfigs")[key].AsInt(); }
+// A whole-number setting of the ball game's tuning asset, such as "MinLevelToShowPremiumPropsRvOffer".
+inline int BallGameSetting(const std::string& key) { return ShippedAsset("ZandrillGameConfigs")[key].AsInt(); }
+// The level number from which a booster kind ("Magnet") can be used.
+inline int BoosterUnlockLevel(const std::string& kind) {
+    const eng::Json boosters = ShippedAsset("ZandrillGameConfigs")["LevelBoosters"];
+    for (size_t i = 0; i < boosters.Size(); ++i)
+        if (boosters[i]["Type"].AsString() == kind) return boosters[i]["UnlockLevel"].AsInt();
+    ADD_FAILURE() << "no booster of kind " << kind;
+    return 0;
+}
+
+// How many data rows the section `tag` ("[LEVEL DATA]") of the shipped meta data file holds.
+inline int ShippedRows(const std::string& tag) {
+    std::ifstream file(std::filesystem::canonical("/proc/self/exe").parent_path() / "content" / "Files" /
+                       "metaData.csv");
+    int rows = -1;  // the header line comes first
+    bool inSection = false;
+    for (std::string line; std::getline(file, line);) {
+        if (!inSection) {
+            inSection = line.rfind(tag, 0) == 0;
+            continue;
+        }
+        if (line.rfind("[END]", 0) == 0) break;
+        ++rows;
+    }
+    return std::max(rows, 0);
+}
+
 // How many level chests a player who completed `level` levels has passed, by the level rows of the meta data file.
 inline int LevelChestsPassed(int level) {
     std::ifstream file(eng::Assets::Root() + "/Files/metaData.csv");
@@ -275,9 +316,11 @@ inline void LaunchPlayer(quorrel::drive::Driver& d, int level, const SavedValues
     for (const auto& [key, value] : values) ASSERT_TRUE(quorrel::drive::Driver::SetSavedValue(key, value)) << key;
     ASSERT_TRUE(d.Relaunch(error)) << error;
     if (onRelaunch) onRelaunch();
-    PellunKit::Configurations::Configs::ZandrillGameConfigs->ProbabilityToShowRvOfferOnResume = 0;
     if (values["isAlreadyLoaded"] != "1" || level == 0) return;
     for (int i = 0; i < 600 && !quorrel::drive::Driver::FindActive(kResume); ++i) d.Wait(1.0 / 60);
+    // The configuration of the new run is read by now: no draw at a resume leads to the video offer (a draw may
+    // be 0, so the chance lies below it).
+    PellunKit::Configurations::Configs::ZandrillGameConfigs->ProbabilityToShowRvOfferOnResume = -1;
     ASSERT_TRUE(PassResumeScreen(d)) << "the relaunched level is held by the resume screen";
 }
 

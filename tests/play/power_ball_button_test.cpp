@@ -32,8 +32,8 @@ constexpr const char* kGet = "LevelBoosters/Container/PowerBallAnchor/PowerBallV
 constexpr const char* kVideoMark = "LevelBoosters/Container/PowerBallAnchor/PowerBallView/GetButton/Face/Video";
 constexpr const char* kEquipped = "LevelBoosters/Container/PowerBallAnchor/PowerBallView/Equipped";
 constexpr const char* kStreakInfo = "LevelBoosters/Container/Streak/Unlocked/InfoButton";
-// The first level that offers the power ball (its unlock level counts from 1).
-constexpr int kFirstLevel = 11;
+// The first level index that offers the power ball (its unlock level counts from 1).
+int FirstLevel() { return play_test::GameSetting("PowerBallUnlockLevel") - 1; }
 
 Pellun::Platform::LocalAds& Ads() { return Pellun::Platform::Local(); }
 bool Shown(const char* name) { return Driver::FindActive(name) != nullptr; }
@@ -74,10 +74,10 @@ TEST_F(PowerBallButton, TheBlockShowsFromTheUnlockLevelInTheStateThePlayerHas) {
         bool block, get, videoMark, equipped;
     };
     const Case cases[] = {
-        {"before the unlock", kFirstLevel - 1, {}, false, false, false, false},
-        {"from the unlock", kFirstLevel, {}, true, true, true, false},
-        {"a video due the offer", kFirstLevel, {{"PowerBallRvWatchedCount", "3"}}, true, true, false, false},
-        {"owned for good", kFirstLevel + 5, {{"PowerBallPurchased", "1"}}, true, false, false, true},
+        {"before the unlock", FirstLevel() - 1, {}, false, false, false, false},
+        {"from the unlock", FirstLevel(), {}, true, true, true, false},
+        {"a video due the offer", FirstLevel(), {{"PowerBallRvWatchedCount", "3"}}, true, true, false, false},
+        {"owned for good", FirstLevel() + 5, {{"PowerBallPurchased", "1"}}, true, false, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -91,8 +91,7 @@ TEST_F(PowerBallButton, TheBlockShowsFromTheUnlockLevelInTheStateThePlayerHas) {
 }
 
 TEST_F(PowerBallButton, AWatchedVideoEquipsThePowerBallWhichStaysThroughTheStreakAndDropsAtPlay) {
-    ASSERT_NO_FATAL_FAILURE(OpenAt(kFirstLevel));
-    ASSERT_EQ(Configs::GameConfigs->PowerBallUnlockLevel, kFirstLevel + 1);
+    ASSERT_NO_FATAL_FAILURE(OpenAt(FirstLevel()));
     ASSERT_TRUE(Tap(kGet));
     ASSERT_NO_FATAL_FAILURE(WatchTheVideo());
     EXPECT_TRUE(Shown(kEquipped));
@@ -116,7 +115,7 @@ TEST_F(PowerBallButton, AWatchedVideoEquipsThePowerBallWhichStaysThroughTheStrea
 }
 
 TEST_F(PowerBallButton, AVideoLeftEarlyGrantsNothingAndTheThirdVideoComesAfterTheOffer) {
-    ASSERT_NO_FATAL_FAILURE(OpenAt(kFirstLevel, {{"PowerBallRvWatchedCount", "3"}}));
+    ASSERT_NO_FATAL_FAILURE(OpenAt(FirstLevel(), {{"PowerBallRvWatchedCount", "3"}}));
     // Due the offer: the Get button opens it first; turning it down plays the video, left early here.
     ASSERT_TRUE(Tap(kGet));
     ASSERT_TRUE(play_test::WaitForScreen(d, "PowerBallOffer", 3));

@@ -105,7 +105,10 @@ TEST_F(PowerUpsPlay, EachKindTappedInTheBallActsOnTheLevelAndLeavesTheSavedCount
     };
     for (const Case& kind : cases) {
         SCOPED_TRACE(eng::EnumName(kind.type));
-        ASSERT_NO_FATAL_FAILURE(play_test::StartAtLevel(d, 6, {{CountKey(kind.type), "1"}}));
+        // One level goes on from case to case, five minutes on its clock outlasting them all; its twelve kinds
+        // leave three for each case after the kinds the ones before took away.
+        ASSERT_NO_FATAL_FAILURE(
+            play_test::StartAtLevel(d, 12, {{CountKey(kind.type), "1"}, {"ClockTimeNormal", "300"}}));
         const auto& game = *Configs::GameConfigs;
         struct {
             PowerUpType type;
@@ -122,6 +125,7 @@ TEST_F(PowerUpsPlay, EachKindTappedInTheBallActsOnTheLevelAndLeavesTheSavedCount
 
         // Three kinds wait in the tray, one toy each, the last one picked at the right end.
         const std::vector<int> ids = g->GetProps()->RemainingPropsIds();
+        ASSERT_GE(ids.size(), 3u);
         for (int i = 0; i < 3; ++i) Pick(ids[i], 1);
         const int kinds = g->GetProps()->RemainingProps();
         const int stars = g->GetStars()->GetCurrentLevelStars();
@@ -276,12 +280,11 @@ TEST_F(PowerUpsPlay, APremiumMergeSendsAStarPowerUpIntoTheBallThatBurstsWhenTapp
 
 TEST_F(PowerUpsPlay, ThePowerBallWonByTheTestVideoDropsItsPowerUpsIntoTheNextLevel) {
     // The first level that offers the power ball (its unlock level counts from 1).
-    const int level = 11;
+    const int level = play_test::GameSetting("PowerBallUnlockLevel") - 1;
     // The third video: the offer screen comes first, and turning it down plays the video.
     play_test::LaunchPlayer(d, level, {{"isAlreadyLoaded", "0"}, {"PowerBallRvWatchedCount", "3"}});
     ASSERT_FALSE(HasFatalFailure());
     d.Wait(3);
-    ASSERT_EQ(Configs::GameConfigs->PowerBallUnlockLevel, level + 1);
     ASSERT_TRUE(EventManager::DoFireCanShowPowerBallEvent());
     EXPECT_FALSE(EventManager::DoFireHasPowerBallEvent());
     EXPECT_FALSE(EventManager::DoFireIsPowerBallRvAvailableEvent());

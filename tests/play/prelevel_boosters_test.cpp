@@ -3,6 +3,7 @@
 // takes nothing; an empty stock is bought with coins and selected; and the screen is offered once per level.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,8 +36,11 @@ constexpr const char* kMagnetMark = "LevelBoosters/Container/Boosters/MagnetBoos
 constexpr const char* kExtendMark = "LevelBoosters/Container/Boosters/ExtendTimeBoost/Unlocked/Selected";
 constexpr const char* kHome = "LevelBoosters/Container/ExitButton";
 constexpr const char* kStreakInfo = "LevelBoosters/Container/Streak/Unlocked/InfoButton";
-// Level 17: past both pre-level unlocks (13 and 16) and the streak's.
-constexpr int kLevel = 16;
+// A level index past both pre-level boosters' unlocks, the streak's and the power ball's.
+int Level() {
+    return std::max({play_test::BoosterUnlockLevel("Magnet"), play_test::BoosterUnlockLevel("ExtendTime"),
+                     play_test::GameSetting("StreakStartLevel"), play_test::GameSetting("PowerBallUnlockLevel")});
+}
 
 int Count(LevelBoostType type) {
     return LevelBoostersState::GetLevelBoosterCount(type, Configs::Zandrill().GetLevelBoostModel(type)->DefaultCount);
@@ -96,11 +100,11 @@ class PreLevelBoosters : public ::testing::Test {
 };
 
 TEST_F(PreLevelBoosters, PlayUsesEachSelectedBoosterOnceAndBothActAtTheStart) {
-    OpenAt(kLevel);
+    OpenAt(Level());
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(Game()->IsWaitingForBoosters());
     EXPECT_TRUE(play_test::Shows("LEVEL"));
-    EXPECT_TRUE(play_test::Shows("17"));
+    EXPECT_TRUE(play_test::Shows(std::to_string(Level() + 1)));
     Tap(kMagnet);
     Tap(kExtend);
     EXPECT_TRUE(Marked(kMagnetMark));
@@ -128,11 +132,11 @@ TEST_F(PreLevelBoosters, PlayUsesEachSelectedBoosterOnceAndBothActAtTheStart) {
     EXPECT_LT(g->GetProps()->RemainingPropsIds().size(), kinds);
     EXPECT_EQ(Count(LevelBoostType::Magnet), 1);
     EXPECT_EQ(Count(LevelBoostType::ExtendTime), 1);
-    EXPECT_EQ(Marker(), kLevel);
+    EXPECT_EQ(Marker(), Level());
 }
 
 TEST_F(PreLevelBoosters, ALookAtTheStreakKeepsTheSelectionAndPlayTakesOneOnce) {
-    OpenAt(kLevel);
+    OpenAt(Level());
     ASSERT_FALSE(HasFatalFailure());
     Tap(kMagnet);
     Tap(kStreakInfo);
@@ -152,7 +156,7 @@ TEST_F(PreLevelBoosters, ALookAtTheStreakKeepsTheSelectionAndPlayTakesOneOnce) {
 }
 
 TEST_F(PreLevelBoosters, HomeTakesNothingAndTheNextOfferStartsClean) {
-    OpenAt(kLevel);
+    OpenAt(Level());
     ASSERT_FALSE(HasFatalFailure());
     const size_t refreshListeners = EventManager::UpdateLevelBoostsView.ListenerCount();
     Tap(kMagnet);
@@ -180,7 +184,7 @@ TEST_F(PreLevelBoosters, HomeTakesNothingAndTheNextOfferStartsClean) {
 }
 
 TEST_F(PreLevelBoosters, AnEmptyStockIsBoughtWithCoinsSelectedAndKeepsItsMarkThroughARefresh) {
-    OpenAt(kLevel, {{"LevelBoosterCountKeyMagnet", "0"}});
+    OpenAt(Level(), {{"LevelBoosterCountKeyMagnet", "0"}});
     ASSERT_FALSE(HasFatalFailure());
     const LevelBoostModel* magnet = Configs::Zandrill().GetLevelBoostModel(LevelBoostType::Magnet);
     CurrencyManager::AddCurrency(Currency::Cash, magnet->Price + 50 - CurrencyManager::GetCurrency(Currency::Cash));
@@ -219,8 +223,8 @@ TEST_F(PreLevelBoosters, TheScreenIsOfferedOncePerLevelByItsOwnTypesMarker) {
         play_test::SavedValues saved;
         bool offered;
     };
-    const std::string level = std::to_string(kLevel);
-    const std::string before = std::to_string(kLevel - 1);
+    const std::string level = std::to_string(Level());
+    const std::string before = std::to_string(Level() - 1);
     const Case cases[] = {
         {"first start", {{"OfferedLevelBoosterKeyNormal", "-1"}}, true},
         {"chosen before, not a restart", {{"OfferedLevelBoosterKeyNormal", level}}, false},
@@ -234,38 +238,38 @@ TEST_F(PreLevelBoosters, TheScreenIsOfferedOncePerLevelByItsOwnTypesMarker) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        play_test::LaunchPlayer(d, kLevel, c.saved);
+        play_test::LaunchPlayer(d, Level(), c.saved);
         ASSERT_FALSE(HasFatalFailure());
         EXPECT_EQ(play_test::WaitForScreen(d, "LevelBoosters", 4), c.offered);
         if (c.offered) {
-            EXPECT_EQ(Marker(), kLevel - 1);  // open, not finished
+            EXPECT_EQ(Marker(), Level() - 1);  // open, not finished
             Play();
             ASSERT_FALSE(HasFatalFailure());
         } else {
             ASSERT_TRUE(play_test::WaitForLevel(d));
         }
-        EXPECT_EQ(Marker(), kLevel);
+        EXPECT_EQ(Marker(), Level());
     }
 }
 
 // A lost level offers the screen again at its retry, where a selection is used as on a first start.
 TEST_F(PreLevelBoosters, ALossOffersTheScreenAgainAtTheRetry) {
-    play_test::StartAtLevel(d, kLevel);
+    play_test::StartAtLevel(d, Level());
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_EQ(Marker(), kLevel);
+    EXPECT_EQ(Marker(), Level());
     d.Wait(Game()->GetClock()->RemainingTime() + 2);
     ASSERT_TRUE(IsOpen("OutOfTime"));
     d.Wait(Configs::ViewConfigs->AdButtonDuration + 0.5);
     Tap("OutOfTime/GiveUp/RetryButton");
     CloseAnyCard();
     ASSERT_TRUE(play_test::WaitForScreen(d, "LevelBoosters"));
-    EXPECT_EQ(Marker(), kLevel - 1);
+    EXPECT_EQ(Marker(), Level() - 1);
     d.Wait(1);
     Tap(kMagnet);
     ASSERT_TRUE(play_test::PassLevelBoosters(d));
     EXPECT_EQ(Count(LevelBoostType::Magnet), 1);
     ASSERT_TRUE(play_test::WaitForLevel(d));
-    EXPECT_EQ(Marker(), kLevel);
+    EXPECT_EQ(Marker(), Level());
     EXPECT_EQ(Count(LevelBoostType::Magnet), 1);
 }
 
@@ -282,8 +286,8 @@ TEST_F(PreLevelBoosters, APanelLeftOutClosesUpAndThePopupShrinksAroundTheRest) {
                      (container.bottom + container.top) / 2, container.top - container.bottom};
     };
 
-    // Level 17 offers the power ball under the streak.
-    OpenAt(kLevel);
+    // The level offers the power ball under the streak.
+    OpenAt(Level());
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(Driver::FindActive(c + "PowerBallAnchor/PowerBallView"));
     const Shape full = measure("PowerBallAnchor");
@@ -302,7 +306,7 @@ TEST_F(PreLevelBoosters, APanelLeftOutClosesUpAndThePopupShrinksAroundTheRest) {
     EXPECT_LT(noPowerBall.height, full.height);
 
     // A daily level shows its puzzle in the streak's place, so the popup keeps its shape.
-    OpenAt(kLevel);
+    OpenAt(Level());
     ASSERT_FALSE(HasFatalFailure());
     Daily daily;
     EventManager::OnIsChallengeLevel.ClearAllListeners();

@@ -37,6 +37,9 @@ std::string ShownModel() {
     return prop ? prop->GetNode().Name() : "";
 }
 
+// The level index on which the first offer is due: its level number is the shipped first level of the offers.
+int FirstDue() { return play_test::BallGameSetting("MinLevelToShowPremiumPropsRvOffer") - 1; }
+
 class PremiumPropsPlay : public ::testing::Test {
   protected:
     void TearDown() override { EXPECT_EQ(d.Errors(), 0); }
@@ -52,8 +55,9 @@ class PremiumPropsPlay : public ::testing::Test {
 };
 
 TEST_F(PremiumPropsPlay, AWonDueLevelOffersAToyTheVideoGrantsItAndTheNextLevelHasIt) {
-    // The fourteenth level won: the counter moves to 14 and the level number asked about is 15, the first due.
-    play_test::StartAtLevel(d, 13);
+    // The level before the first due won: the counter moves on to the first due level's index, and the level
+    // number asked about is the first due.
+    play_test::StartAtLevel(d, FirstDue() - 1);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_NO_FATAL_FAILURE(WinAndClaimStars());
     ASSERT_TRUE(play_test::WaitForScreen(d, kOffer, 5));
@@ -97,7 +101,7 @@ TEST_F(PremiumPropsPlay, AWonDueLevelOffersAToyTheVideoGrantsItAndTheNextLevelHa
 }
 
 TEST_F(PremiumPropsPlay, ADeclinedOfferGrantsNothingAndTheNextOfferMovesOn) {
-    play_test::StartAtLevel(d, 13);
+    play_test::StartAtLevel(d, FirstDue() - 1);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_NO_FATAL_FAILURE(WinAndClaimStars());
     ASSERT_TRUE(play_test::WaitForScreen(d, kOffer, 5));
@@ -119,10 +123,13 @@ TEST_F(PremiumPropsPlay, ADeclinedOfferGrantsNothingAndTheNextOfferMovesOn) {
     EXPECT_EQ(Driver::SavedValue("RvPropsUnlocked"), "");
 }
 
-// Which levels are due an offer (first at 15, then every 5), and the search for the next unowned toy, asked
-// through the hub with the level under way; the counter read is the level index, so the level number asked
-// about is one more.
+// Which levels are due an offer (from the first due level on, every fifth), and the search for the next unowned
+// toy, asked through the hub with the level under way; the counter read is the level index, so the level number
+// asked about is one more.
 TEST_F(PremiumPropsPlay, TheLevelsDueAnOfferAndTheToyItOffers) {
+    const int first = FirstDue();
+    ASSERT_EQ(play_test::BallGameSetting("MinLevelGapToShowPremiumPropsRvOffer"), 5);
+    ASSERT_EQ((first + 1) % 5, 0) << "the first due level is a multiple of the gap";
     struct Row {
         int level;  // the level index under way
         bool forced;
@@ -135,12 +142,12 @@ TEST_F(PremiumPropsPlay, TheLevelsDueAnOfferAndTheToyItOffers) {
     const Row rows[] = {
         {8, false, "", "0", false, "", "0"},  // level number 9: before the first, forced or not
         {8, true, "", "0", false, "", "0"},
-        {15, false, "", "0", false, "", "0"},                  // 16: not a multiple of 5
-        {15, true, "", "3", true, "gold_star", "4"},           // ... unless forced
-        {19, false, "", "0", true, "diamond", "1"},            // 20
-        {14, false, "0,1", "10", true, "gold_crown", "11"},    // 10 mod 8 = 2
-        {14, false, "7,0,1", "15", true, "gold_crown", "16"},  // 7 owned, wraps past 0 and 1
-        {14, true, "0,1,2,3,4,5,6,7", "2", false, "", "2"},    // everything owned: never
+        {first + 1, false, "", "0", false, "", "0"},              // not a multiple of 5
+        {first + 1, true, "", "3", true, "gold_star", "4"},       // ... unless forced
+        {first + 5, false, "", "0", true, "diamond", "1"},        // the next due
+        {first, false, "0,1", "10", true, "gold_crown", "11"},    // 10 mod 8 = 2
+        {first, false, "7,0,1", "15", true, "gold_crown", "16"},  // 7 owned, wraps past 0 and 1
+        {first, true, "0,1,2,3,4,5,6,7", "2", false, "", "2"},    // everything owned: never
     };
     for (const Row& row : rows) {
         SCOPED_TRACE("level " + std::to_string(row.level) + (row.forced ? " forced" : "") + " owned " + row.owned);

@@ -4,6 +4,7 @@
 // relaunched level) as the configuration says.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "app/zandrill/zandrill_controller.h"
@@ -21,6 +22,9 @@ using quorrel::drive::Driver;
 
 bool Held() { return Driver::FindActive("GamePauseForOffer") != nullptr; }
 bool ClockRuns() { return Game() && Game()->GetClock()->IsClockRunning(); }
+
+// The first level index on which the premium toy's video offer may come.
+int FirstPremiumOfferLevel() { return play_test::BallGameSetting("MinLevelToShowPremiumPropsRvOffer") - 1; }
 
 class ResumeOffer : public ::testing::Test {
   protected:
@@ -110,7 +114,7 @@ TEST_F(ResumeOffer, OverThePauseScreenAndOnTheFirstLevelNoScreenOpens) {
 
 TEST_F(ResumeOffer, TheResumeTapLeadsToTheVideoOfferOrToAnInterstitialAsConfigured) {
     // Always the video offer: the premium toy is offered over the level (from the level where such offers begin).
-    ASSERT_NO_FATAL_FAILURE(play_test::StartAtLevel(d, 14));
+    ASSERT_NO_FATAL_FAILURE(play_test::StartAtLevel(d, FirstPremiumOfferLevel()));
     Configs::ZandrillGameConfigs->ProbabilityToShowRvOfferOnResume = 1;
     Away();
     ASSERT_TRUE(play_test::PassResumeScreen(d));
@@ -139,7 +143,9 @@ TEST_F(ResumeOffer, TheResumeTapLeadsToTheVideoOfferOrToAnInterstitialAsConfigur
 }
 
 TEST_F(ResumeOffer, AfterLongInTheBackgroundTheResumeTapOpensTheDueSpecialOfferBeforeAnyVideoOffer) {
-    ASSERT_NO_FATAL_FAILURE(play_test::StartAtLevel(d, 14));
+    // A level on which both the special offer and the premium toy's video offer may come.
+    const int level = std::max(FirstPremiumOfferLevel(), play_test::GameSetting("SpecialOfferMinLevelToShow"));
+    ASSERT_NO_FATAL_FAILURE(play_test::StartAtLevel(d, level));
     Configs::ZandrillGameConfigs->ProbabilityToShowRvOfferOnResume = 1;
     d.Background();
     d.Skip(Configs::GameConfigs->MinTimeToShowSpecialOfferOnLaunch + 1);
@@ -182,7 +188,7 @@ TEST_F(ResumeOffer, ARelaunchedLevelsResumeAsksForItsInterstitialPastThePacing) 
 }
 
 TEST_F(ResumeOffer, AnInLevelInterstitialLeavesTheLevelHeldBehindTheSecondLayoutWhoseResumeOffersNothing) {
-    ASSERT_NO_FATAL_FAILURE(play_test::StartAtLevel(d, 14));
+    ASSERT_NO_FATAL_FAILURE(play_test::StartAtLevel(d, FirstPremiumOfferLevel()));
     auto& remote = *Configs::RemoteAppConfigs;
     remote.CanShowInLevelInterstitial = true;
     remote.InGameInterstitialDelay = {5};

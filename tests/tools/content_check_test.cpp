@@ -37,7 +37,7 @@ TEST(ContentCheckTest, TheShippedContentHasNoProblem) {
     EXPECT_GE(run.summary["ordinary_kinds"].AsInt(), 120);
     EXPECT_GE(run.summary["themed_kinds"].AsInt(), 150);
     EXPECT_GE(run.summary["premium_kinds"].AsInt(), 8);
-    EXPECT_EQ(run.summary["levels"].AsInt(), 12);
+    EXPECT_GE(run.summary["levels"].AsInt(), 200);
     EXPECT_EQ(run.summary["daily_levels"].AsInt(), 31);
 }
 
@@ -112,9 +112,9 @@ const Slip kSlips[] = {
      "content/Assets/ZandrillGameConfigs.json: PropsToMatch: 9 alike to merge in a tray of "},
     {"SoundMissing", "Sounds.json", "{\"type\": \"Swipe\", \"clip\": \"sounds/swipe\"},", "",
      "content/Sounds.json: Swipe: no clip for this sound"},
-    {"LevelKinds", "Files/metaData.csv", "\n11,280,18,", "\n11,280,46,",
+    {"LevelKinds", "Files/metaData.csv", "\n11,56,10,", "\n11,56,46,",
      "content/Files/metaData.csv: [ZANDRILL DATA][11].ObjectsCount: 46 kinds asked, the pool holds 30 at level 12"},
-    {"LevelBeforePack", "Files/metaData.csv", "\n11,280,18,", "\n11,280,26,",
+    {"LevelBeforePack", "Files/metaData.csv", "\n11,56,10,", "\n11,56,26,",
      "content/Files/metaData.csv: [ZANDRILL DATA][11].ObjectsCount: 26 kinds asked, the pool holds 24 at level 12",
      "\n2,11\n", "\n2,13\n"},
     {"LookAlikeKinds", "prefabs/props/1-banana.json", "\"model\": \"models/toys/banana\", \"material\"",
@@ -122,20 +122,24 @@ const Slip kSlips[] = {
      "content/Assets/ZandrillGameConfigs.json: PropsPacksData: 'prefabs/props/0-apple' and 'prefabs/props/1-banana' "
      "draw the same model and can meet in a level"},
     // Pack 2 joins at level 12, whose theme holds the same cherries.
-    {"LookAlikeAfterPack", "Files/metaData.csv", "\n11,280,18,0,", "\n11,280,15,4,",
+    {"LookAlikeAfterPack", "Files/metaData.csv", "\n11,56,10,0,", "\n11,56,10,4,",
      "content/Files/metaData.csv: [ZANDRILL DATA][11].PropType: 'prefabs/props/24-cherries' and "
      "'prefabs/props/304-cherries' draw the same model and can meet in a level"},
+    // A bonus level moves no level on, so the rows after it are played one level earlier than their place.
+    {"LevelAfterBonus", "Files/metaData.csv", "\n11,56,10,", "\n11,56,26,",
+     "content/Files/metaData.csv: [ZANDRILL DATA][11].ObjectsCount: 26 kinds asked, the pool holds 24 at level 11",
+     "\n5,Zandrill,0", "\n5,Zandrill,1"},
     {"TutorialKinds", "Files/metaData.csv", "\n0,120,3,", "\n0,120,4,",
      "content/Files/metaData.csv: [ZANDRILL DATA][0].ObjectsCount: 4 kinds asked, the tutorial holds 3"},
-    {"LevelTime", "Files/AppleReviewMetaData.csv", "\n3,160,8,", "\n3,0,8,",
+    {"LevelTime", "Files/AppleReviewMetaData.csv", "\n3,41,6,", "\n3,0,6,",
      "content/Files/AppleReviewMetaData.csv: [ZANDRILL DATA][3].LevelTime: 0 s"},
-    {"DailyKinds", "Files/metaData.csv", "\n0,240,12,0,0.5,0", "\n0,240,25,0,0.5,0",
+    {"DailyKinds", "Files/metaData.csv", "\n0,62,12,0,0.5,0", "\n0,62,25,0,0.5,0",
      "content/Files/metaData.csv: [DAILYCHALLENGE DATA][0].ObjectsCount: 25 kinds asked, the pool holds 24 at level 8"},
-    {"DailyTheme", "Files/metaData.csv", "\n0,240,12,0,0.5,0", "\n0,240,18,1,0.5,0",
+    {"DailyTheme", "Files/metaData.csv", "\n0,62,12,0,0.5,0", "\n0,62,18,1,0.5,0",
      "content/Files/metaData.csv: [DAILYCHALLENGE DATA][0].ObjectsCount: 18 kinds asked, the Fish pack holds 17"},
-    {"DailyTooFew", "Files/metaData.csv", "\n0,240,12,0,0.5,0", "\n0,240,2,0,0.5,0",
+    {"DailyTooFew", "Files/metaData.csv", "\n0,62,12,0,0.5,0", "\n0,62,2,0,0.5,0",
      "content/Files/metaData.csv: [DAILYCHALLENGE DATA][0].ObjectsCount: 2 kinds, at least 3 needed"},
-    {"ShortMonth", "Files/metaData.csv", "30,360,20,0,0.3,1\n", "",
+    {"ShortMonth", "Files/metaData.csv", "30,73,20,0,0.3,1\n", "",
      "content/Files/metaData.csv: [DAILYCHALLENGE DATA]: 30 rows for a month of 31 days"},
     {"UnknownGame", "Files/metaData.csv", "\n5,Zandrill,0", "\n5,Zandril,0",
      "content/Files/metaData.csv: [LEVEL DATA][5].GameType: 'Zandril' has no level rows"},
@@ -151,7 +155,7 @@ const Slip kSlips[] = {
      "content/Files/metaData.csv: [MINILIVEOPS DATA][0].EventId: Candy has no look in Assets/GameConfigs.json"},
     {"EventDate", "Files/metaData.csv", ",12-23", ",12-32",
      "content/Files/metaData.csv: [MINILIVEOPS SPECIAL DATA][0].EventStartDay: '12-32' is no month and day"},
-    {"PackUnlock", "Files/metaData.csv", "\n3,10\n", "\n3,0\n",
+    {"PackUnlock", "Files/metaData.csv", "\n3,12\n", "\n3,0\n",
      "content/Files/metaData.csv: [QUORREL PROPS UNLOCK] pack 3: unlocks after 0 levels"},
     {"MissingSection", "Files/metaData.csv", "Interval\n10\n", "Interval\n",
      "content/Files/metaData.csv: [VIP LEVEL INTERVAL]: no rows"},

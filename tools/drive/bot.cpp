@@ -10,10 +10,13 @@
 #include <vector>
 
 #include "app/zandrill/zandrill_controller.h"
+#include "economy/boosters/level_boosters_state.h"
 #include "engine/app/application.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scene.h"
 #include "kit/config/configs.h"
+#include "kit/data/currency_manager.h"
+#include "kit/events/event_manager.h"
 #include "match/props/prop.h"
 #include "match/tray/tray_controller.h"
 #include "meta/chests/chest_view.h"
@@ -24,8 +27,11 @@ namespace quorrel::drive {
 
 namespace {
 
+using Pellun::Casual::Quorrel::LevelBoostersState;
 using Pellun::Casual::Quorrel::Prop;
 using Pellun::Casual::Quorrel::ZandrillController;
+using PellunKit::Currency::Currency;
+using PellunKit::Currency::CurrencyManager;
 
 // A level that lasts longer than this has stalled.
 constexpr double kLevelLimitSeconds = 20 * 60;
@@ -77,7 +83,25 @@ std::vector<Seen> VisibleProps(ZandrillController& game) {
     return seen;
 }
 
-// The kind to tap: the one the tray is closest to completing, then the one most in sight.
+// Whether one more toy of `kind` leaves the tray able to finish a kind in it: a toy that completes a set always
+// does; any other must leave free slots for the rest of the kind nearest to complete, its own included, and one
+// more, since a tap among toys close together may take the neighbour of the one aimed at.
+bool SafePick(Pellun::Casual::Quorrel::TrayController& tray, int kind) {
+    const int toMatch = PellunKit::Configurations::Configs::ZandrillGameConfigs->PropsToMatch;
+    std::map<int, int> inTray;
+    for (const auto& prop : tray.Row())
+        if (prop) ++inTray[prop->PropID()];
+    const int filled = std::max(tray.SlotsFilled(), static_cast<int>(tray.Row().size()));
+    if (inTray[kind] + 1 >= toMatch) return true;
+    ++inTray[kind];
+    int need = toMatch;
+    for (const auto& [id, count] : inTray)
+        if (count > 0) need = std::min(need, toMatch - count);
+    return tray.SlotCount() - filled - 1 > need;
+}
+
+// The kind to tap: the one the tray is closest to completing, then the one most in sight, among those the tray
+// can take without filling up.
 const Seen* Choose(const std::vector<Seen>& seen, Pellun::Casual::Quorrel::TrayController* tray) {
     std::map<int, int> inSight;
     for (const Seen& s : seen) ++inSight[s.prop->PropID()];
@@ -85,6 +109,7 @@ const Seen* Choose(const std::vector<Seen>& seen, Pellun::Casual::Quorrel::TrayC
     int bestScore = -1;
     for (const Seen& s : seen) {
         const int kind = s.prop->PropID();
+        if (tray && !SafePick(*tray, kind)) continue;
         const int inTray = tray ? tray->GetPropCountInTray(kind) : 0;
         const int score = inTray * 100 + std::min(inSight[kind], 3) * 10 - static_cast<int>(s.distance);
         if (score > bestScore) {
@@ -225,6 +250,44 @@ const char* StepScreens(Driver& driver, Curiosity& curiosity) {
     return nullptr;
 }
 
+// The booster tutorials each make the player use one booster; the bot measures levels without any, so it
+// starts with them seen. They are read when the first level is built, so this holds from a fresh launch on.
+constexpr std::array kBoostTutorialKeys = {"MagnetTutorialState", "MagnetSecondTutorialState",
+                                           "ExtendTimeTutorialState", "HintTutorialState", "FreezeTutorialState"};
+
+// What a level asks of the player, read when it begins.
+struct LevelAsked {
+    int number = 0;  // the level's number as the player sees it
+    int row = 0;     // its row of the level table
+    int kinds = 0;
+    int clock = 0;  // seconds on the clock, as the difficulty set them
+    int tier = 0;   // the player's difficulty tier when it began
+    bool hard = false;
+    std::string theme;
+};
+
+LevelAsked Asked(ZandrillController& game) {
+    LevelAsked asked;
+    asked.number = EventManager::DoFireGetCurrentLevelEvent() + 1;
+    asked.tier = EventManager::DoFireGetCurrentDifficultyTierEvent();
+    if (const auto* level = game.LevelData()) {
+        asked.row = level->LevelId();
+        asked.kinds = level->ObjectsCount();
+        asked.clock = level->LevelTime();
+        asked.hard = level->IsHardLevel();
+        asked.theme = eng::EnumName(level->PropType());
+    }
+    return asked;
+}
+
+int BoostersOwned() {
+    int owned = 0;
+    const auto& config = *PellunKit::Configurations::Configs::ZandrillGameConfigs;
+    for (const auto& model : config.LevelBoosters)
+        owned += LevelBoostersState::GetLevelBoosterCount(model.Type, model.DefaultCount);
+    return owned;
+}
+
 bool Playing(ZandrillController* game) {
     return game && game->GetNode().ActiveInHierarchy() && game->IsAlreadyLoaded() && !game->IsWaitingForBoosters() &&
            game->Flow() && !game->Flow()->IsLevelEnding();
@@ -296,7 +359,9 @@ eng::Json RunBot(Driver& driver, int levels, std::ostream& out) {
         if (tapped == kPiggyClosed || tapped == kPiggyDeclined) ++piggy;
         if (tapped.starts_with(kResumeScreen)) ++resumes;
     };
+    for (const char* key : kBoostTutorialKeys) Driver::SetSavedValue(key, "1");
     Curiosity curiosity;
+    LevelAsked asked;
     int interrupted = -1;  // the last level counted that was left in the middle
     bool wasPlaying = false;
     double levelStart = driver.Seconds(), notPlayingSince = driver.Seconds();
@@ -314,6 +379,14 @@ eng::Json RunBot(Driver& driver, int levels, std::ostream& out) {
             ++played;
             eng::Json line = eng::Json::MakeObject();
             line.Set("level", played);
+            line.Set("number", asked.number);
+            line.Set("row", asked.row);
+            line.Set("kinds", asked.kinds);
+            line.Set("theme", asked.theme);
+            line.Set("hard", asked.hard);
+            line.Set("tier", asked.tier);
+            line.Set("clock", asked.clock);
+            line.Set("left", win ? flow->SecondsLeftAtLastWin() : 0);
             line.Set("result", win ? "won" : "lost");
             line.Set("seconds", driver.Seconds() - levelStart);
             out << line.Dump() << std::endl;
@@ -336,7 +409,10 @@ eng::Json RunBot(Driver& driver, int levels, std::ostream& out) {
             }
             continue;
         }
-        if (!wasPlaying) levelStart = driver.Seconds();
+        if (!wasPlaying) {
+            levelStart = driver.Seconds();
+            asked = Asked(*game);
+        }
         wasPlaying = true;
         if (driver.Seconds() - levelStart > kLevelLimitSeconds) {
             stopped = "the level stalled";
@@ -389,6 +465,10 @@ eng::Json RunBot(Driver& driver, int levels, std::ostream& out) {
     summary.Set("trips", trips);
     summary.Set("relaunches", relaunches);
     summary.Set("resumes", resumes);
+    // What a player who never buys, never watches a video and never uses a booster holds at the end.
+    summary.Set("coins", static_cast<int>(CurrencyManager::GetCurrency(Currency::Cash)));
+    summary.Set("stars", static_cast<int>(CurrencyManager::GetCurrency(Currency::Stars)));
+    summary.Set("boosters", BoostersOwned());
     if (!stopped.empty()) summary.Set("stopped", stopped);
     summary.Set("errors", driver.Errors());
     out << summary.Dump() << std::endl;

@@ -1,6 +1,7 @@
 #pragma once
 // The bot: plays levels through the real input path as a person could. It taps only toys it can see, turns the
-// ball to find more, prefers the kind that completes a triple in the tray, and makes about one tap a second.
+// ball to find more, prefers the kind that completes a triple in the tray, keeps the tray from filling up, and
+// makes about one tap a second.
 #include <iosfwd>
 
 #include "engine/core/json.h"
@@ -8,11 +9,13 @@
 
 namespace quorrel::drive {
 
-// Plays until `levels` levels have ended or the game offers no way on; prints a line per level and returns
-// the summary {"levels", "won", "lost", "packs" (props packs opened), "chests" (chests opened), "offers" (special
-// offers looked at and closed), "piggy" (piggy-bank offers closed or declined), "trips" (levels left in the
-// background for a while), "relaunches" (levels left by closing the game), "resumes" (levels resumed on the resume
-// screen), "errors"}.
+// Plays until `levels` levels have ended or the game offers no way on, using no booster; prints a line per level
+// ({"level" (counted), "number" (shown), "row", "kinds", "theme", "hard", "tier", "clock", "left" (seconds on the
+// clock at a win), "result", "seconds"}) and returns the summary {"levels", "won", "lost", "packs" (props packs
+// opened), "chests" (chests opened), "offers" (special offers looked at and closed), "piggy" (piggy-bank offers
+// closed or declined), "trips" (levels left in the background for a while), "relaunches" (levels left by closing
+// the game), "resumes" (levels resumed on the resume screen), "coins", "stars", "boosters" (held at the end),
+// "errors"}.
 eng::Json RunBot(Driver& driver, int levels, std::ostream& out);
 
 // One move of the bot in a level being played: a tap on the best toy in sight, or a turn of the ball when none

@@ -32,9 +32,10 @@ using PellunKit::Events::Bind;
 namespace {
 
 const std::string kZandrillFile = "Assets/ZandrillGameConfigs.json";
-constexpr int kRewardCoins = 5;      // reward ids 0 to 4 are booster kinds, 5 is coins
-constexpr size_t kBoosterKinds = 5;  // one chance per booster kind on a chest page
-constexpr int kMinDailyKinds = 3;    // the smallest daily puzzle the calendar is made for
+const std::string kZandrill = "Zandrill";  // the ball game's type, whose rows are the ball game's levels
+constexpr int kRewardCoins = 5;            // reward ids 0 to 4 are booster kinds, 5 is coins
+constexpr size_t kBoosterKinds = 5;        // one chance per booster kind on a chest page
+constexpr int kMinDailyKinds = 3;          // the smallest daily puzzle the calendar is made for
 
 int DistinctKinds(const std::vector<PropTemplate>& templates) {
     std::set<std::string> paths;
@@ -142,6 +143,22 @@ struct Rows {
 
 std::string Row(const char* section, size_t i) { return fmt::format("{}[{}]", section, i); }
 
+// The player's level (counted from 0) on which each of the first `count` rows of `game` is played at the
+// earliest. The level list says which game type each turn plays; a bonus turn does not move the player's level
+// on, so the turns after it come on a lower level than their place. Past the list's end every turn may be of
+// `game` and none is a bonus.
+std::vector<int> FirstPlayedAt(const std::vector<LevelDataModel>& turns, const std::string& game, size_t count) {
+    std::vector<int> at;
+    int level = 0;
+    for (const LevelDataModel& turn : turns) {
+        if (at.size() == count) break;
+        if (turn.GameType.GameName == game) at.push_back(level);
+        if (!turn.IsVIP) ++level;
+    }
+    while (at.size() < count) at.push_back(level++);
+    return at;
+}
+
 // A ball-game row: its clock, its spread, and its kinds against the pool it is dealt from.
 void CheckLevelRow(ContentReport& report, const std::string& file, const std::string& row,
                    const ZandrillLevelData& level, int playedAt, bool daily) {
@@ -187,15 +204,14 @@ void CheckLevels(ContentReport& report, const std::string& file, const Rows& row
         if (!recordsOf.contains(games[i].GameName))
             report.Error("Assets/LevelConfigs.json", fmt::format("AvailableGames[{}]", i),
                          "'" + games[i].GameName + "' has no level rows in " + file);
-    // A game type's row i is first played as that type's level i, which the player reaches at level i at the
-    // earliest; past the list's end only rows already played come back.
-    size_t position = 0;
-    for (const auto& record : rows.gameLevels) {
-        const auto* level = dynamic_cast<const ZandrillLevelData*>(record.get());
-        if (!level) continue;
-        CheckLevelRow(report, file, Row("[ZANDRILL DATA]", position), *level, static_cast<int>(position), false);
-        ++position;
-    }
+    // A game type's row i is first played as that type's level i, on the player's level that FirstPlayedAt
+    // finds; past the list's end only rows already played come back.
+    std::vector<const ZandrillLevelData*> zandrill;
+    for (const auto& record : rows.gameLevels)
+        if (const auto* level = dynamic_cast<const ZandrillLevelData*>(record.get())) zandrill.push_back(level);
+    const std::vector<int> playedAt = FirstPlayedAt(rows.levels, kZandrill, zandrill.size());
+    for (size_t i = 0; i < zandrill.size(); ++i)
+        CheckLevelRow(report, file, Row("[ZANDRILL DATA]", i), *zandrill[i], playedAt[i], false);
     // Every day of the longest month plays its own row.
     if (rows.daily.size() < 31)
         report.Error(file, "[DAILYCHALLENGE DATA]", fmt::format("{} rows for a month of 31 days", rows.daily.size()));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/json.h"
+#include "kit/config/configs.h"
 #include "kit/events/event_manager.h"
 #include "platform/ads/local_ads.h"
 #include "platform/platform_services.h"
@@ -18,8 +19,8 @@ constexpr const char* kPlay = "LevelBoosters/Container/OkButton";
 // A hard level below both pre-level unlocks, and a level past both (0-based).
 constexpr int kHardLevel = 9;
 constexpr int kOpenLevel = 16;
-// The first level that offers the power ball.
-constexpr int kPowerBallLevel = 11;
+// The first level that offers the power ball (0-based; its unlock level counts from 1).
+int PowerBallLevel() { return PellunKit::Configurations::Configs::GameConfigs->PowerBallUnlockLevel - 1; }
 
 bool IsOpen(const std::string& screen) {
     auto open = Driver::OpenScreens();
@@ -74,7 +75,7 @@ int ShootLevelBoosters(Driver& driver, const std::string& folder, std::ostream& 
 
     // The power ball got for the coming level through its Get button and the test video: the block shows it
     // equipped.
-    if (!OpenAtLevel(driver, kPowerBallLevel)) return failures + 1;
+    if (!OpenAtLevel(driver, PowerBallLevel())) return failures + 1;
     if (!Tap(driver, "LevelBoosters/Container/PowerBallAnchor/PowerBallView/GetButton")) return failures + 1;
     for (int i = 0; i < 20 && !Pellun::Platform::Local().Card(); ++i) driver.Wait(0.25);
     driver.Wait(Pellun::Platform::Local().Settings.RewardedSeconds + 0.3f);

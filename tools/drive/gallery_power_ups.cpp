@@ -8,6 +8,7 @@
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
+#include "kit/config/configs.h"
 #include "kit/data/database_manager.h"
 #include "kit/events/event_manager.h"
 #include "level_features/power_ups/power_up_rv_view.h"
@@ -45,7 +46,7 @@ PowerUp* Find(PowerUpType type) {
 int ShootPowerUps(Driver& driver, const std::string& folder, std::ostream& out, int& shots) {
     int failures = 0;
     // A returning player on the first level of the power ball, back in a level that holds one of each kind.
-    auto values = ReturningPlayerInLevel(11);
+    auto values = ReturningPlayerInLevel(PellunKit::Configurations::Configs::GameConfigs->PowerBallUnlockLevel - 1);
     for (const char* kind : {"Bomb", "Rocket", "Propeller", "DiscoBall", "StarMultiplier"})
         values[std::string(kind) + "PowerUpInGame"] = "1";
     if (!RelaunchIntoLevel(driver, values)) return 1;
