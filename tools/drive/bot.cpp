@@ -22,6 +22,7 @@
 #include "meta/chests/chest_view.h"
 #include "platform/ads/local_ads.h"
 #include "platform/platform_services.h"
+#include "platform/store/local_store.h"
 
 namespace quorrel::drive {
 
@@ -214,6 +215,17 @@ bool CloseAd(Driver& driver) {
     return true;
 }
 
+// Cancels a test purchase's sheet, as the bot buys nothing; false when none is open.
+bool CancelPurchase(Driver& driver) {
+    auto* sheet = Pellun::Platform::LocalStoreService().Sheet();
+    eng::Node* cancel = sheet && sheet->CancelButton ? &sheet->CancelButton->GetNode() : nullptr;
+    if (!cancel || !cancel->ActiveInHierarchy()) return false;
+    auto point = driver.ScreenPointOf(*cancel);
+    if (!point) return false;
+    driver.TapAt(*point);
+    return true;
+}
+
 // Taps a full chest of the home screen, as a person would before playing on; false when none is full.
 bool OpenFullChest(Driver& driver) {
     if (Driver::FindActive("ChestRewardView")) return false;
@@ -304,7 +316,7 @@ bool BotReachLevel(Driver& driver, double seconds) {
     for (const double since = driver.Seconds(); !Playing(Game());) {
         if (driver.Seconds() - since > seconds) return false;
         driver.Wait(0.5);
-        if (CloseAd(driver) || StepScreens(driver, curiosity)) {
+        if (CloseAd(driver) || CancelPurchase(driver) || StepScreens(driver, curiosity)) {
             idleSince = driver.Seconds();
             continue;
         }
