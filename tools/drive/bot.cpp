@@ -204,26 +204,26 @@ bool FollowBoostTutorial(Driver& driver) {
     return false;
 }
 
-// Closes a test ad as a person would, once its close button shows; false when there is none to close.
-bool CloseAd(Driver& driver) {
-    auto* card = Pellun::Platform::Local().Card();
-    eng::Node* close = card && card->CloseButton ? &card->CloseButton->GetNode() : nullptr;
-    if (!close || !close->ActiveInHierarchy()) return false;
-    auto point = driver.ScreenPointOf(*close);
+// Taps a button of the platform's own overlays once it shows; false when there is none to tap.
+bool TapShown(Driver& driver, const eng::Handle<eng::Button>& button) {
+    eng::Node* node = button ? &button->GetNode() : nullptr;
+    if (!node || !node->ActiveInHierarchy()) return false;
+    auto point = driver.ScreenPointOf(*node);
     if (!point) return false;
     driver.TapAt(*point);
     return true;
 }
 
+// Closes a test ad as a person would, once its close button shows; false when there is none to close.
+bool CloseAd(Driver& driver) {
+    auto* card = Pellun::Platform::Local().Card();
+    return card && TapShown(driver, card->CloseButton);
+}
+
 // Cancels a test purchase's sheet, as the bot buys nothing; false when none is open.
 bool CancelPurchase(Driver& driver) {
     auto* sheet = Pellun::Platform::LocalStoreService().Sheet();
-    eng::Node* cancel = sheet && sheet->CancelButton ? &sheet->CancelButton->GetNode() : nullptr;
-    if (!cancel || !cancel->ActiveInHierarchy()) return false;
-    auto point = driver.ScreenPointOf(*cancel);
-    if (!point) return false;
-    driver.TapAt(*point);
-    return true;
+    return sheet && TapShown(driver, sheet->CancelButton);
 }
 
 // Taps a full chest of the home screen, as a person would before playing on; false when none is full.
