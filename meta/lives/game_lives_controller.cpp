@@ -46,8 +46,9 @@ GameLivesController::GameLivesController(eng::Component& mono) : _mono(&mono) {
     // Switched off, lives are neither read nor written and no timer runs.
     if (!IsActive()) return;
 
-    _freeRefills = DatabaseManager::GetInt(kFreeRefillsKey, 0);
-    _lives = DatabaseManager::GetInt(kLivesKey, 0);
+    // Counts outside their range come from a damaged save: they are held to it.
+    _freeRefills = std::max(0, DatabaseManager::GetInt(kFreeRefillsKey, 0));
+    _lives = std::clamp(DatabaseManager::GetInt(kLivesKey, 0), 0, MaxLives());
     _isUnlimitedLivesActive = DatabaseManager::GetBool(kUnlimitedKey, false);
     if (!DatabaseManager::HasKey(kLivesKey)) {
         SetLives(MaxLives());
