@@ -35,7 +35,12 @@ bool ScreenOpen(const char* name) {
 
 class KillChild {
   public:
-    KillChild(uint64_t seed, std::ostream& out) : _out(out), _random(seed * 6151 + 3) {}
+    // Going home and to the shop is likelier when the kill is aimed at a moment there.
+    KillChild(uint64_t seed, const std::string& aim, std::ostream& out) : _out(out), _random(seed * 6151 + 3) {
+        const bool shop = aim == "shop" || aim == "purchase";
+        _homeChance = shop || aim == "home" || aim == "chest" ? 0.9 : 0.35;
+        _shopChance = shop ? 1.0 : 0.6;
+    }
 
     // Just before the store writes: the state about to be written, when it differs from the last one reported.
     void BeforeSave() {
@@ -72,10 +77,14 @@ class KillChild {
                 ShopTrip();
             } else if (_shopDue && (_homeWait += 0.9) < 10) {
                 // On the way home, where the shop is.
+            } else if (ScreenOpen("GameLivesBuyView")) {
+                // Out of lives: the player comes back when they have come back.
+                driver.Skip(1800);
+                BotStep(driver);
             } else if (ChooseHome()) {
                 std::string error;
                 driver.Tap("LevelComplete/HomeButton", error);
-                _shopDue = Chance(0.6);
+                _shopDue = Chance(_shopChance);
                 _homeWait = 0;
             } else if (BotStep(driver)) {
                 idle = 0;
@@ -117,7 +126,7 @@ class KillChild {
     bool ChooseHome() {
         eng::Node* home = Driver::FindActive("LevelComplete/HomeButton");
         if (!home || home->LocalScale().x < 0.5f || !_driver->ScreenPointOf(*home)) return false;
-        return Chance(0.35);
+        return Chance(_homeChance);
     }
 
     // Opens the shop, buys a coin pack through the store's test sheet, and goes home again.
@@ -155,6 +164,8 @@ class KillChild {
     int _wins = 0;
     int _losses = 0;
     std::string _level;
+    double _homeChance = 0;
+    double _shopChance = 0;
     bool _shopDue = false;
     double _homeWait = 0;
     bool _shopping = false;
@@ -176,8 +187,8 @@ uint64_t SavedStateHash(const std::map<std::string, std::string>& values) {
     return hash;
 }
 
-int RunKillChild(Options options, std::ostream& out) {
-    KillChild child(options.seed, out);
+int RunKillChild(Options options, const std::string& aim, std::ostream& out) {
+    KillChild child(options.seed, aim, out);
     options.beforeSave = [&child] { child.BeforeSave(); };
     options.afterFrame = [&child] { child.AfterFrame(); };
     Driver driver(std::move(options));

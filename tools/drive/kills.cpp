@@ -225,7 +225,9 @@ class Harness {
         const std::string now = eng::DateTime(eng::DateTime::ParseIso(kStart)->Ticks(), eng::DateKind::Utc)
                                     .AddSeconds(std::floor(_seconds))
                                     .ToIso();
-        Child child(_program, {"--data-dir", folder, "--seed", std::to_string(childSeed), "--now", now, "kill-child"},
+        Child child(_program,
+                    {"--data-dir", folder, "--seed", std::to_string(childSeed), "--now", now, "kill-child", "--aim",
+                     plan.aim ? plan.aim->phase : ""},
                     log);
         if (!child.Started()) return Problem("the game's process cannot be started");
         RunResult run;

@@ -27,9 +27,9 @@ eng::Json RunKills(const KillsOptions& options, std::ostream& out);
 
 // The game's side, in the killed process: plays on the save of `options` as the bot does, now and then going home
 // to open a full chest or to buy something in the shop, and reports on `out`, one line each, the kind of moment of
-// every frame, the hash of the saved state before and after each write, and each level won or lost. Returns only
-// when the game cannot start.
-int RunKillChild(Options options, std::ostream& out);
+// every frame, the hash of the saved state before and after each write, and each level won or lost. `aim` names the
+// kind of moment the kill waits for, which makes trips there likelier. Returns only when the game cannot start.
+int RunKillChild(Options options, const std::string& aim, std::ostream& out);
 
 // One number for a whole saved state, keys and values as stored.
 uint64_t SavedStateHash(const std::map<std::string, std::string>& values);

@@ -69,6 +69,8 @@ int main(int argc, char** argv) {
     kills->add_option("--count", killsOptions.count, "How many kills")->check(CLI::Range(1, 100000));
     // The game's side of a kill, started by `kills` itself.
     auto* killChild = cli.add_subcommand("kill-child", "")->group("");
+    std::string killAim;
+    killChild->add_option("--aim", killAim);
 
     std::string contentFolder;
     auto* checkContent = cli.add_subcommand(
@@ -114,7 +116,7 @@ int main(int argc, char** argv) {
         killsOptions.dataDir = options.dataDir;
         return quorrel::drive::RunKills(killsOptions, std::cout)["problems"].AsInt() == 0 ? 0 : 1;
     }
-    if (*killChild) return quorrel::drive::RunKillChild(options, std::cout);
+    if (*killChild) return quorrel::drive::RunKillChild(options, killAim, std::cout);
 
     quorrel::drive::Driver driver(options);
     std::string error;
