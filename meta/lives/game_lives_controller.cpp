@@ -53,6 +53,10 @@ GameLivesController::GameLivesController(eng::Component& mono) : _mono(&mono) {
     if (!DatabaseManager::HasKey(kLivesKey)) {
         SetLives(MaxLives());
         DatabaseManager::SetTime(kRefillTimeKey, eng::Clock::Now());
+    } else if (DatabaseManager::GetTime(kRefillTimeKey, eng::DateTime()) == eng::DateTime()) {
+        // A refill time that cannot be read would read as "now" for ever, and no life would come back: the
+        // countdown starts from now instead.
+        DatabaseManager::SetTime(kRefillTimeKey, eng::Clock::Now());
     }
     if (!DatabaseManager::HasKey(kFreeRefillsKey)) {
         _freeRefills = Config().FreeLifeRefills;

@@ -111,7 +111,9 @@ bool PlaysOn(Driver& d, const std::string& allowed = "") {
         // A player out of lives comes back an hour later.
         bool in = quorrel::drive::BotReachLevel(d, 60);
         if (!in) {
-            d.Skip(3600);
+            d.Background();
+            d.Wait(3600);
+            d.Foreground();
             in = quorrel::drive::BotReachLevel(d, 60);
         }
         EXPECT_TRUE(in && quorrel::drive::BotMove(d))
@@ -187,10 +189,11 @@ TEST_P(GarbageValues, PlayOnFromDefaults) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GarbageValues,
-                         ::testing::Values("#garbage!", "99999999999999999999", "1e308", "nan", "0.5", ""));
-// Still open: whole numbers out of range in every value leave the player on the lives screen (negative) or on a
-// chest's reward screen (huge) with no way into a level.
-INSTANTIATE_TEST_SUITE_P(DISABLED_OpenCases, GarbageValues, ::testing::Values("-7", "-2147483648", "2147483647"));
+                         ::testing::Values("#garbage!", "-7", "-2147483648", "99999999999999999999", "1e308", "nan",
+                                           "0.5", ""));
+// Still open: a huge whole number in every value leaves the player on a chest's reward screen with no way into a
+// level.
+INSTANTIATE_TEST_SUITE_P(DISABLED_OpenCases, GarbageValues, ::testing::Values("2147483647"));
 
 // A file of the content cut short or flipped: the game plays on, or stops with a sentence that names the file.
 struct ContentDamage {
