@@ -70,8 +70,17 @@ std::string Damaged(std::string bytes, const Damage& damage) {
 
 // The save of a returning player with coins and boosters who has played two more levels: every key the game
 // writes in ordinary play is in it. Made once for the whole run.
+// A folder removed when the test program ends.
+struct OwnedFolder {
+    fs::path path;
+    ~OwnedFolder() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+};
+
 const fs::path& PlayedSave() {
-    static const fs::path folder = [] {
+    static const OwnedFolder folder{[] {
         fs::path f = TempFolder("played");
         quorrel::drive::Options options;
         options.dataDir = f.string();
@@ -85,8 +94,8 @@ const fs::path& PlayedSave() {
         quorrel::drive::RunBot(d, 2, ignored);
         d.Close();
         return f;
-    }();
-    return folder;
+    }()};
+    return folder.path;
 }
 
 fs::path CopyOfPlayedSave(const std::string& name) {
