@@ -42,6 +42,7 @@ void Prefs::Set(const std::string& key, const std::string& value) { Require().Se
 bool Prefs::Has(const std::string& key) { return Require().Find(key) != nullptr; }
 void Prefs::Delete(const std::string& key) { Require().Delete(key); }
 void Prefs::DeleteAll() { Require().DeleteAll(); }
+const std::map<std::string, std::string>& Prefs::Values() { return Require().Values(); }
 bool Prefs::Save() { return Require().Commit(); }
 bool Prefs::HasPendingWrites() { return Store().HasPending(); }
 bool Prefs::WasRestored() { return Store().WasRestored(); }

@@ -2,6 +2,7 @@
 // The game's preference store: text keys and text values, saved in the user's data folder. Changes are seen
 // at once and written together at the end of the frame that made them (and on pause and quit), so that a
 // payment and its goods are saved together or not at all.
+#include <map>
 #include <string>
 
 namespace eng {
@@ -21,6 +22,8 @@ class Prefs {
     static bool Has(const std::string& key);
     static void Delete(const std::string& key);
     static void DeleteAll();
+    // Every key and value as they stand now, changes not yet written included.
+    static const std::map<std::string, std::string>& Values();
     // Writes the pending changes now; false when they could not be written (they stay pending).
     static bool Save();
     static bool HasPendingWrites();

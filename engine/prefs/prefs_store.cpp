@@ -145,6 +145,30 @@ void PrefsStore::SaveGoodCopy() {
         fs::remove(next, ec);
 }
 
+bool PrefsStore::Rebuild() {
+    CloseHandle();
+    std::string aside = DamagedName(_file);
+    MoveAside(_file, aside);
+    MoveAside(_file + "-wal", aside + "-wal");
+    MoveAside(_file + "-shm", aside + "-shm");
+    log::Warning("prefs: {} was found damaged when saving; kept as {}, and saved anew", _file, aside);
+    std::string error;
+    bool damaged = false;
+    std::map<std::string, std::string> values = std::move(_values);
+    if (!OpenFile(_file, error, damaged)) {
+        _values = std::move(values);
+        return false;
+    }
+    _values = std::move(values);
+    _pending.clear();
+    for (const auto& [key, value] : _values) _pending[key] = value;
+    _clearAll = false;
+    _rebuilding = true;
+    const bool written = Commit();
+    _rebuilding = false;
+    return written;
+}
+
 void PrefsStore::Close() {
     if (!_db) return;
     // A clean close is a good moment to refresh the good copy, so that a later damage loses little.
@@ -195,7 +219,11 @@ bool PrefsStore::Commit() {
     if (ok) ok = Exec(_db, "COMMIT");
     if (!ok) {
         std::string why = sqlite3_errmsg(_db);
+        const int code = sqlite3_errcode(_db);
         if (!sqlite3_get_autocommit(_db)) Exec(_db, "ROLLBACK");
+        // Damage that reading did not meet shows when writing: the values in memory are whole, so they go into a
+        // new file, and the damaged one is kept.
+        if ((code == SQLITE_CORRUPT || code == SQLITE_NOTADB) && !_rebuilding && Rebuild()) return true;
         if (!_failing)
             log::Error(
                 "prefs: the saved data could not be written ({}); the disk may be full or read-only. "

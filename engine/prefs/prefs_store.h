@@ -42,6 +42,8 @@ class PrefsStore {
     bool OpenFile(const std::string& file, std::string& error, bool& damaged);
     bool Load(bool& damaged);
     void SaveGoodCopy();
+    // Sets a file found damaged while writing aside and writes everything in memory to a new one.
+    bool Rebuild();
     void CloseHandle();
 
     sqlite3* _db = nullptr;
@@ -51,6 +53,7 @@ class PrefsStore {
     bool _clearAll = false;
     bool _restored = false;
     bool _failing = false;
+    bool _rebuilding = false;
 };
 
 }  // namespace eng

@@ -10,6 +10,8 @@ namespace PellunKit::Currency {
 
 void BaseCurrencyController::LoadState(double initialAmount) {
     TotalAmount = DatabaseManager::GetDouble(eng::EnumName(CurrencyType), initialAmount);
+    // No balance is ever saved below zero, nor as no number at all: such a value came from a damaged save.
+    if (!(TotalAmount >= 0)) TotalAmount = 0;
 }
 
 void BaseCurrencyController::SaveState() { DatabaseManager::SetDouble(eng::EnumName(CurrencyType), TotalAmount); }

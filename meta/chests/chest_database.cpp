@@ -1,5 +1,7 @@
 #include "meta/chests/chest_database.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include <charconv>
@@ -30,9 +32,10 @@ bool ParseInt(std::string_view text, int& out) {
 
 }  // namespace
 
-int ChestDatabase::CurrentLevelChestId() { return DatabaseManager::GetInt(kLevelChestKey, 0); }
+// A counter only grows from zero: a negative one read from a damaged save counts as none.
+int ChestDatabase::CurrentLevelChestId() { return std::max(0, DatabaseManager::GetInt(kLevelChestKey, 0)); }
 void ChestDatabase::SetCurrentLevelChestId(int value) { DatabaseManager::SetInt(kLevelChestKey, value); }
-int ChestDatabase::CurrentStarChestId() { return DatabaseManager::GetInt(kStarChestKey, 0); }
+int ChestDatabase::CurrentStarChestId() { return std::max(0, DatabaseManager::GetInt(kStarChestKey, 0)); }
 void ChestDatabase::SetCurrentStarChestId(int value) { DatabaseManager::SetInt(kStarChestKey, value); }
 bool ChestDatabase::ChestTutorialCompleted() { return DatabaseManager::GetBool(kTutorialKey, false); }
 void ChestDatabase::SetChestTutorialCompleted(bool value) { DatabaseManager::SetBool(kTutorialKey, value); }

@@ -46,11 +46,16 @@ GameLivesController::GameLivesController(eng::Component& mono) : _mono(&mono) {
     // Switched off, lives are neither read nor written and no timer runs.
     if (!IsActive()) return;
 
-    _freeRefills = DatabaseManager::GetInt(kFreeRefillsKey, 0);
-    _lives = DatabaseManager::GetInt(kLivesKey, 0);
+    // Counts outside their range come from a damaged save: they are held to it.
+    _freeRefills = std::max(0, DatabaseManager::GetInt(kFreeRefillsKey, 0));
+    _lives = std::clamp(DatabaseManager::GetInt(kLivesKey, 0), 0, MaxLives());
     _isUnlimitedLivesActive = DatabaseManager::GetBool(kUnlimitedKey, false);
     if (!DatabaseManager::HasKey(kLivesKey)) {
         SetLives(MaxLives());
+        DatabaseManager::SetTime(kRefillTimeKey, eng::Clock::Now());
+    } else if (DatabaseManager::GetTime(kRefillTimeKey, eng::DateTime()) == eng::DateTime()) {
+        // A refill time that cannot be read would read as "now" for ever, and no life would come back: the
+        // countdown starts from now instead.
         DatabaseManager::SetTime(kRefillTimeKey, eng::Clock::Now());
     }
     if (!DatabaseManager::HasKey(kFreeRefillsKey)) {

@@ -342,6 +342,13 @@ bool BotReachLevel(Driver& driver, double seconds) {
     return true;
 }
 
+bool BotStep(Driver& driver) {
+    if (CloseAd(driver)) return true;
+    Curiosity curiosity;
+    curiosity.looked.fill(true);
+    return StepScreens(driver, curiosity) || BotMove(driver);
+}
+
 bool BotMove(Driver& driver) {
     ZandrillController* game = Game();
     if (!Playing(game)) return false;

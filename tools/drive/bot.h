@@ -22,6 +22,10 @@ eng::Json RunBot(Driver& driver, int levels, std::ostream& out);
 // is worth tapping. False when no level is being played.
 bool BotMove(Driver& driver);
 
+// One step of the bot wherever the game stands: closes an ad, answers the screen in front, or makes a move in the
+// level being played; false when there was nothing to do.
+bool BotStep(Driver& driver);
+
 // Whether a level is being played now: loaded, past its boosters, and not ending.
 bool BotIsPlaying();
 

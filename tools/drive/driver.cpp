@@ -10,6 +10,7 @@
 
 #include "app/boot.h"
 #include "engine/app/application.h"
+#include "engine/app/systems.h"
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/input/pointer.h"
@@ -92,6 +93,8 @@ bool Driver::Launch(std::string& error) {
     config.dataDir = _options.dataDir;
     config.contentDir = _options.contentDir;
     if (!eng::Application::Init(config, error)) return false;
+    // Registered before the game opens its preference store, so that it runs ahead of the store's write.
+    if (_options.beforeSave) eng::Systems::Add(eng::Phase::EndFrame, "drive-before-save", _options.beforeSave);
     if (_options.captureSound && !eng::Audio::OpenLoopback(kSoundRate)) {
         error = "The sound cannot be mixed to memory.";
         eng::Application::Shutdown();
@@ -142,6 +145,7 @@ void Driver::Frame() {
                 _soundPeak = std::fabs(sample);
                 _soundPeakAt = Seconds();
             }
+    if (_options.afterFrame) _options.afterFrame();
     // Each start of the game loads the configuration anew, so the switch is held on after every frame.
     if (_options.debug && PellunKit::Configurations::Configs::GameConfigs)
         PellunKit::Configurations::Configs::GameConfigs->Debug = true;

@@ -1,6 +1,7 @@
 #pragma once
 // Plays the real application offscreen on a virtual clock: frames at 60 Hz, input through the same event
 // path a mouse uses, screenshots on request. The driver and the tests both play through this.
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -27,6 +28,10 @@ struct Options {
     // Mixes the game's sounds to memory, a frame's worth after every frame, instead of to a speaker; SoundPeak
     // reads the loudest sample heard.
     bool captureSound = false;
+    // Called at the end of every frame just before the preference store writes what the frame changed, and
+    // after every frame the driver plays.
+    std::function<void()> beforeSave;
+    std::function<void()> afterFrame;
 };
 
 class Driver {

@@ -11,6 +11,7 @@
 #include "tools/drive/content_check.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/gallery.h"
+#include "tools/drive/kills.h"
 #include "tools/drive/monkey.h"
 #include "tools/drive/script.h"
 
@@ -60,6 +61,17 @@ int main(int argc, char** argv) {
     monkey->add_option("--events", monkeyOptions.events, "How many events")->check(CLI::Range(1, 10000000));
     monkey->add_flag("--advanced", monkeyOptions.advanced, "Start from a returning player's save well into the game");
 
+    quorrel::drive::KillsOptions killsOptions;
+    auto* kills = cli.add_subcommand(
+        "kills",
+        "Kill the game at random moments of play and check after each that it starts, lost nothing saved and "
+        "wins the level it resumes");
+    kills->add_option("--count", killsOptions.count, "How many kills")->check(CLI::Range(1, 100000));
+    // The game's side of a kill, started by `kills` itself.
+    auto* killChild = cli.add_subcommand("kill-child", "")->group("");
+    std::string killAim;
+    killChild->add_option("--aim", killAim);
+
     std::string contentFolder;
     auto* checkContent = cli.add_subcommand(
         "check-content", "Check every asset, template, reference and table the game ships; one line per problem");
@@ -98,6 +110,13 @@ int main(int argc, char** argv) {
         eng::Application::Exit();
         return summary["errors"].AsInt() == 0 ? 0 : 1;
     }
+
+    if (*kills) {
+        killsOptions.seed = options.seed;
+        killsOptions.dataDir = options.dataDir;
+        return quorrel::drive::RunKills(killsOptions, std::cout)["problems"].AsInt() == 0 ? 0 : 1;
+    }
+    if (*killChild) return quorrel::drive::RunKillChild(options, killAim, std::cout);
 
     quorrel::drive::Driver driver(options);
     std::string error;
