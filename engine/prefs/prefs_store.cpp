@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <system_error>
 
 #include "engine/core/log.h"
@@ -46,6 +48,12 @@ void MoveAside(const std::string& from, const std::string& to) {
     if (fs::exists(from, ec)) fs::rename(from, to, ec);
 }
 
+// The bytes of `file` as they are now; empty when there is none.
+std::string ReadBytes(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return in ? std::string(std::istreambuf_iterator<char>(in), {}) : std::string();
+}
+
 }  // namespace
 
 PrefsStore::~PrefsStore() { Close(); }
@@ -60,6 +68,9 @@ bool PrefsStore::Open(const std::string& file, std::string& error) {
     _file = file;
     _restored = false;
     _failing = false;
+    // Opening a damaged file may already change it (the database library can write to a file it cannot read), so
+    // what is kept aside is the file as it was found.
+    const std::string found = ReadBytes(file);
     bool damaged = false;
     if (OpenFile(file, error, damaged)) {
         SaveGoodCopy();
@@ -69,7 +80,9 @@ bool PrefsStore::Open(const std::string& file, std::string& error) {
 
     // Keep the damaged file (and its journal) for whoever wants to look at it, and go on from the good copy.
     std::string aside = DamagedName(file);
-    MoveAside(file, aside);
+    std::ofstream(aside, std::ios::binary | std::ios::trunc) << found;
+    std::error_code removed;
+    fs::remove(file, removed);
     MoveAside(file + "-wal", aside + "-wal");
     MoveAside(file + "-shm", aside + "-shm");
     log::Warning("prefs: {} was damaged; kept as {}", file, aside);
