@@ -232,7 +232,6 @@ int ShootHudBoosters(Driver& driver, const std::string& folder, std::ostream& ou
     return failures;
 }
 
-// Pictures the screen as it is now under `name`; false when the picture failed.
 // Taps `button` and pictures what it brings up under `name`; answers the failures (0 or 1).
 int TapAndShoot(Driver& driver, const char* button, const std::string& folder, const std::string& name,
                 std::ostream& out, int& states) {
