@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/input/input.h"
 #include "engine/time/date.h"
 #include "kit/config/configs.h"
 #include "kit/config/text_constants.h"
@@ -64,6 +65,7 @@ GameLivesController::GameLivesController(eng::Component& mono) : _mono(&mono) {
     }
     _unlimitedRoutine = mono.StartRoutine(UnlimitedTimer());
     _refillRoutine = mono.StartRoutine(RefillTimer());
+    if (Config().Debug) _debugRoutine = mono.StartRoutine(DebugKeys());
     EventManager::OnApplicationResume += Bind(this, &GameLivesController::OnApplicationResume);
 }
 
@@ -84,6 +86,7 @@ GameLivesController::~GameLivesController() {
     if (eng::Component* mono = _mono.Get()) {
         mono->StopRoutine(_refillRoutine);
         mono->StopRoutine(_unlimitedRoutine);
+        mono->StopRoutine(_debugRoutine);
     }
 }
 
@@ -144,6 +147,17 @@ eng::Routine GameLivesController::UnlimitedTimer() {
             remaining -= 1;
         }
         SetUnlimitedLivesState(false);
+    }
+}
+
+eng::Routine GameLivesController::DebugKeys() {
+    // For trying the lives screens by hand: O spends a life, P gives one, U and Y switch unlimited lives on and off.
+    while (true) {
+        if (eng::Input::GetKeyDown(eng::Key::O)) ConsumeGameLife();
+        if (eng::Input::GetKeyDown(eng::Key::P)) AddLives(1);
+        if (eng::Input::GetKeyDown(eng::Key::U)) SetUnlimitedLivesState(true);
+        if (eng::Input::GetKeyDown(eng::Key::Y)) SetUnlimitedLivesState(false);
+        co_await eng::NextFrame();
     }
 }
 

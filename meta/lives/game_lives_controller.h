@@ -40,6 +40,7 @@ class GameLivesController {
     eng::Routine RefillTimer();
     void OnApplicationResume();
     eng::Routine UnlimitedTimer();
+    eng::Routine DebugKeys();
     // Whole periods passed since the refill time: adds them as lives (at most the maximum) and restarts the period.
     double Recompute();
     void SetLives(int lives);
@@ -62,6 +63,7 @@ class GameLivesController {
     eng::Handle<eng::Component> _mono;
     eng::RoutineHandle _refillRoutine;
     eng::RoutineHandle _unlimitedRoutine;
+    eng::RoutineHandle _debugRoutine;
     eng::TimeSpan _timeLeft;
 };
 

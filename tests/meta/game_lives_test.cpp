@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/systems.h"
+#include "engine/input/input.h"
 #include "engine/prefs/prefs.h"
 #include "engine/scene/node.h"
 #include "engine/time/date.h"
@@ -234,6 +236,37 @@ TEST_F(GameLivesTest, UnlimitedLivesThatExpiredWhileClosedSwitchOffAtStart) {
     EXPECT_FALSE(EventManager::DoFireGetUnlimitedLivesStateEvent());
     EXPECT_EQ(_heard.events, std::vector<std::string>{"unlimited off"});
     EXPECT_FALSE(DatabaseManager::GetBool("IsUnlimitedLivesActive", true));
+}
+
+// The developer keys are the only way into unlimited lives; without the debug setting they do nothing.
+TEST_F(GameLivesTest, DebugKeysSpendAndGiveLivesAndSwitchUnlimitedLives) {
+    const auto press = [this](eng::Key key) {
+        // Fed after the frame has read the device, as a key pressed during that frame would be.
+        eng::Systems::Add(eng::Phase::Physics, "test.key", [key] { eng::Input::KeyEvent(key, true); });
+        Frames(1);
+        eng::Systems::Add(eng::Phase::Physics, "test.key", [key] { eng::Input::KeyEvent(key, false); });
+        Frames(1);
+    };
+    SavedGame(3, 0);
+    Start();
+    press(eng::Key::O);
+    EXPECT_EQ(Lives(), 3);
+    _lives.reset();
+
+    Configs::GameConfigs->Debug = true;
+    Start();
+    press(eng::Key::O);
+    EXPECT_EQ(Lives(), 2);
+    press(eng::Key::P);
+    press(eng::Key::P);
+    EXPECT_EQ(Lives(), 4);
+    press(eng::Key::U);
+    EXPECT_TRUE(EventManager::DoFireGetUnlimitedLivesStateEvent());
+    EXPECT_TRUE(DatabaseManager::HasKey(std::string("UnlimitedLivesExpiry") + DatabaseManager::kTimeSuffix));
+    press(eng::Key::Y);
+    EXPECT_FALSE(EventManager::DoFireGetUnlimitedLivesStateEvent());
+    EXPECT_EQ(_heard.events,
+              (std::vector<std::string>{"lives 2", "lives 3", "lives 4", "unlimited on", "unlimited off"}));
 }
 
 TEST_F(GameLivesTest, SwitchedOffLivesTouchNoSaveAndNeverBlockPlay) {
