@@ -8,7 +8,7 @@
 using Pellun::Casual::Quorrel::LevelBoostersState;
 
 namespace {
-// The home screen's counter counts the claimed coins up this long after the claim.
+// The givers' offset of a coin gain; the counter does not read it.
 constexpr float kCoinOffset = 2;
 }  // namespace
 
