@@ -7,24 +7,20 @@ namespace Pellun::Casual::Market {
 
 using PellunKit::Events::AdEventData;
 
-namespace {
-void GiveCoinsOfVideo(int coins, bool watched) {
-    if (watched) Cash::GiveCash(coins);
-}
-}  // namespace
-
 AdsBasedCoinsController::AdsBasedCoinsController(const MarketItemData& item) : _itemData(item) {}
 
 bool AdsBasedCoinsController::WatchAd() {
     if (!EventManager::DoFireIsRvLoadedEvent()) return false;
-    // The answer may come after the shop has gone: the callback holds the amount itself.
+    // The answer may come after the shop has gone: the callback holds the amount itself. A video watched to its
+    // end gives the coins through the coin counter on screen.
     const int coins = _itemData.Coins;
     EventManager::DoFireShowAdEvent(AdEventData(
-        Ads::AdType::RewardedVideo, kPlacement, [coins](bool watched) { GiveCoinsOfVideo(coins, watched); },
+        Ads::AdType::RewardedVideo, kPlacement,
+        [coins](bool watched) {
+            if (watched) Cash::GiveCash(coins);
+        },
         Ads::InterstitialType::Menu, true, false, false));
     return true;
 }
-
-void AdsBasedCoinsController::AdShown(bool watched) { GiveCoinsOfVideo(_itemData.Coins, watched); }
 
 }  // namespace Pellun::Casual::Market

@@ -23,8 +23,6 @@ class AdsBasedCoinsController final : public IAdsBasedCoins {
     bool IsAvailable() const override { return _isAvailable; }
     int Count() const override { return _count; }
     bool WatchAd() override;
-    // The video's result: watched to its end gives the coins through the coin counter on screen.
-    void AdShown(bool watched);
 
   private:
     bool _isAvailable = false;

@@ -44,8 +44,10 @@ void SpecialBundleInAppItemView::LoadSpecialOfferData(IOffer* offer) {
     // Every offer granted: nothing is current, and the replacement takes the slot.
     if (!timer || !record) return;
     const eng::TimeSpan remaining = timer->GetRemainingTime();
-    ShowRemaining(remaining);
-    if (GetNode().ActiveInHierarchy()) timerRoutine = StartRoutine(Countdown(remaining));
+    if (GetNode().ActiveInHierarchy())
+        _countdown.Start(*this, RemainingTimeText, remaining);
+    else if (RemainingTimeText)
+        RemainingTimeText->SetText(Utility::GetTimeInDaysFormat(static_cast<int>(remaining.TotalSeconds())));
     if (OfferHeaderText) OfferHeaderText->SetText(data.GetOfferHeader());
     eng::Handle<eng::Image> icon = OfferIcon;
     if (const ResourcesSprite* sprite = data.GetOfferIcon())
@@ -58,23 +60,7 @@ void SpecialBundleInAppItemView::LoadSpecialOfferData(IOffer* offer) {
     BundleInAppItemView::OnItemShown();
 }
 
-void SpecialBundleInAppItemView::ShowRemaining(eng::TimeSpan remaining) {
-    if (RemainingTimeText)
-        RemainingTimeText->SetText(Utility::GetTimeInDaysFormat(static_cast<int>(remaining.TotalSeconds())));
-}
-
-eng::Routine SpecialBundleInAppItemView::Countdown(eng::TimeSpan remaining) {
-    const eng::TimeSpan second = eng::TimeSpan::FromSeconds(1);
-    while (remaining.TotalSeconds() >= 0) {
-        ShowRemaining(remaining);
-        remaining = remaining - second;
-        co_await eng::Seconds(1);
-    }
-}
-
-void SpecialBundleInAppItemView::StopCountdown() {
-    if (timerRoutine) StopRoutine(timerRoutine);
-}
+void SpecialBundleInAppItemView::StopCountdown() { _countdown.Stop(); }
 
 void SpecialBundleInAppItemView::DeactivateBundle() {
     StopCountdown();

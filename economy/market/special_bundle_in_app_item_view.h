@@ -2,9 +2,8 @@
 // The shop's slot of the current special offer: the offer's bundle with its header, icon and the time it has
 // left, counted down once a second while the slot is active. A new offer becoming current shows at once.
 #include "economy/market/bundle_in_app_item_view.h"
+#include "economy/offers/offer_countdown.h"
 #include "economy/offers/offer_interfaces.h"
-#include "engine/routines/routine.h"
-#include "engine/time/date.h"
 #include "engine/ui/image.h"
 
 namespace Pellun::Casual::Market {
@@ -32,12 +31,10 @@ class SpecialBundleInAppItemView : public BundleInAppItemView {
     IOffer* Listener() const { return listener; }
 
   private:
-    eng::Routine Countdown(eng::TimeSpan remaining);
-    void ShowRemaining(eng::TimeSpan remaining);
     void StopCountdown();
 
     IOffer* listener = nullptr;
-    eng::RoutineHandle timerRoutine;
+    OfferCountdown _countdown;
     bool _listening = false;
 };
 

@@ -51,7 +51,7 @@ void SpecialOfferController::RegisterEvents() {
     EventManager::OnCloseMenuSpecialOffer += Bind(this, &SpecialOfferController::HideSpecialOffer);
     EventManager::CanShowSpecialOfferOnLaunch += Bind(this, &SpecialOfferController::CanShowSpecialOfferOnLaunch);
     EventManager::OnShowSpecialOfferInGame += Bind(this, &SpecialOfferController::ShowSpecialOfferInGame);
-    EventManager::AreAllSpecialOffersPurchased += Bind(this, &SpecialOfferController::AllSpecialOffersPurchased);
+    EventManager::AreAllSpecialOffersPurchased += Bind(this, &SpecialOfferController::AreAllSpecialOffersPurchased);
 }
 
 void SpecialOfferController::UnregisterEvents() {
@@ -61,7 +61,7 @@ void SpecialOfferController::UnregisterEvents() {
     EventManager::OnCloseMenuSpecialOffer -= Bind(this, &SpecialOfferController::HideSpecialOffer);
     EventManager::CanShowSpecialOfferOnLaunch -= Bind(this, &SpecialOfferController::CanShowSpecialOfferOnLaunch);
     EventManager::OnShowSpecialOfferInGame -= Bind(this, &SpecialOfferController::ShowSpecialOfferInGame);
-    EventManager::AreAllSpecialOffersPurchased -= Bind(this, &SpecialOfferController::AllSpecialOffersPurchased);
+    EventManager::AreAllSpecialOffersPurchased -= Bind(this, &SpecialOfferController::AreAllSpecialOffersPurchased);
 }
 
 void SpecialOfferController::InitializeOffers() {

@@ -53,9 +53,6 @@ class SpecialOfferController final : public IOffer, public ITimer, public IOffer
     // The current offer's product was granted: gives its goods once and moves on to the next offer.
     void OnProductGranted() override;
 
-    int CurrentOfferIndex() const { return _currentOfferIndex; }
-    bool AreAllSpecialOffersPurchased() const { return _allOffersPurchased; }
-
   private:
     void Initialize();
     void RegisterEvents();
@@ -84,7 +81,7 @@ class SpecialOfferController final : public IOffer, public ITimer, public IOffer
     void ShowSpecialOfferInGame();
     void HideSpecialOffer() { _isMainMenuOffer = false; }
     OfferModel GetCurrentOffer() { return OfferModel{this}; }
-    bool AllSpecialOffersPurchased() { return _allOffersPurchased; }
+    bool AreAllSpecialOffersPurchased() { return _allOffersPurchased; }
 
     std::optional<SpecialOfferTimeController> _timer;
     const SpecialOfferItemData* _currentSpecialOfferData = nullptr;
