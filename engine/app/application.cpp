@@ -93,6 +93,7 @@ int MouseButtonIndex(Uint8 b) {
 }
 
 std::optional<Key> MapKey(SDL_Keycode k) {
+    if (k >= SDLK_a && k <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (k - SDLK_a));
     switch (k) {
         case SDLK_ESCAPE:
             return Key::Escape;

@@ -16,7 +16,14 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
-enum class Key { Escape, Back, Space, Enter, Left, Right, Up, Down, Tab, Backquote, F1, F2, F3, F4, Count };
+// The letters run A to Z in order, so a letter's key is Key::A plus its place in the alphabet.
+// clang-format off
+enum class Key {
+    Escape, Back, Space, Enter, Left, Right, Up, Down, Tab, Backquote, F1, F2, F3, F4,
+    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    Count
+};
+// clang-format on
 
 class Input {
   public:
