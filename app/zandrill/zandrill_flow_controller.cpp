@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/flow/failed_level.h"
-
 #include "engine/tweens/tweens.h"
 #include "kit/config/configs.h"
 #include "kit/events/event_manager.h"
