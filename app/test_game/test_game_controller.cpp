@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "app/flow/failed_level.h"
 #include "engine/core/random.h"
 #include "engine/ui/button.h"
 #include "kit/events/event_manager.h"
@@ -41,7 +42,13 @@ void TestGameController::PlayClicked() {
     if (eng::Random::Value() < 0.5f)
         EventManager::DoFireGameCompleteEvent();
     else
-        EventManager::DoFireFailGameEvent();
+        FailLevel();
+}
+
+void TestGameController::FailLevel() {
+    // As a ball-game level that is given up: the flow takes a life, then the level is retried or left.
+    EventManager::DoFireFailGameEvent();
+    RetryOrGoHome(false);
 }
 
 void TestGameController::ShowPlayButton(bool shown) {

@@ -39,6 +39,7 @@ class TestGameController : public BaseGameController<TestGameRefs> {
     void UnregisterEvents() override {}
 
   private:
+    void FailLevel();
     void ShowPlayButton(bool shown);
 
     std::optional<TestGameLevelDataModel> _dataModel;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/flow/failed_level.h"
 #include "engine/tweens/tweens.h"
 #include "kit/config/configs.h"
 #include "kit/events/event_manager.h"
@@ -221,15 +222,12 @@ void ZandrillFlowController::ReturnToPlay() {
 }
 
 void ZandrillFlowController::FailGame(bool forceLoadHomeView) {
+    // The player turned the revive down: the level is given up, whether it is retried or left.
+    GAManager::LogGiveUpEvent();
     ClearLevelState();
     EventManager::DoFireHideViewEvent();
-    if (_flowHandler->IsChallengeLevel() || !EventManager::DoFireHandleCanUseLifeEvent() || forceLoadHomeView) {
-        EventManager::DoFireHideViewEvent(Views::GameplayHud);
-        EventManager::DoFireLoadHomeViewEvent();
-    } else {
-        EventManager::DoFirePreLoadGameEvent();
-        GAManager::LogRetryEvent();
-    }
+    // A daily challenge is never retried at once.
+    RetryOrGoHome(_flowHandler->IsChallengeLevel() || forceLoadHomeView);
 }
 
 void ZandrillFlowController::ClearLevelState() {

@@ -1,5 +1,8 @@
 #include "match/clock/clock.h"
 
+#include "engine/input/input.h"
+#include "kit/config/configs.h"
+
 namespace Pellun::Casual::Quorrel {
 
 Clock::Clock(eng::Component* routineRunner, std::string timerKey, std::function<void()> timerComplete,
@@ -49,6 +52,11 @@ void Clock::ResetTime() {
     SaveClockTime();
 }
 
+void Clock::DebugClockTimeout(int& remainingTime) {
+    const auto& game = PellunKit::Configurations::Configs::GameConfigs;
+    if (game && game->Debug && eng::Input::GetKey(eng::Key::S)) remainingTime = 0;
+}
+
 void Clock::ClockTick() {
     if (_TimerTickComplete) _TimerTickComplete();
 }
@@ -58,6 +66,7 @@ eng::Routine Clock::ClockCR() {
     while (_RemainingTime > 0) {
         co_await eng::Seconds(1);
         _RemainingTime -= 1;
+        DebugClockTimeout(_RemainingTime);
         ClockTick();
         SaveClockTime();
     }

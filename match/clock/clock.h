@@ -41,6 +41,8 @@ class Clock {
     void ResetTime();
     // One tick: the display callback.
     virtual void ClockTick();
+    // The developer's shortcut: with the game's debug switch on, holding S runs the time out.
+    static void DebugClockTimeout(int& remainingTime);
 
   protected:
     eng::Routine ClockCR();

@@ -761,6 +761,7 @@ void PropsController::MovePropBackInOrb(Prop* prop, int index) {
     }
     eng::Node* container = _propsRefs && _propsRefs->PropsContainer ? _propsRefs->PropsContainer.Get() : &GetNode();
     prop->MovePropToOrb(container, index);
+    _propTrail.AssignTrail(&prop->GetNode(), PropTrailType::TrayClear);
 }
 
 void PropsController::PropsMerged() { DeactivateTimedHint(); }

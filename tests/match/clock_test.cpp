@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/input/input.h"
 #include "engine/scene/template.h"
 #include "engine/time/time.h"
 #include "engine/ui/canvas.h"
@@ -221,6 +222,25 @@ TEST_F(ClockTest, ExtraTimeCountsUpThenRunsAndCanRunOutAgain) {
     EXPECT_NEAR(view->_viewContainer->Rect().anchoredPosition.y, 0, 0.5f);  // back at its resting place
     Seconds(static_cast<float>(extra));
     EXPECT_EQ(flow.timeOuts, 2);
+}
+
+// The developer's shortcut ends the level only while the debug switch is on and S is held, at the next tick.
+TEST_F(ClockTest, HoldingSRunsTheTimeOutOnlyWithTheDebugSwitch) {
+    auto& game = *PellunKit::Configurations::Configs::GameConfigs;
+    clock->StartGame();
+    eng::Input::KeyEvent(eng::Key::S, true);
+    game.Debug = false;
+    Seconds(1);
+    EXPECT_EQ(clock->RemainingTime(), 39);
+    game.Debug = true;
+    Seconds(0.5f);
+    EXPECT_EQ(flow.timeOuts, 0) << "the time runs out at a tick, not at once";
+    Seconds(0.5f);
+    eng::Input::KeyEvent(eng::Key::S, false);
+    game.Debug = false;
+    EXPECT_EQ(clock->RemainingTime(), 0);
+    EXPECT_EQ(DatabaseManager::GetInt("ClockTimeNormal"), 0);
+    EXPECT_EQ(flow.timeOuts, 1);
 }
 
 }  // namespace

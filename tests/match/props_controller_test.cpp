@@ -1,6 +1,8 @@
 #include <set>
 
+#include "engine/fx/particle_system.h"
 #include "kit/data/database_manager.h"
+#include "match/props/prop_trail.h"
 #include "tests/match/props_fixture.h"
 
 namespace test {
@@ -190,6 +192,36 @@ TEST_F(PropsTest, PicksAndReturnsKeepTheBookkeepingAndTheSavedList) {
     EXPECT_EQ(Saved("RemainingPropsKey"), props->RemainingPropsIds());
     EXPECT_FLOAT_EQ(props->RemainingPropsPercentage(), 2.0f / 3.0f);
     EXPECT_EQ(flow.matched, 0);
+    EXPECT_EQ(NewErrors(), 0);
+}
+
+// A prop the tray gives back flies home trailing sparks from the tray-clear pool.
+TEST_F(PropsTest, APropGivenBackByTheTrayTakesATrayClearTrail) {
+    pool.all = Toys({1, 2, 3});
+    eng::Node* trails = eng::Node::Create("Trails");
+    auto* model = trails->AddComponent<Pellun::Casual::Quorrel::PropTrailEffectModel>();
+    for (auto* pool : {&model->HintPropsTrails, &model->MagnetPropsTrails, &model->TrayClearTrails}) {
+        auto* effect = eng::Node::Create("Pool", trails)->AddComponent<Pellun::Casual::Quorrel::PropTrailEffect>();
+        effect->TrailEffect.emplace_back(
+            eng::Node::Create("Trail", &effect->GetNode())->AddComponent<eng::ParticleSystem>());
+        *pool = eng::Handle<Pellun::Casual::Quorrel::PropTrailEffect>(effect);
+    }
+    eng::Node* root = eng::Node::Create("Props");
+    auto* refs = root->AddComponent<Pellun::Casual::Quorrel::PropsRefs>();
+    refs->PropsContainer = eng::Handle<eng::Node>(eng::Node::Create("Container", root));
+    refs->PropTrailEffectModel = eng::Handle<Pellun::Casual::Quorrel::PropTrailEffectModel>(model);
+    auto* props = root->AddComponent<PropsController>();
+    props->_propsRefs = eng::Handle<Pellun::Casual::Quorrel::PropsRefs>(refs);
+    props->Initialize(&tray, &flow, &pool, &special, &tutorial, &hints);
+    Load(props, 3);
+
+    Prop* picked = InBall(props, Saved("AllPropsKey")[0]);
+    picked->ItemSelected();
+    tray.Remove(picked);
+    props->MovePropBackInOrb(picked, 0);
+    eng::ParticleSystem* trayClear = model->TrayClearTrails->TrailEffect[0].Get();
+    EXPECT_EQ(trayClear->GetNode().Parent(), &picked->GetNode());
+    EXPECT_NE(model->HintPropsTrails->TrailEffect[0]->GetNode().Parent(), &picked->GetNode());
     EXPECT_EQ(NewErrors(), 0);
 }
 

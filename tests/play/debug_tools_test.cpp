@@ -283,7 +283,10 @@ TEST_P(TestGameLevel, ThePlayButtonCompletesOrFailsTheLevelThroughTheFlow) {
     const bool wins = eng::Random::Shared().Value() < 0.5f;
     eng::Random::InitState(GetParam());
     ASSERT_TRUE(play_test::Tap(d, "TestGame/Canvas/PlayButton", 0));
-    EXPECT_EQ(Driver::FindActive("TestGame/Canvas/PlayButton"), nullptr);
+    // A lost level is loaded again at once, its button shown anew.
+    if (wins) {
+        EXPECT_EQ(Driver::FindActive("TestGame/Canvas/PlayButton"), nullptr);
+    }
     EXPECT_EQ(outcomes.completed, wins ? 1 : 0);
     EXPECT_EQ(outcomes.failed, wins ? 0 : 1);
     d.Wait(3);
@@ -293,7 +296,24 @@ TEST_P(TestGameLevel, ThePlayButtonCompletesOrFailsTheLevelThroughTheFlow) {
         EXPECT_EQ(Driver::SavedValue("TestGame"), "1") << "one test game level passed";
     } else {
         EXPECT_EQ(EventManager::DoFireGetCurrentGameLivesEvent(), lives - 1) << "the failed level cost a life";
+        EXPECT_NE(Driver::FindActive("TestGame/Canvas/PlayButton"), nullptr) << "a life is left: the level is retried";
     }
+}
+
+// A test game level lost on the last life leaves for the home screen, as a ball-game level does.
+TEST_F(TestGameLevel, LosingOnTheLastLifeGoesHome) {
+    ASSERT_NO_FATAL_FAILURE(play_test::LaunchPlayer(
+        d, outcomes.listEnd, {{"isAlreadyLoaded", "0"}, {"GameLives", "1"}},
+        [this] { EventManager::OnGameLoadingComplete += Bind(&outcomes, &Outcomes::AddTestGameLevel); }));
+    ASSERT_TRUE(play_test::WaitForScreen(d, "GameMenu"));
+    d.Wait(1);
+    ASSERT_TRUE(play_test::Tap(d, "StartButton", 2));
+    ASSERT_NE(Driver::FindActive("TestGame/Canvas/PlayButton"), nullptr);
+    eng::Random::InitState(5);  // a seed that loses
+    ASSERT_TRUE(play_test::Tap(d, "TestGame/Canvas/PlayButton", 3));
+    EXPECT_EQ(EventManager::DoFireGetCurrentGameLivesEvent(), 0);
+    EXPECT_TRUE(play_test::IsOpen("GameMenu"));
+    EXPECT_EQ(Driver::FindActive("TestGame"), nullptr) << "the level is unloaded";
 }
 
 // Seeds 1 and 2 win, 5 and 8 lose.

@@ -320,6 +320,7 @@ TEST_F(LevelReports, TheGameAnalyticsServiceHearsTheLevelsStartBoostersFailRetry
                                     "power_up_shuffle_used:level_" + n + R"( {"value":)" + n + "}",
                                     R"(progression {"status":"Fail","progression":[")" + n + R"(","OutOfTime","0"]})",
                                     "level_fail:level_" + n + ":OutOfTime:" + k + ":0 {}",
+                                    "give_up:level_" + n + R"( {"value":)" + n + "}",
                                     "retry:level_" + n + R"( {"value":)" + n + "}",
                                     R"(progression {"status":"Complete","progression":[")" + n + R"(",")" +
                                         std::to_string(total) + R"(",")" + std::to_string(left) + R"("]})",
