@@ -134,7 +134,9 @@ void TurnBall(Driver& driver) {
     const double turn = static_cast<double>(driver.Frames()) * 0.6180339887498949;
     const float angle = static_cast<float>((turn - std::floor(turn)) * 6.283185307179586);
     const eng::Vector2 step{std::cos(angle) * w * 0.3f, std::sin(angle) * w * 0.3f};
-    driver.Drag(centre - step, centre + step, 0.3);
+    // A swipe, not a slow slide: a toy under the finger that turns along with the ball stays picked by a slow
+    // drag and would land in the tray when the finger lifts over it.
+    driver.Drag(centre - step, centre + step, 0.2);
 }
 
 ZandrillController* Game() { return eng::SceneManager::FindObjectOfType<ZandrillController>(); }
