@@ -4,7 +4,6 @@
 #include "kit/data/currency_controller.h"
 #include "kit/data/social_adapter.h"
 #include "kit/feedback/haptic_impact.h"
-#include "kit/feedback/settings_button.h"
 #include "kit/feedback/settings_view.h"
 #include "kit/feedback/sounds_controller.h"
 #include "kit/performance/performance_optimization.h"
@@ -42,7 +41,6 @@ void RegisterKitTypes() {
     eng::Types::Register<SoundsController>("SoundsController");
     eng::Types::Register<SettingsViewRefs>("SettingsViewRefs");
     eng::Types::Register<SettingsView>("SettingsView");
-    eng::Types::Register<SettingsButton>("SettingsButton");
     // Data assets that other data names by path.
     SoundsData::RegisterLoader();
     HapticPatternPreset::RegisterLoader();

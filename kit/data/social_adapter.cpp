@@ -9,8 +9,10 @@ namespace PellunKit::Social {
 using PellunKit::Events::Bind;
 
 void SocialAdapter::Awake() {
-    // A later scene's copy gives way to the one already living.
+    // A later scene's copy gives way to the one already living. That copy comes with a reload, which empties
+    // the hub, so the living one subscribes again (the hub keeps a listener once).
     if (_socialAdapterInstance && _socialAdapterInstance.Get() != this) {
+        _socialAdapterInstance->InitializeEvents();
         eng::Node::Destroy(&GetNode());
         return;
     }

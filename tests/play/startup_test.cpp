@@ -2,16 +2,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "app/flow/game_controller.h"
 #include "app/flow/level_attempt.h"
 #include "app/zandrill/zandrill_controller.h"
+#include "engine/core/json.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/time/date.h"
 #include "kit/data/currency_manager.h"
+#include "kit/data/database_json_manager.h"
 #include "kit/data/session_time_controller.h"
+#include "kit/data/social_adapter.h"
 #include "kit/events/event_manager.h"
 #include "platform/ads/local_ads.h"
 #include "platform/platform_services.h"
@@ -125,6 +131,46 @@ TEST(StartUp, TheForcedReloadStartsAgainWithNothingOfTheOldRunLeft) {
     // The balance is read again from the save, not kept from before.
     CurrencyManager::AddCurrency(PellunKit::Currency::Currency::Cash, 5);
     EXPECT_EQ(CurrencyManager::GetCurrency(PellunKit::Currency::Currency::Cash), coins + 5);
+    EXPECT_EQ(d.Errors(), 0);
+}
+
+// The save-progress event exports the saved state as plain JSON, also after a reload, whose loading scene brings
+// a second adapter that gives way to the first.
+TEST(StartUp, TheSaveProgressEventExportsTheSavedStateAlsoAfterAReload) {
+    Driver d({});
+    std::string error;
+    ASSERT_TRUE(d.Launch(error)) << error;
+    d.Wait(9);
+    ASSERT_NE(Flow(), nullptr);
+    const std::filesystem::path file = PellunKit::Database::DatabaseJsonManager::Path();
+    auto exported = [&file]() {
+        std::ifstream in(file);
+        std::stringstream text;
+        text << in.rdbuf();
+        return eng::Json::Parse(text.str());
+    };
+    auto adapters = [] {
+        int count = 0;
+        for (size_t i = 0; i < eng::SceneManager::SceneCount(); ++i)
+            for (const auto& root : eng::SceneManager::GetSceneAt(i)->Roots())
+                if (root->GetComponent<PellunKit::Social::SocialAdapter>()) ++count;
+        return count;
+    };
+    EXPECT_EQ(adapters(), 1);
+    std::filesystem::remove(file);
+    EventManager::DoFireSaveProgressEvent();
+    ASSERT_TRUE(std::filesystem::exists(file));
+    EXPECT_EQ(exported()["CurrentLevel"].AsString(), "0");
+    EXPECT_EQ(exported()["isAlreadyLoaded"].AsString(), "1");
+
+    EventManager::DoFireForceReloadGameEvent();
+    d.Wait(4);
+    ASSERT_NE(Flow(), nullptr);
+    EXPECT_EQ(adapters(), 1);
+    std::filesystem::remove(file);
+    EventManager::DoFireSaveProgressEvent();
+    ASSERT_TRUE(std::filesystem::exists(file));
+    EXPECT_EQ(exported()["CurrentLevel"].AsString(), "0");
     EXPECT_EQ(d.Errors(), 0);
 }
 
