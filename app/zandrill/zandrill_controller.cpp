@@ -220,6 +220,8 @@ void ZandrillController::LoadChallengeLevelState(ILevelData* record) {
 }
 
 void ZandrillController::ReportLevelAbandoned() {
+    // A level left on its pre-level screen was never reported started: there is no attempt to end.
+    if (!_dataModel || !_levelAnalyticsController->IsStartReported(_dataModel->LevelType())) return;
     _levelAnalyticsController->LevelAbandoned(GetStars()->GetCurrentLevelStars(),
                                               std::max(0, GetClock()->RemainingTime()));
 }

@@ -426,6 +426,25 @@ TEST_F(DailyLevelReports, TheNormalLevelReopenedAfterAPuzzleClosedInItsMiddleRep
     EXPECT_EQ(start->LevelType, LevelType::Normal);
 }
 
+// A puzzle left on its pre-level screen was never started: the normal level played next reports its own start
+// and no end of an attempt that did not begin.
+TEST_F(DailyLevelReports, APuzzleLeftOnItsPreLevelScreenReportsNoAbandonment) {
+    ASSERT_NO_FATAL_FAILURE(Launch(10, {{"isAlreadyLoaded", "0"}, {"LastAssignedChallengeId", "6"}}));
+    ASSERT_TRUE(play_test::WaitForScreen(d, "GameMenu"));
+    d.Wait(3);
+    Tap("DailyTeaser/Teaser/Button", 0.3);
+    ASSERT_TRUE(play_test::WaitForScreen(d, "LevelBoosters"));
+    d.Wait(1);
+    Tap("LevelBoosters/Container/ExitButton", 1.5);
+    ASSERT_TRUE(IsOpen("GameMenu"));
+    d.Wait(1);
+    Tap("StartButton");
+    ASSERT_TRUE(play_test::WaitForLevel(d));
+    ASSERT_FALSE(Game()->IsChallengeLevel());
+    ASSERT_EQ(reports.Kinds(), Strings{"start"});
+    EXPECT_EQ(reports.At<LevelStartAnalyticsData>(0)->LevelType, LevelType::Normal);
+}
+
 // Closed in the middle of the puzzle and opened again: the puzzle comes back as it was, its start reported once,
 // and its win counts the hint used before the game was closed.
 TEST_F(DailyLevelReports, APuzzleReopenedAfterAClosedGameReportsNoSecondStartAndKeepsItsAttempt) {
