@@ -212,14 +212,16 @@ void ZandrillController::LoadChallengeLevelState(ILevelData* record) {
     if (!challenge) throw std::bad_cast();
     // The run's first level is the puzzle that the game was closed in: the attempt saved for analytics is its own,
     // its start reported already, and it goes on rather than starting again.
-    const bool resumesSavedAttempt =
-        !_dataModel && !challenge->IsNewChallenge() && _levelAnalyticsController->IsStartReported();
+    const bool resumesSavedAttempt = !_dataModel && !challenge->IsNewChallenge() &&
+                                     _levelAnalyticsController->IsStartReported(LevelType::DailyChallenge);
     _lastChallengeId = record->LevelId();
     LoadLevelOfNewType(resumesSavedAttempt);
     if (challenge->IsNewChallenge()) ForceClearGameState(eng::EnumName(LevelType::DailyChallenge));
 }
 
 void ZandrillController::ReportLevelAbandoned() {
+    // A level left on its pre-level screen was never reported started: there is no attempt to end.
+    if (!_dataModel || !_levelAnalyticsController->IsStartReported(_dataModel->LevelType())) return;
     _levelAnalyticsController->LevelAbandoned(GetStars()->GetCurrentLevelStars(),
                                               std::max(0, GetClock()->RemainingTime()));
 }

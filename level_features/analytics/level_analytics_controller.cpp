@@ -24,6 +24,8 @@ int Balance(LevelBoostType type, int level) {
 
 int CurrentLevel() { return EventManager::DoFireGetCurrentLevelEvent(); }
 
+constexpr int kNoLevelType = -1;
+
 }  // namespace
 
 void LevelAnalyticsController::SetLevelData(std::shared_ptr<const ZandrillRecord> levelData, bool isTutorial) {
@@ -69,9 +71,18 @@ void LevelAnalyticsController::RemoveMenuFlags() const {
     _extraTimeUseState.RemoveState();
 }
 
+bool LevelAnalyticsController::IsStartReported(LevelType levelType) const {
+    if (!_levelStartEventState.GetState(false)) return false;
+    const int reportedType = _levelStartTypeState.GetState(kNoLevelType);
+    return reportedType == kNoLevelType || reportedType == static_cast<int>(levelType);
+}
+
 void LevelAnalyticsController::LevelStart(bool magnetSelected, bool extraTimeSelected) {
+    const LevelType levelType = _levelData ? _levelData->LevelType() : LevelType::Normal;
     // Reported already, perhaps before the game was closed and opened again.
-    if (IsStartReported()) return;
+    if (IsStartReported(levelType)) return;
+    // The saved attempt was at a level of the other type, left when the game closed: this is another attempt.
+    if (_levelStartEventState.GetState(false)) ClearAnalyticsState();
     auto data = std::make_shared<LevelStartAnalyticsData>();
     const int level = CurrentLevel();
     FillCommon(*data, level + 1, level);
@@ -80,6 +91,7 @@ void LevelAnalyticsController::LevelStart(bool magnetSelected, bool extraTimeSel
     data->PropsCount = _levelData ? _levelData->ObjectsCount() : 0;
     data->PropType = eng::EnumName(_levelData ? _levelData->PropType() : PropType::Simple);
     _levelStartEventState.SetState(true);
+    _levelStartTypeState.SetState(static_cast<int>(levelType));
     _levelFailEventState.RemoveState();
     _magnetUseState.SetState(magnetSelected);
     _extraTimeUseState.SetState(extraTimeSelected);

@@ -37,8 +37,8 @@ class LevelAnalyticsController {
     void LevelLost();
     // A level of another type, or another daily challenge, takes over: nothing of the last attempt stays.
     void ClearAnalyticsState();
-    // The saved attempt's start was reported and the attempt has not ended.
-    bool IsStartReported() const { return _levelStartEventState.GetState(false); }
+    // The saved attempt is at a level of this type, its start reported and its end not yet.
+    bool IsStartReported(LevelType levelType) const;
 
     static constexpr const char* kTimeOut = "time_out";
     static constexpr const char* kOutOfSlots = "out_of_slots";
@@ -61,6 +61,9 @@ class LevelAnalyticsController {
     PellunKit::Database::DatabaseBoolState _extraTimeUseState{"ExtraTimeUseState"};
     PellunKit::Database::DatabaseBoolState _levelStartEventState{"LevelStartEventState"};
     PellunKit::Database::DatabaseBoolState _levelFailEventState{"LevelFailEventState"};
+    // The level type of the reported start: a game closed in a daily puzzle played over a normal level reopens on
+    // the normal level, whose attempt is not the saved one. Absent in saves older than it, which are taken as they are.
+    PellunKit::Database::DatabaseIntState _levelStartTypeState{"LevelStartEventLevelType"};
     // Revives since the last completion or change of level type, over failed and abandoned attempts.
     PellunKit::Database::DatabaseIntState _reviveAttemptState{"LevelReviveAttemptKey"};
 };

@@ -164,6 +164,10 @@ void LevelCompleteView::NextButtonClicked() {
 void LevelCompleteView::HomeButtonClicked() {
     LevelEndView::HomeButtonClicked();
     if (PropsPackProgressView* progress = PackUnlockProgressView.Get()) progress->Hide();
+    // The next level opens the daily puzzle, which the home screen is about to introduce: no advert in between.
+    if (EventManager::DoFireGetCurrentLevelEvent() + 1 ==
+        PellunKit::Configurations::Configs::GameConfigs->DailyChallengeUnlockLevel)
+        return;
     RequestInterstitial(kHomePlacement);
 }
 

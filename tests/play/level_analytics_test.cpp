@@ -387,6 +387,63 @@ TEST_F(DailyLevelReports, ThePuzzleOverALevelInProgressAbandonsItAndItsWinNamesN
     complete->GetDDNAData();
     EXPECT_EQ(complete->GetFirebaseData(), "");
     EXPECT_EQ(complete->GetAdjustData(), "");
+
+    // Home, and on to the normal level that the puzzle took over: a new attempt at it, reported as such.
+    d.Wait(1);
+    Tap("DailyChallengeComplete/HomeButton", 1.5);
+    ASSERT_TRUE(IsOpen("GameMenu"));
+    d.Wait(2);
+    Tap("StartButton", 0.6);
+    ASSERT_TRUE(play_test::WaitForLevel(d));
+    ASSERT_FALSE(Game()->IsChallengeLevel());
+    ASSERT_EQ(reports.Kinds(), (Strings{"start", "abandoned", "start", "complete", "start"}));
+    auto again = reports.At<LevelStartAnalyticsData>(4);
+    EXPECT_EQ(again->LevelID, 11);
+    EXPECT_EQ(again->LevelType, LevelType::Normal);
+}
+
+// A puzzle played over a normal level and closed in its middle: the game reopens on the normal level, whose new
+// attempt is reported, since the attempt saved when the game closed was the puzzle's.
+TEST_F(DailyLevelReports, TheNormalLevelReopenedAfterAPuzzleClosedInItsMiddleReportsItsStart) {
+    ASSERT_NO_FATAL_FAILURE(StartAtLevel(10, {{"LastAssignedChallengeId", "6"}}));
+    Tap("PauseButton");
+    Tap("LevelPause/Container/HomeButton", 1.5);
+    Tap("DailyTeaser/Teaser/Button", 0.3);
+    ASSERT_TRUE(play_test::WaitForLevel(d));
+    ASSERT_TRUE(Game()->IsChallengeLevel());
+    ASSERT_EQ(reports.Kinds(), (Strings{"start", "abandoned", "start"}));
+
+    std::string error;
+    ASSERT_TRUE(d.Relaunch(error)) << error;
+    reports.heard.clear();
+    Listen();
+    for (int i = 0; i < 600 && !Driver::FindActive(play_test::kResume); ++i) d.Wait(1.0 / 60);
+    play_test::PassResumeScreen(d);
+    ASSERT_TRUE(play_test::WaitForLevel(d));
+    ASSERT_FALSE(Game()->IsChallengeLevel());
+    ASSERT_EQ(reports.Kinds(), Strings{"start"});
+    auto start = reports.At<LevelStartAnalyticsData>(0);
+    EXPECT_EQ(start->LevelID, 11);
+    EXPECT_EQ(start->LevelType, LevelType::Normal);
+}
+
+// A puzzle left on its pre-level screen was never started: the normal level played next reports its own start
+// and no end of an attempt that did not begin.
+TEST_F(DailyLevelReports, APuzzleLeftOnItsPreLevelScreenReportsNoAbandonment) {
+    ASSERT_NO_FATAL_FAILURE(Launch(10, {{"isAlreadyLoaded", "0"}, {"LastAssignedChallengeId", "6"}}));
+    ASSERT_TRUE(play_test::WaitForScreen(d, "GameMenu"));
+    d.Wait(3);
+    Tap("DailyTeaser/Teaser/Button", 0.3);
+    ASSERT_TRUE(play_test::WaitForScreen(d, "LevelBoosters"));
+    d.Wait(1);
+    Tap("LevelBoosters/Container/ExitButton", 1.5);
+    ASSERT_TRUE(IsOpen("GameMenu"));
+    d.Wait(1);
+    Tap("StartButton");
+    ASSERT_TRUE(play_test::WaitForLevel(d));
+    ASSERT_FALSE(Game()->IsChallengeLevel());
+    ASSERT_EQ(reports.Kinds(), Strings{"start"});
+    EXPECT_EQ(reports.At<LevelStartAnalyticsData>(0)->LevelType, LevelType::Normal);
 }
 
 // Closed in the middle of the puzzle and opened again: the puzzle comes back as it was, its start reported once,

@@ -116,6 +116,19 @@ TEST_F(LevelCompletePlay, HomeLeavesForTheHomeWorldAndPlayStartsTheNextLevel) {
     EXPECT_EQ(d.Errors(), 0);
 }
 
+TEST_F(LevelCompletePlay, HomeToTheDailyPuzzleThatTheNextLevelOpensAsksForNoInterstitial) {
+    ASSERT_NO_FATAL_FAILURE(StartAtLevel(6));
+    ASSERT_EQ(PellunKit::Configurations::Configs::GameConfigs->DailyChallengeUnlockLevel, 8);
+    ASSERT_NO_FATAL_FAILURE(play_test::WinAndClaimStars(d));
+    if (play_test::WaitForScreen(d, "PremiumPropRvOffer", 1)) {
+        ASSERT_TRUE(play_test::Tap(d, "PremiumPropRvOffer/Container/RvGroup/NoThanksButton", 0.5));
+    }
+    ASSERT_TRUE(play_test::WaitForContinueButton(d));
+    Tap("LevelComplete/Final/HomeButton");
+    EXPECT_EQ(Driver::OpenScreens(), std::vector<std::string>{"GameMenu"});
+    EXPECT_EQ(std::count(ads.placements.begin(), ads.placements.end(), "inter_level_complete_home"), 0);
+}
+
 TEST_F(LevelCompletePlay, TheWinThatFillsTheSecondPackOpensItAndTheNextLevelDealsItsToys) {
     // The pack counts won levels from the start of the game; this win is the one that fills it.
     ASSERT_NO_FATAL_FAILURE(StartAtLevel(10));
