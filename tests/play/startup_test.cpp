@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/flow/game_controller.h"
-#include "app/flow/level_attempt.h"
+#include "kit/data/level_attempt.h"
 #include "app/zandrill/zandrill_controller.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
