@@ -5,12 +5,12 @@
 #include <string>
 
 #include "app/flow/game_controller.h"
-#include "kit/data/level_attempt.h"
 #include "app/zandrill/zandrill_controller.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/time/date.h"
 #include "kit/data/currency_manager.h"
+#include "kit/data/level_attempt.h"
 #include "kit/data/session_time_controller.h"
 #include "kit/events/event_manager.h"
 #include "platform/ads/local_ads.h"
