@@ -2,8 +2,8 @@
 // The flow's small saved flags: a normal level is in progress, the first launch, the attempts at the current
 // level, and the revive videos already watched in it. Built once by the composition root; answers the hub for
 // as long as it lives.
-#include "app/flow/level_attempt.h"
 #include "kit/data/database_states.h"
+#include "kit/data/level_attempt.h"
 #include "kit/game/level_types.h"
 
 class GameStateController {

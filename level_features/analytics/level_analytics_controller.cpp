@@ -57,7 +57,7 @@ void LevelAnalyticsController::FillEnd(LevelEndAnalyticsData& data, int starsEar
     data.HintsUsed = GetHintsUsedInLevel();
     data.FreezeUsed = GetFreezeUsedInLevel();
     data.ShuffleUsed = _shuffleUsedState.GetState(0);
-    data.ReviveCount = _reviveAttemptState.GetState(0);
+    data.ReviveCount = _reviveAttempts.TotalAttempts();
 }
 
 void LevelAnalyticsController::RemoveUseCounters() const {
@@ -110,7 +110,7 @@ void LevelAnalyticsController::LevelComplete(int starsEarned, int remainingTime)
     data->IsVIP = data->LevelType == LevelType::Normal && EventManager::DoFireIsVipGamePlayedEvent();
     RemoveUseCounters();
     RemoveMenuFlags();
-    _reviveAttemptState.RemoveState();
+    _reviveAttempts.ResetAttempts();
     _levelStartEventState.RemoveState();
     _levelFailEventState.RemoveState();
     EventManager::DoFireLevelCompleteAnalyticsEvent(AnalyticsDataModel{data});
@@ -161,13 +161,13 @@ void LevelAnalyticsController::BoosterUsed(LevelBoostType boostType) {
 
 void LevelAnalyticsController::PlayerRevived() {
     _levelFailEventState.RemoveState();
-    _reviveAttemptState.SetState(_reviveAttemptState.GetState(0) + 1);
+    _reviveAttempts.IncreaseAttempt();
 }
 
 void LevelAnalyticsController::LevelLost() { _levelStartEventState.RemoveState(); }
 
 void LevelAnalyticsController::ClearAnalyticsState() {
-    _reviveAttemptState.RemoveState();
+    _reviveAttempts.ResetAttempts();
     RemoveUseCounters();
     RemoveMenuFlags();
     _levelStartEventState.RemoveState();

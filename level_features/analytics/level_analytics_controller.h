@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "kit/data/database_states.h"
+#include "kit/data/level_attempt.h"
 #include "kit/data/meta_level_records.h"
 #include "kit/game/level_types.h"
 #include "level_features/analytics/level_analytics_data.h"
@@ -65,7 +66,7 @@ class LevelAnalyticsController {
     // the normal level, whose attempt is not the saved one. Absent in saves older than it, which are taken as they are.
     PellunKit::Database::DatabaseIntState _levelStartTypeState{"LevelStartEventLevelType"};
     // Revives since the last completion or change of level type, over failed and abandoned attempts.
-    PellunKit::Database::DatabaseIntState _reviveAttemptState{"LevelReviveAttemptKey"};
+    Pellun::Casual::GameState::LevelAttempt _reviveAttempts{"LevelReviveAttemptKey", 0};
 };
 
 }  // namespace Pellun::Casual::Analytics

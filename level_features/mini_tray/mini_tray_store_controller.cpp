@@ -1,6 +1,5 @@
 #include "level_features/mini_tray/mini_tray_store_controller.h"
 
-#include "engine/time/date.h"
 #include "kit/config/configs.h"
 #include "kit/events/event_manager.h"
 
@@ -10,7 +9,15 @@ using PellunKit::Events::AdEventData;
 using PellunKit::Events::Bind;
 using PellunKit::UIView::Views;
 
-MiniTrayStoreController::MiniTrayStoreController(eng::Component& /*runner*/) {
+namespace {
+double OfferInterval() {
+    const auto& config = PellunKit::Configurations::Configs::AppConfigs;
+    return config ? config->MinTimeToShowMiniTrayRvOffer : 0;
+}
+}  // namespace
+
+MiniTrayStoreController::MiniTrayStoreController(eng::Component& /*runner*/)
+    : _offerTimer(kOfferShownTimeKey, OfferInterval()) {
     _isPermanentlyPurchased = _purchasedState.GetState(false);
     EventManager::ShowMiniTrayOffer += Bind(this, &MiniTrayStoreController::ShowMiniTrayRvOffer);
     EventManager::PurchaseMiniTrayThroughRV += Bind(this, &MiniTrayStoreController::PurchaseMiniTrayThroughRV);
@@ -56,17 +63,8 @@ void MiniTrayStoreController::PermanentMiniTrayPurchased() {
 void MiniTrayStoreController::ShowMiniTrayRvOffer() {
     // A level that already has the slot (owned for good, or won by video for it) is offered nothing.
     if (IsMiniTrayPurchased()) return;
-    if (!IsOfferTimeCompleted()) return;
+    if (!_offerTimer.IsTimeCompleted(true)) return;
     EventManager::DoFireShowViewEvent(UIViewDataModel(Views::MiniTrayOfferView));
-}
-
-bool MiniTrayStoreController::IsOfferTimeCompleted() {
-    const auto& config = PellunKit::Configurations::Configs::AppConfigs;
-    const double interval = config ? config->MinTimeToShowMiniTrayRvOffer : 0;
-    if (_offerShownState.HasKey() && (eng::Clock::UtcNow() - _offerShownState.GetState()).TotalSeconds() < interval)
-        return false;
-    _offerShownState.SetState(eng::Clock::UtcNow());
-    return true;
 }
 
 bool MiniTrayStoreController::PurchaseMiniTrayThroughRV() {

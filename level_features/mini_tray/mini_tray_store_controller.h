@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "kit/data/database_states.h"
+#include "kit/data/session_time_controller.h"
 #include "kit/game/level_types.h"
 
 namespace eng {
@@ -48,12 +49,11 @@ class MiniTrayStoreController {
 
   private:
     void OnRvResult(bool watched);
-    // True when no offer was shown yet or the least time between offers has passed; then now is saved.
-    bool IsOfferTimeCompleted();
 
     PellunKit::Database::DatabaseBoolState _purchasedState{kPurchasedKey};
     PellunKit::Database::DatabaseBoolState _purchasedFromRvState{kPurchasedFromRvKey};
-    PellunKit::Database::DatabaseTimeState _offerShownState{kOfferShownTimeKey};
+    // The least time between two offers, from the moment the last one was shown.
+    Login::SessionTimeController _offerTimer;
     bool _isPermanentlyPurchased = false;
     LevelType _levelType = LevelType::Normal;
     // A video's answer may come after this controller is gone; it then does nothing.

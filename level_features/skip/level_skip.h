@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "kit/data/database_states.h"
+#include "kit/data/level_attempt.h"
 #include "kit/game/level_types.h"
 
 namespace Pellun::Casual::Quorrel {
@@ -16,18 +17,6 @@ class ILevelSkip {
     virtual ~ILevelSkip() = default;
     // Blocks gameplay input, empties the tray and the ball and wins the level.
     virtual void SkipLevel() = 0;
-};
-
-// A saved loss counter that starts at 1 and runs until the next win.
-class SkipLevelAttempt {
-  public:
-    explicit SkipLevelAttempt(const char* key) : _state(key) {}
-    int TotalAttempts() const { return _state.GetState(1); }
-    void IncreaseAttempt() const { _state.SetState(TotalAttempts() + 1); }
-    void ResetAttempts() const { _state.RemoveState(); }
-
-  private:
-    PellunKit::Database::DatabaseIntState _state;
 };
 
 class LevelSkip {
@@ -68,8 +57,8 @@ class LevelSkip {
     ILevelSkip* _ilevelSkip = nullptr;
     LevelType _levelType = LevelType::Normal;
     PellunKit::Database::DatabaseBoolState _hasPlayerUsedFreeSkip{"hasPlayerUsedFreeSkip"};
-    SkipLevelAttempt _outOfTimeLevelAttempts{"OutOfTimeLevelAttemptKey"};
-    SkipLevelAttempt _outOfSlotsLevelAttempts{"OutOfSlotsLevelAttemptKey"};
+    GameState::LevelAttempt _outOfTimeLevelAttempts{"OutOfTimeLevelAttemptKey", 1};
+    GameState::LevelAttempt _outOfSlotsLevelAttempts{"OutOfSlotsLevelAttemptKey", 1};
     // A video's answer may come after this object is gone.
     std::shared_ptr<LevelSkip*> _alive;
 };

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "app/flow/game_controller.h"
-#include "app/flow/level_attempt.h"
 #include "app/zandrill/zandrill_controller.h"
 #include "engine/core/json.h"
 #include "engine/scene/node.h"
@@ -16,6 +15,7 @@
 #include "engine/time/date.h"
 #include "kit/data/currency_manager.h"
 #include "kit/data/database_json_manager.h"
+#include "kit/data/level_attempt.h"
 #include "kit/data/session_time_controller.h"
 #include "kit/data/social_adapter.h"
 #include "kit/events/event_manager.h"

@@ -154,8 +154,13 @@ eng::Node* StageScreen(Views id, Driver& driver) {
 // many pictures failed and counts the ones written in `shots`.
 int ShootHudSkip(Driver& driver, const std::string& folder, std::ostream& out, int& shots) {
     using PellunKit::Database::DatabaseManager;
+    auto* game = eng::SceneManager::FindObjectOfType<Pellun::Casual::Quorrel::ZandrillController>(true);
+    Pellun::Casual::Quorrel::LevelSkip* skip = game ? game->GetLevelSkip() : nullptr;
+    if (!skip) return 1;
     int failures = 0;
-    DatabaseManager::SetInt("OutOfTimeLevelAttemptKey", 3);
+    // The losses go through the skip's own counters, which read their saved values once.
+    skip->OnLevelAttempt(LevelFailState::OutOfTime);
+    skip->OnLevelAttempt(LevelFailState::OutOfTime);
     for (bool freeSkipUsed : {false, true}) {
         DatabaseManager::SetBool("hasPlayerUsedFreeSkip", freeSkipUsed);
         EventManager::DoFireShowViewEvent(UIViewDataModel(Views::GameplayHud));
@@ -175,7 +180,7 @@ int ShootHudSkip(Driver& driver, const std::string& folder, std::ostream& out, i
         driver.Wait(0.3f);
     }
     Pellun::Platform::Local().HideBanner("Gameplay");
-    DatabaseManager::RemoveKey("OutOfTimeLevelAttemptKey");
+    skip->OnClearLevelAttempts();
     DatabaseManager::RemoveKey("hasPlayerUsedFreeSkip");
     return failures;
 }

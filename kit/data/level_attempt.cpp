@@ -1,4 +1,4 @@
-#include "app/flow/level_attempt.h"
+#include "kit/data/level_attempt.h"
 
 namespace Pellun::Casual::GameState {
 

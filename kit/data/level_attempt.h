@@ -1,9 +1,8 @@
 #pragma once
-// A saved attempt counter: how many times the current level has been tried.
+// A saved attempt counter: the tries at the current level, or the losses of one kind since the last win.
 #include <string>
 
 #include "kit/data/database_states.h"
-#include "kit/data/session_time_controller.h"
 
 namespace Pellun::Casual::GameState {
 
