@@ -40,7 +40,7 @@ eng::AppConfig DefaultConfig() {
     return c;
 }
 
-bool Boot(std::string& error, const std::string& scene) {
+bool Boot(std::string& error, const std::string& scene, bool checkData) {
     // The save comes first: a second copy of the game on the same folder stops here, before anything is shown.
     if (!eng::Prefs::Open(error)) return false;
     // A launch starts with an empty hub and an empty mirror, also when the driver relaunches in one process.
@@ -57,8 +57,8 @@ bool Boot(std::string& error, const std::string& scene) {
     if (!PellunKit::Configurations::Configs::Load(error)) return false;
     // The data tables are read once before anything listens, so that a damaged file stops the start here, by name,
     // rather than leaving the game half filled.
-    if (std::string damage;
-        !PellunKit::DataLoader::MetaLoader::CheckData(PellunKit::Configurations::ConfigsMetaLoaderConfig(), damage)) {
+    const PellunKit::Configurations::ConfigsMetaLoaderConfig metaConfig;
+    if (std::string damage; checkData && !PellunKit::DataLoader::MetaLoader::CheckData(metaConfig, damage)) {
         error = "The game's content cannot be read: " + damage;
         return false;
     }
