@@ -11,7 +11,9 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/types.h"
 #include "kit/config/configs.h"
+#include "kit/config/configs_meta_loader_config.h"
 #include "kit/data/database_json_manager.h"
+#include "kit/data/meta_loader.h"
 #include "kit/events/event_manager.h"
 #include "kit/kit_types.h"
 #include "level_features/level_features_types.h"
@@ -38,7 +40,7 @@ eng::AppConfig DefaultConfig() {
     return c;
 }
 
-bool Boot(std::string& error, const std::string& scene) {
+bool Boot(std::string& error, const std::string& scene, bool checkData) {
     // The save comes first: a second copy of the game on the same folder stops here, before anything is shown.
     if (!eng::Prefs::Open(error)) return false;
     // A launch starts with an empty hub and an empty mirror, also when the driver relaunches in one process.
@@ -53,11 +55,23 @@ bool Boot(std::string& error, const std::string& scene) {
     RegisterLevelFeaturesTypes();
     RegisterMetaTypes();
     if (!PellunKit::Configurations::Configs::Load(error)) return false;
+    // The data tables are read once before anything listens, so that a damaged file stops the start here, by name,
+    // rather than leaving the game half filled.
+    const PellunKit::Configurations::ConfigsMetaLoaderConfig metaConfig;
+    if (std::string damage; checkData && !PellunKit::DataLoader::MetaLoader::CheckData(metaConfig, damage)) {
+        error = "The game's content cannot be read: " + damage;
+        return false;
+    }
     quorrel::RegisterAppTypes();
     eng::SceneManager::SetBuildList({"Loading", "Gameplay", "Zandrill", "TestGame"});
     for (const auto& scene : eng::SceneManager::BuildList()) {
-        if (!eng::Assets::Load<eng::JsonAsset>("scenes/" + scene + ".json")) {
-            error = "The game's content is incomplete: the scene " + scene + " is missing.";
+        try {
+            if (!eng::Assets::Load<eng::JsonAsset>("scenes/" + scene + ".json")) {
+                error = "The game's content is incomplete: the scene " + scene + " is missing.";
+                return false;
+            }
+        } catch (const eng::LoadError& e) {
+            error = std::string("The game's content cannot be read: ") + e.what();
             return false;
         }
     }

@@ -3,8 +3,9 @@
 #include "kit/data/database_manager.h"
 
 using PellunKit::Database::DatabaseManager;
+using PellunKit::Database::kMaxSavedLevel;
 
-void LevelState::Load() { _value = DatabaseManager::GetInt(_key, 0); }
+void LevelState::Load() { _value = DatabaseManager::GetInt(_key, 0, 0, kMaxSavedLevel); }
 
 void LevelState::Raise() {
     ++_value;
@@ -14,7 +15,7 @@ void LevelState::Raise() {
 void LevelState::Save() const { DatabaseManager::SetInt(_key, _value); }
 
 int GameLevelState::GetState(const std::string& key) {
-    _values[key] = DatabaseManager::GetInt(key, 0);
+    _values[key] = DatabaseManager::GetInt(key, 0, 0, kMaxSavedLevel);
     return _values[key];
 }
 

@@ -9,7 +9,7 @@ class LevelState {
   public:
     // A counter under `key`; Load reads it.
     explicit LevelState(std::string key) : _key(std::move(key)) {}
-    // Reads the saved value (0 when none is saved).
+    // Reads the saved value (0 when none is saved), within the levels a player can have won.
     void Load();
     // Adds one and saves.
     void Raise();
@@ -26,7 +26,7 @@ class LevelState {
 // The passed-levels counters of the game types, each saved under its game type's name.
 class GameLevelState {
   public:
-    // The saved counter under `key` (0 when none is saved).
+    // The saved counter under `key` (0 when none is saved), within the levels a player can have won.
     int GetState(const std::string& key);
     // Adds one to the counter under `key` and saves it.
     void SaveState(const std::string& key);

@@ -7,13 +7,14 @@ namespace Pellun::Casual::Quorrel {
 
 using PellunKit::Configurations::Configs;
 using PellunKit::Database::DatabaseManager;
+using PellunKit::Database::kMaxSavedCount;
 
 namespace {
 std::string CountKey(LevelBoostType type) { return "LevelBoosterCountKey" + eng::EnumName(type); }
 }  // namespace
 
 int LevelBoostersState::GetLevelBoosterCount(LevelBoostType type, int defaultVal) {
-    return DatabaseManager::GetInt(CountKey(type), defaultVal);
+    return DatabaseManager::GetInt(CountKey(type), defaultVal, 0, kMaxSavedCount);
 }
 
 void LevelBoostersState::SetLevelBoosterCount(LevelBoostType type, int count) {

@@ -13,7 +13,8 @@ class LevelBoostersState {
   public:
     LevelBoostersState() = delete;
 
-    // The saved count of `type`, or `defaultVal` when none was ever saved. Readers pass the kind's DefaultCount.
+    // The saved count of `type` (at most kMaxSavedCount), or `defaultVal` when none was ever saved. Readers pass
+    // the kind's DefaultCount.
     static int GetLevelBoosterCount(LevelBoostType type, int defaultVal);
     // Saves `count` for `type`; the store sets no bounds.
     static void SetLevelBoosterCount(LevelBoostType type, int count);

@@ -1,5 +1,6 @@
 #include "kit/data/database_manager.h"
 
+#include <algorithm>
 #include <charconv>
 #include <set>
 
@@ -56,6 +57,9 @@ void WriteNumber(const std::string& key, T value) {
 std::string DatabaseManager::Encrypt(const std::string& text) { return Utility::Encrypt(text); }
 
 int DatabaseManager::GetInt(const std::string& key, int defaultValue) { return ReadNumber<int>(key, defaultValue); }
+int DatabaseManager::GetInt(const std::string& key, int defaultValue, int min, int max) {
+    return std::clamp(GetInt(key, defaultValue), min, max);
+}
 void DatabaseManager::SetInt(const std::string& key, int value) { WriteNumber(key, value); }
 
 bool DatabaseManager::GetBool(const std::string& key, bool defaultValue) {

@@ -8,10 +8,18 @@
 
 namespace PellunKit::Database {
 
+// The largest counts the game saves. Each grows by one per level won, chest opened or booster earned, and no
+// player gets anywhere near a million of them.
+inline constexpr int kMaxSavedLevel = 1'000'000;
+inline constexpr int kMaxSavedCount = 1'000'000;
+
 class DatabaseManager {
   public:
     // An absent or empty entry gives the default; so does a stored text that is no number, with one warning.
     static int GetInt(const std::string& key, int defaultValue = 0);
+    // The same, brought into [min, max]: a value outside the range the game writes came from a damaged save, and
+    // read at its bound it keeps every sum made from it in range.
+    static int GetInt(const std::string& key, int defaultValue, int min, int max);
     static void SetInt(const std::string& key, int value);
     // A bool is the int 1 or 0; any other stored number reads as false.
     static bool GetBool(const std::string& key, bool defaultValue = false);

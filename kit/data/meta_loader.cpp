@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <set>
@@ -135,9 +136,17 @@ std::string ChosenFilePath() {
     return DataLoaderState::IsFilePathSaved() ? DataLoaderState::SavedFilePath() : MetaLoader::GetCurrentMetaFilePath();
 }
 
-// The text of the chosen file, and in `path` the path it was read from.
-std::string ReadChosenFile(std::string& path) {
-    path = ChosenFilePath();
+// The name of the file below the content folder that holds the asset at `path`, as it is found on disk.
+std::string FileNameOf(const std::string& path) {
+    std::string file = eng::Assets::Resolve<eng::TextAsset>(path);
+    const std::string root = eng::Assets::Root() + "/";
+    if (file.starts_with(root)) file.erase(0, root.size());
+    return file.empty() ? path : file;
+}
+
+// The text of the chosen file, and in `file` the name of the file it was read from.
+std::string ReadChosenFile(std::string& file) {
+    std::string path = ChosenFilePath();
     eng::log::Info("metaFilePath : {}", path);
     try {
         auto asset = eng::Assets::Load<eng::TextAsset>(path);
@@ -146,10 +155,11 @@ std::string ReadChosenFile(std::string& path) {
             path = kDefaultFilePath;
             asset = eng::Assets::Load<eng::TextAsset>(path);
         }
-        if (!asset) throw MetaDataError(fmt::format("{}: the meta data file is missing", path));
+        file = FileNameOf(path);
+        if (!asset) throw MetaDataError(fmt::format("{}: the meta data file is missing", file));
         return asset->text;
     } catch (const eng::LoadError& e) {
-        throw MetaDataError(fmt::format("{}: the meta data file cannot be read: {}", path, e.what()));
+        throw MetaDataError(fmt::format("{}: the meta data file cannot be read: {}", FileNameOf(path), e.what()));
     }
 }
 
@@ -177,17 +187,40 @@ IMetaLoaderConfig* MetaLoader::_config = nullptr;
 void MetaLoader::SetConfig(IMetaLoaderConfig* config) { _config = config; }
 
 void MetaLoader::LoadData() {
-    BindMetaTables();
-    std::string path;
     const std::string chosen = ChosenFilePath();
-    const std::string text = ReadChosenFile(path);
-    if (!LoadDataUsingCSV(text, path)) {
-        std::string missing;
-        for (const auto& tag : _missingSections) missing += (missing.empty() ? "" : ", ") + tag;
-        throw MetaDataError(fmt::format("{}: Invalid or incomplete file: no rows in {}", path, missing));
-    }
+    ReadChosenData();
     // The choice is kept once a file loaded, so a failed start leaves the player's store as it was.
     if (!DataLoaderState::IsFilePathSaved()) DataLoaderState::SetSavedFilePath(chosen);
+}
+
+bool MetaLoader::CheckData(const IMetaLoaderConfig& config, std::string& error) {
+    // The props-pack rows set their levels in a copy of the configuration, so the check leaves the game's as it is.
+    MetaLoaderConfig copy;
+    copy.metaFileVersions = config.MetaFileVersions();
+    copy.metaFileVersion = config.MetaFileVersion();
+    copy.propsPacksLevelsToUnlock.assign(static_cast<size_t>(std::max(config.PropsPacksCount(), 0)), 0);
+    IMetaLoaderConfig* const before = _config;
+    _config = &copy;
+    bool read = true;
+    try {
+        ReadChosenData();
+    } catch (const MetaDataError& e) {
+        error = e.what();
+        read = false;
+    }
+    _config = before;
+    return read;
+}
+
+void MetaLoader::ReadChosenData() {
+    BindMetaTables();
+    std::string file;
+    const std::string text = ReadChosenFile(file);
+    if (!LoadDataUsingCSV(text, file)) {
+        std::string missing;
+        for (const auto& tag : _missingSections) missing += (missing.empty() ? "" : ", ") + tag;
+        throw MetaDataError(fmt::format("{}: Invalid or incomplete file: no rows in {}", file, missing));
+    }
 }
 
 void MetaLoader::BindMetaTables() {

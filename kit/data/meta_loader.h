@@ -51,6 +51,10 @@ class MetaLoader {
     // Chooses and reads the file and delivers every row; throws MetaDataError when the file is missing, a row is
     // bad or a section delivered no row. The first launch's choice is saved once its file loaded.
     static void LoadData();
+    // Reads the file that LoadData would read, with `config` for the file choice and the props packs, and checks
+    // every row; false, with the error's text naming the file, when LoadData would throw. The rows go out on the
+    // hub as LoadData's do, so start-up calls it before any owner listens; the configuration is left as it was.
+    static bool CheckData(const IMetaLoaderConfig& config, std::string& error);
     // Merges the eleven section tables into the loader's registry (again on every call, adding nothing new).
     static void BindMetaTables();
     // The text of the chosen file (the saved choice, else the one GetCurrentMetaFilePath gives); when that file
@@ -78,6 +82,9 @@ class MetaLoader {
     static void LoadTestGameData(const std::vector<std::string>& elements);
 
   private:
+    // Reads the chosen file and delivers every row; throws as LoadData does, and saves no choice.
+    static void ReadChosenData();
+
     static MetaTable AllMetaTables;
     static std::vector<std::string> _missingSections;
     static IMetaLoaderConfig* _config;

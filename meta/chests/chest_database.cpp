@@ -11,6 +11,7 @@
 #include "kit/data/database_manager.h"
 
 using PellunKit::Database::DatabaseManager;
+using PellunKit::Database::kMaxSavedCount;
 
 namespace {
 
@@ -32,10 +33,12 @@ bool ParseInt(std::string_view text, int& out) {
 
 }  // namespace
 
-// A counter only grows from zero: a negative one read from a damaged save counts as none.
-int ChestDatabase::CurrentLevelChestId() { return std::max(0, DatabaseManager::GetInt(kLevelChestKey, 0)); }
+// A counter grows by one from zero per chest opened, and every chest takes levels won to fill: a count beyond that
+// was read from a damaged save. Read at its bound, it leaves the next chest out of reach instead of wrapping round
+// to an endless run of full ones.
+int ChestDatabase::CurrentLevelChestId() { return DatabaseManager::GetInt(kLevelChestKey, 0, 0, kMaxSavedCount); }
 void ChestDatabase::SetCurrentLevelChestId(int value) { DatabaseManager::SetInt(kLevelChestKey, value); }
-int ChestDatabase::CurrentStarChestId() { return std::max(0, DatabaseManager::GetInt(kStarChestKey, 0)); }
+int ChestDatabase::CurrentStarChestId() { return DatabaseManager::GetInt(kStarChestKey, 0, 0, kMaxSavedCount); }
 void ChestDatabase::SetCurrentStarChestId(int value) { DatabaseManager::SetInt(kStarChestKey, value); }
 bool ChestDatabase::ChestTutorialCompleted() { return DatabaseManager::GetBool(kTutorialKey, false); }
 void ChestDatabase::SetChestTutorialCompleted(bool value) { DatabaseManager::SetBool(kTutorialKey, value); }

@@ -258,7 +258,7 @@ TEST_F(MetaLoaderTest, AFileWithoutRowsForEverySectionIsIncomplete) {
         MetaLoader::LoadData();
         FAIL() << "an incomplete file loaded";
     } catch (const MetaDataError& e) {
-        EXPECT_STREQ(e.what(), "Files/metaData: Invalid or incomplete file: no rows in [TIPS DATA]");
+        EXPECT_STREQ(e.what(), "Files/metaData.csv: Invalid or incomplete file: no rows in [TIPS DATA]");
     }
     EXPECT_FALSE(DataLoaderState::IsFilePathSaved());
 }
@@ -346,6 +346,23 @@ TEST_F(MetaLoaderTest, TheFirstLaunchChoosesTheFileForGood) {
     } catch (const MetaDataError& e) {
         EXPECT_STREQ(e.what(), "Files/metaData: the meta data file is missing");
     }
+}
+
+// Start-up reads the file once before the game listens: the check answers what the load would throw, by the
+// file's name, and leaves the packs' levels and the first launch's choice as they were.
+TEST_F(MetaLoaderTest, TheStartUpCheckFindsWhatTheLoadWouldThrowAndChangesNothing) {
+    _config.metaFileVersion = 1;
+    WriteContent("Files/metaData.csv", File());
+    std::string error;
+    EXPECT_TRUE(MetaLoader::CheckData(_config, error)) << error;
+    EXPECT_EQ(_config.propsPacksLevelsToUnlock, (std::vector<int>{0, 0, 0}));
+    EXPECT_FALSE(DataLoaderState::IsFilePathSaved());
+
+    WriteContent("Files/metaData.csv", File("[ZANDRILL DATA]", {"0,120,6,0,0.25,0", "1,12O,6,0,0.25,0"}));
+    eng::Assets::ClearCache();
+    EXPECT_FALSE(MetaLoader::CheckData(_config, error));
+    EXPECT_EQ(error, "Files/metaData.csv line 20: [ZANDRILL DATA]: column 1: \"12O\" is not an integer");
+    EXPECT_FALSE(DataLoaderState::IsFilePathSaved());
 }
 
 TEST_F(MetaLoaderTest, TheShippedFilesDeliverEverySection) {

@@ -16,9 +16,11 @@
 #include "engine/scene/scene.h"
 #include "kit/config/text_constants.h"
 #include "kit/data/currency_manager.h"
+#include "kit/data/database_manager.h"
 #include "kit/events/event_manager.h"
 #include "meta/chests/chest_database.h"
 #include "meta/chests/chest_reward_view.h"
+#include "meta/chests/chest_view.h"
 #include "meta/home/game_menu_view.h"
 #include "tests/play/play_fixture.h"
 #include "tools/drive/bot.h"
@@ -285,6 +287,24 @@ TEST_F(ChestsPlay, TheLevelCompleteScreenSendsThePlayerHomeToAFullChest) {
     play_test::CloseAnyCard(d, 1);
     ASSERT_TRUE(play_test::IsOpen("GameMenu"));
     EXPECT_TRUE(play_test::Shows("UNLOCK!"));
+}
+
+// A damaged save whose counts lie beyond any the game writes, where the next step would wrap them round below
+// zero: they are read at their bounds, so the level shows as the last one a player could reach and the next level
+// chest stays out of reach rather than full again after every opening.
+TEST_F(ChestsPlay, CountsBeyondAnyTheGameWritesAreReadAtTheirBounds) {
+    using PellunKit::Database::kMaxSavedCount;
+    using PellunKit::Database::kMaxSavedLevel;
+    LaunchHome(10, {{"CurrentLevel", "2147483647"},
+                    {"CurrentLevelChestId", "2147483647"},
+                    {"LevelBoosterCountKeyHint", "2147483647"}});
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(play_test::Shows(std::to_string(kMaxSavedLevel + 1)));
+    eng::Node* chest = Driver::FindActive("LevelChest");
+    ASSERT_NE(chest, nullptr);
+    EXPECT_FALSE(chest->GetComponent<ChestView>()->IsChestFull());
+    LevelBoostersState::AddLevelBoosters(LevelBoostType::Hint, 2);
+    EXPECT_EQ(LevelBoostersState::GetLevelBoosterCount(LevelBoostType::Hint, 0), kMaxSavedCount);
 }
 
 TEST_F(ChestsPlay, TheBotOpensTheChestItFillsAndPlaysOn) {

@@ -198,11 +198,8 @@ TEST_P(GarbageValues, PlayOnFromDefaults) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GarbageValues,
-                         ::testing::Values("#garbage!", "-7", "-2147483648", "99999999999999999999", "1e308", "nan",
-                                           "0.5", ""));
-// Still open: a huge whole number in every value leaves the player on a chest's reward screen with no way into a
-// level.
-INSTANTIATE_TEST_SUITE_P(DISABLED_OpenCases, GarbageValues, ::testing::Values("2147483647"));
+                         ::testing::Values("#garbage!", "-7", "-2147483648", "2147483647", "99999999999999999999",
+                                           "1e308", "nan", "0.5", ""));
 
 // A file of the content cut short or flipped: the game plays on, or stops with a sentence that names the file.
 struct ContentDamage {
@@ -238,12 +235,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, DamagedContent,
                                            ContentDamage{"Assets/GameConfigs.json", {"configs-flips", 1, 12, 0, 5}},
                                            ContentDamage{"Assets/ZandrillGameConfigs.json",
                                                          {"zandrill-flips", 1, 12, 0, 6}},
-                                           ContentDamage{"screens/LevelBoosters.json", {"screen-flips", 1, 10, 0, 8}}),
-                         ContentCaseName);
-// Still open: a damaged meta data file is logged (naming it) but leaves an empty screen, and a main scene cut short
-// throws out of the start-up instead of stopping with a message.
-INSTANTIATE_TEST_SUITE_P(DISABLED_OpenCases, DamagedContent,
-                         ::testing::Values(ContentDamage{"Files/metaData.csv", {"meta-cut", 0.6, 0, 0, 1}},
+                                           ContentDamage{"screens/LevelBoosters.json", {"screen-flips", 1, 10, 0, 8}},
+                                           ContentDamage{"Files/metaData.csv", {"meta-cut", 0.6, 0, 0, 1}},
                                            ContentDamage{"Files/metaData.csv", {"meta-flips", 1, 30, 0, 2}},
                                            ContentDamage{"scenes/Gameplay.json", {"scene-cut", 0.5, 0, 0, 7}}),
                          ContentCaseName);

@@ -182,6 +182,7 @@ constexpr std::array kHomeButtons = {"Top/SpecialOfferButton/Button", "Top/BankB
 // What the bot has done so far that it does only once.
 struct Curiosity {
     std::array<bool, kHomeButtons.size()> looked{};
+    int chestsLeft = -1;  // full chests it still opens; -1: every one
 };
 
 // A booster tutorial's overlay and the button it points at: a person taps what the hand shows.
@@ -257,7 +258,10 @@ bool LookAround(Driver& driver, Curiosity& curiosity) {
 const char* StepScreens(Driver& driver, Curiosity& curiosity) {
     std::string error;
     if (FollowBoostTutorial(driver)) return "a booster tutorial";
-    if (OpenFullChest(driver)) return kFullChest;
+    if (curiosity.chestsLeft != 0 && OpenFullChest(driver)) {
+        if (curiosity.chestsLeft > 0) --curiosity.chestsLeft;
+        return kFullChest;
+    }
     if (LookAround(driver, curiosity)) return "a home-screen button";
     for (const char* button : kWaysOn)
         if (Driver::FindActive(button) && driver.Tap(button, error)) return button;
@@ -314,6 +318,8 @@ bool BotIsPlaying() { return Playing(Game()); }
 bool BotReachLevel(Driver& driver, double seconds) {
     Curiosity curiosity;
     curiosity.looked.fill(true);  // straight to a level, no looking around
+    // and one chest at most on the way: stars enough for thousands of them would keep it from ever getting there
+    curiosity.chestsLeft = 1;
     double idleSince = driver.Seconds();
     for (const double since = driver.Seconds(); !Playing(Game());) {
         if (driver.Seconds() - since > seconds) return false;

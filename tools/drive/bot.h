@@ -29,8 +29,8 @@ bool BotStep(Driver& driver);
 // Whether a level is being played now: loaded, past its boosters, and not ending.
 bool BotIsPlaying();
 
-// Goes through whatever screens are open, as the bot does between levels, until a level is being played; false
-// when none is within `seconds`.
+// Goes through whatever screens are open, as the bot does between levels but opening one full chest at most,
+// until a level is being played; false when none is within `seconds`.
 bool BotReachLevel(Driver& driver, double seconds);
 
 }  // namespace quorrel::drive

@@ -246,6 +246,7 @@ eng::Json RunContentCheck(Options options, std::ostream& out) {
     ContentReport report(out);
     KindCounts kinds;
     TableCounts tables;
+    options.checkData = false;
     Driver driver(std::move(options));
     std::string error;
     // Starting the game registers its types and reads the configuration; no frame runs, so no scene loads.

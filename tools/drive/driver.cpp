@@ -100,7 +100,7 @@ bool Driver::Launch(std::string& error) {
         eng::Application::Shutdown();
         return false;
     }
-    if (!Boot(error, _options.scene)) {
+    if (!Boot(error, _options.scene, _options.checkData)) {
         eng::Application::Shutdown();
         return false;
     }

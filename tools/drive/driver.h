@@ -25,6 +25,9 @@ struct Options {
     int height = 960;
     std::string scene;   // a game type to play by itself, without the menus; empty: the whole game
     bool debug = false;  // the developer tools' switch of the game configuration held on
+    // Whether start-up reads the meta data file and refuses to start on a damaged one; the content check reads
+    // it by itself to name every slip.
+    bool checkData = true;
     // Mixes the game's sounds to memory, a frame's worth after every frame, instead of to a speaker; SoundPeak
     // reads the loudest sample heard.
     bool captureSound = false;
