@@ -24,8 +24,6 @@ class FreeCoinsInAppItemView : public BaseMarketItemView {
     // rounded up ("00h 00m 59s" a moment before a minute is left, never "60s").
     static std::string RemainingText(float seconds);
 
-    const ITimeBasedCoins* TimeBasedCoins() const { return _timeBasedCoins.get(); }
-
   private:
     eng::Routine CountDown();
 

@@ -77,9 +77,6 @@ class MarketView : public PellunKit::UIView::BaseUIViewController<MarketViewRefs
     // Fits every layout rectangle to its rows, at once.
     void RebuildLayouts();
 
-    bool IsExpanded() const { return _isExpanded; }
-    bool PausesGame() const { return _pauseGameState; }
-
   private:
     static void ShowItem(const eng::Handle<BaseMarketItemView>& item);
     static void HideItem(const eng::Handle<BaseMarketItemView>& item);

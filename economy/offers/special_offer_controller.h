@@ -53,7 +53,6 @@ class SpecialOfferController final : public IOffer, public ITimer, public IOffer
     // The current offer's product was granted: gives its goods once and moves on to the next offer.
     void OnProductGranted() override;
 
-    int CurrentOfferIndex() const { return _currentOfferIndex; }
     bool AreAllSpecialOffersPurchased() const { return _allOffersPurchased; }
 
   private:

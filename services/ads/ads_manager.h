@@ -16,8 +16,6 @@ class AdsManager : public eng::Component {
     static AdsManager* Instance() { return _instance.Get(); }
     // Its ads controller, once built.
     AdsController* Controller() const { return _adsController.get(); }
-    // Its network.
-    IAdNetwork* Network() const { return _adNetwork.get(); }
     // Starts the in-level pacing again.
     void ResetTimers();
 

@@ -23,8 +23,6 @@ class InGameInterstitialController {
     void HideLoadingScreen();
     // The interstitial that the loading screen waited for will not come: the screen goes and the level resumes.
     void ReleaseLoadingScreen();
-    // Whether the loading screen is up, waiting for an interstitial.
-    bool IsAdShown() const { return _isAdShown; }
     // Which entry of the table the next in-level interstitial waits for.
     int IntersCount() const { return _intersCount; }
 
