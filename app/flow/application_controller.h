@@ -16,7 +16,6 @@ class ApplicationController : public eng::Component, public eng::IApplicationEve
     void OnApplicationQuit() override;
     // Fires the will-pause hub event.
     void OnApplicationWillPause();
-    bool IsGameLoaded() const { return _isGameLoaded; }
 
   private:
     bool _isGameLoaded = false;

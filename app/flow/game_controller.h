@@ -63,7 +63,6 @@ class GameController : public eng::Component, public IDailyChallenge {
     void StartDailyChallenge(std::shared_ptr<ILevelData> levelData) override;
 
     LevelType CurrentLevelType() const { return _levelType; }
-    ILevelData* CurrentLevelData() const { return _levelData.get(); }
     ::GameStateController* GameState() const { return _gameStateController.get(); }
     ::LevelController* Levels() const { return _levelController.get(); }
     Pellun::Casual::GameLives::GameLivesController* GameLives() const { return _gameLivesController.get(); }

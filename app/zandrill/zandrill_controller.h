@@ -116,7 +116,6 @@ class ZandrillController : public BaseGameController<ZandrillRefs>,
     void ShowHint(const LevelBoostModel& model) override;
     void FreezeLevelTime(const LevelBoostModel& model) override;
     void Shuffle(const LevelBoostModel& model) override;
-    LevelBoostersController* GetLevelBoosters() { return _levelBoostersController.get(); }
     // IPowerUpsHandler: a power-up's effect on the running level.
     void ApplyDiscoBall(int powerValue) override;
     void ApplyBomb(int powerValue) override;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "economy/piggy_bank/bank_display.h"
 #include "engine/core/random.h"
 #include "engine/tweens/tweens.h"
 #include "kit/config/configs.h"
@@ -21,8 +22,6 @@ using PellunKit::Currency::CurrencyManager;
 
 namespace {
 double BankCash() { return CurrencyManager::GetCurrency(Currency::BankCash); }
-std::string CoinsText(double coins) { return fmt::format("{:.0f}", std::floor(coins) + 0.0); }
-std::string PiggyProductId() { return Configs::AppConfigs ? Configs::AppConfigs->PiggyBankProduct.ProductId() : ""; }
 
 void SetActive(const eng::Handle<eng::Node>& node, bool active) {
     if (eng::Node* n = node.Get()) n->SetActive(active);
@@ -91,14 +90,14 @@ void BankAnimationView::Show(std::any model) {
     _maxCashLimit = EventManager::DoFireGetMaxPiggyLimitEvent();
 
     const double before = BankCash();
-    if (refs.CoinCount) refs.CoinCount->SetText(CoinsText(before));
+    if (refs.CoinCount) refs.CoinCount->SetText(PiggyCoinsText(before));
     TweenFillBar(false);
     _state = AddCurrencyInPiggyBank(_maxCashLimit);
     if (_state != BankAnimationState::Spill) {
         const double after = BankCash();
         eng::Handle<eng::Text> count = refs.CoinCount;
         eng::tween::Value(0.0f, 1.0f, kCountUpTime, [count, before, after](float v) {
-            if (eng::Text* t = count.Get()) t->SetText(CoinsText(std::round(before + (after - before) * v)));
+            if (eng::Text* t = count.Get()) t->SetText(PiggyCoinsText(std::round(before + (after - before) * v)));
         }).SetTarget(this);
         TweenFillBar(true);
     }
@@ -232,7 +231,7 @@ eng::Routine BankAnimationView::CrackCR() {
     SetActive(refs.PiggyBankFull, false);
     SetActive(refs.PiggyBankCrack, true);
     if (refs.CashView && !refs.CashView->GetNode().ActiveSelf()) refs.CashView->Show({});
-    if (refs.CoinCount) refs.CoinCount->SetText(CoinsText(BankCash()));
+    if (refs.CoinCount) refs.CoinCount->SetText(PiggyCoinsText(BankCash()));
     TweenFillBar(true);
     if (refs.CrackAnimator) refs.CrackAnimator->SetTrigger(CrackAnimationTrigger);
     SoundsController::PlaySound(SoundType::PiggyBankOpen);

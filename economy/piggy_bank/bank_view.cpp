@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "economy/piggy_bank/bank_display.h"
 #include "engine/tweens/tweens.h"
 #include "kit/config/configs.h"
 #include "kit/config/text_constants.h"
@@ -36,8 +37,6 @@ void PlaceOnBar(eng::Node* marker, float share) {
     p.x = x;
     marker->SetLocalPosition(p);
 }
-
-std::string PiggyProductId() { return Configs::AppConfigs ? Configs::AppConfigs->PiggyBankProduct.ProductId() : ""; }
 }  // namespace
 
 void BankView::Initialize() {
@@ -83,7 +82,7 @@ void BankView::Show(std::any model) {
     if (refs.CoinsFilledAmountImage) refs.CoinsFilledAmountImage->fillAmount = std::clamp(progress, 0.0f, 1.0f);
     PlaceOnBar(refs.CoinsFilledAmountRectTransform.Get(), std::clamp(progress, 0.0f, 1.0f));
     const double coins = CurrencyManager::GetCurrency(Currency::BankCash);
-    if (refs.CurrentCashText) refs.CurrentCashText->SetText(fmt::format("{:.0f}", std::floor(coins) + 0.0));
+    if (refs.CurrentCashText) refs.CurrentCashText->SetText(PiggyCoinsText(coins));
     const bool canCrack = EventManager::DoFireCanCrackPiggyBankEvent();
     if (refs.CrackButton) refs.CrackButton->GetNode().SetActive(canCrack);
     if (refs.PriceText) refs.PriceText->SetText(Platform::Store().PriceText(PiggyProductId()));

@@ -50,14 +50,8 @@ class ZandrillRecord : public ZandrillLevelData, public ILevelData {
         : _levelId(levelId), _gameType(std::move(gameType)), _levelType(levelType), _isHardLevel(isHardLevel) {}
 
     int LevelId() const override { return _levelId; }
-    // Renumbers the record.
-    void SetLevelId(int value) { _levelId = value; }
     bool IsHardLevel() const override { return _isHardLevel; }
-    // Marks the record hard or not.
-    void SetIsHardLevel(bool value) { _isHardLevel = value; }
     ::GameType GameType() const override { return _gameType; }
-    // Hands the record to another game type.
-    void SetGameType(::GameType value) { _gameType = std::move(value); }
     ::LevelType LevelType() const override { return _levelType; }
     void SetLevelType(::LevelType value) override { _levelType = value; }
     int LevelTime() const override { return _levelTime; }
@@ -97,8 +91,6 @@ class TestGameLevelDataModel : public ILevelData {
 
     int LevelId() const override { return _levelId; }
     bool IsHardLevel() const override { return _isHardLevel; }
-    // Marks the record hard or not.
-    void SetIsHardLevel(bool value) { _isHardLevel = value; }
     ::GameType GameType() const override { return _gameType; }
     ::LevelType LevelType() const override { return _levelType; }
     void SetLevelType(::LevelType value) override { _levelType = value; }

@@ -33,8 +33,6 @@ class BoostersAnimationController {
     // The number of points of each icon's path.
     static constexpr int kPathPoints = 21;
 
-    const PellunKit::ResourcePool::Pool<eng::Image>& ImagePool() const { return _imagePool; }
-
   private:
     void AnimateBoost(eng::Vector3 start, eng::Vector3 end, int count, std::function<void()> callBack);
     void Arrived(eng::Handle<eng::Image> image, const std::function<void()>& callBack);

@@ -31,10 +31,6 @@ class BoostersRewardView : public PellunKit::UIView::BaseUISubViewController<Boo
     void RegisterEvents() override {}
     void UnregisterEvents() override {}
 
-    // The running fly, null before Initialize.
-    Pellun::Casual::Quorrel::BoostersAnimationController* AnimationController() const {
-        return _animationController.get();
-    }
     // How many icons of the last fly have landed.
     int Arrivals() const { return _arrivals; }
 

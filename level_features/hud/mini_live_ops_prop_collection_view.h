@@ -28,9 +28,6 @@ class MiniLiveOpsPropCollectionView : public eng::Component, public IMiniLiveOps
     void PropCollected() override;
     eng::Vector3 GetPropIconPositon() override;
 
-    // Collectables on their way that have not landed yet.
-    int ArrivalsDue() const { return _arrivalsDue; }
-
     void OnDestroy() override;
 
   private:

@@ -88,7 +88,6 @@ void PropsPackProgressView::FadeRing(float alpha, float seconds) {
 }
 
 void PropsPackProgressView::SetProgress(float value) {
-    _shownProgress = value;
     if (!_viewRefs) return;
     if (eng::Image* ring = _viewRefs->ProgressSlider.Get()) ring->fillAmount = std::clamp(value, 0.0f, 1.0f);
     if (eng::Text* text = _viewRefs->ProgressPercentageText.Get()) text->SetText(FormatPercentage(value));

@@ -55,8 +55,6 @@ class PropsPackProgressView : public PellunKit::UIView::BaseUISubViewController<
 
     // The percentage as the bubble shows it: whole, at least two digits ("05%", "100%").
     static std::string FormatPercentage(float share);
-    // The share of the pack shown last, for tests and pictures.
-    float ShownProgress() const { return _shownProgress; }
 
   private:
     void UpdateProgress();
@@ -68,7 +66,6 @@ class PropsPackProgressView : public PellunKit::UIView::BaseUISubViewController<
 
     IPropsPack* _propsPack = nullptr;
     int currentLevel = 0;
-    float _shownProgress = 0;
     eng::Vector3 _tagInitialScale{1};
     eng::Vector3 _completeBubbleScale{1};
     int _openListener = 0;

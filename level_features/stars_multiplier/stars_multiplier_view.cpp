@@ -201,7 +201,6 @@ void StarsMultiplierView::StopSweep() {
 
 void StarsMultiplierView::SetMultiplier(int cell) {
     if (cell < 0 || cell >= static_cast<int>(Multipliers.size())) return;
-    _currentCell = cell;
     _currentMultiplier = Multipliers[static_cast<size_t>(cell)];
     if (_viewRefs && _viewRefs->MultiplierClaimButtonText)
         _viewRefs->MultiplierClaimButtonText->SetText(std::string(TextConstants::Claim) + " x" +

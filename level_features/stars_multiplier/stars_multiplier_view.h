@@ -62,8 +62,6 @@ class StarsMultiplierView : public PellunKit::UIView::BaseUISubViewController<St
 
     // The multiplier the multiplied claim would bank now.
     float CurrentMultiplier() const { return _currentMultiplier; }
-    // The index of the cell whose multiplier is offered (the cell under the arrow).
-    int CurrentCell() const { return _currentCell; }
     // True once this show has banked its stars.
     bool Claimed() const { return _claimed; }
 
@@ -84,7 +82,6 @@ class StarsMultiplierView : public PellunKit::UIView::BaseUISubViewController<St
     eng::Sequence _starSequence;
     eng::Tween _fade;
     float _currentMultiplier = 0;
-    int _currentCell = 0;
     float _levelStars = 0;
     bool _claimed = false;
     bool _hiding = false;

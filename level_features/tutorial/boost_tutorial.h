@@ -48,7 +48,6 @@ class BaseBoostTutorial {
 
     // True while this tutorial's overlay has paused the play.
     bool IsHoldingPlay() const { return _holdsPlay; }
-    bool IsTutorialShown() const { return _isTutorialShown; }
 
   protected:
     PellunKit::Database::DatabaseBoolState _boostTutorialState;

@@ -69,8 +69,6 @@ class ClockView : public eng::Component {
     // The answer to the hub's GetClockView.
     GetClockViewEventData GetClockView();
 
-    // The glow's current colour, for tests and the display.
-    eng::Color WarningColor() const { return _warninigColor; }
     bool IsGlowOn() const;
 
   private:

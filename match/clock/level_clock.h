@@ -14,8 +14,6 @@ class LevelClock : public Clock {
     LevelClock(eng::Component* routineRunner, std::string timerKey, std::function<void()> timerComplete,
                std::function<void()> timerTickComplete, std::function<void(ClockWarningType)> warningCallback);
 
-    // The warning reached so far.
-    ClockWarningType WarningType() const { return _clockWarningType; }
     // Shows `time` with no warning (a level of 30 s or less warns at once).
     void SetRemainingTime(int time);
     // Back to no warning, told to the callback.

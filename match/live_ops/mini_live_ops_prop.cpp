@@ -73,12 +73,10 @@ eng::Routine MiniLiveOpsProp::LifeRoutine() {
     const int blinkAt = static_cast<int>(static_cast<float>(lifeTime) * 0.75f);
     // One step a second: it lives `lifeTime` seconds and blinks from second blinkAt - 1 (never when that is 0).
     for (int c = 0; c < lifeTime;) {
-        _secondsInBall = c;
         ++c;
         if (c == blinkAt) PlayBlink();
         co_await eng::Seconds(1);
     }
-    _secondsInBall = lifeTime;
     _isDone = true;
     if (_MiniLiveOpsProp) _MiniLiveOpsProp->MiniLiveOpsPropLifeTimeComplete(this);
     ForceRemoveMiniLiveOpsProp();

@@ -37,8 +37,6 @@ class MiniLiveOpsProp : public ExtraProp {
     bool IsInteractable() const;
     // True from its last quarter of life until it goes.
     bool IsBlinking() const { return _isBlinking; }
-    // Seconds it has lived in the ball, counted once per second.
-    int SecondsInBall() const { return _secondsInBall; }
 
   protected:
     void Picked() override;
@@ -60,7 +58,6 @@ class MiniLiveOpsProp : public ExtraProp {
 
     IMiniLiveOpsProp* _MiniLiveOpsProp = nullptr;
     eng::RoutineHandle _lifeRoutine;
-    int _secondsInBall = 0;
     bool _isBlinking = false;
     // Tapped, expired or taken away: it can no longer enter the ball, be tapped or count.
     bool _isDone = false;

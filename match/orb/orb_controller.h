@@ -67,19 +67,10 @@ class OrbController : public eng::Component {
     // True while the ball ignores drags (a shuffle's shake, a booster tutorial).
     bool IsMovementPaused() const { return _pauseMovement; }
 
-    // Tuning overrides; the configuration sets all of them at Initialize.
-    void SetRotationSpeed(float value) { _rotationSpeed = value; }
-    void SetDragStartThreshold(float value) { _dragStartThreshold = value; }
-    void SetMinDragThreshold(float value) { _minDragThreshold = value; }
-    void SetMaxDrag(float value) { _maxDragValue = value; }
-    void SetInertia(float value) { _inertia = value; }
-    void SetDragOnHoldThreshold(float value) { _dragOnHoldThreshold = value; }
-
     // The spin input now: the last finger step in screen pixels, decayed while coasting.
     eng::Vector2 DragValue() const { return _dragValue; }
     bool IsDragging() const { return _isDragging; }
     bool IsCoasting() const { return _canApplyInertia; }
-    OrbEffectController* EffectController() const { return _orbEffectController.get(); }
 
     void Update() override;
     void OnDestroy() override;

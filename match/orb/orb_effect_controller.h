@@ -44,8 +44,6 @@ class OrbEffectController {
     eng::Routine ShuffleEffect(float duration);
     eng::Color GetRimColor() const;
     void SetRimColor(eng::Color rimColor);
-    // Index of the current rim colour in the configured list.
-    int OrbState() const { return _orbState; }
 
   private:
     // Ends a flash, also one whose routine was stopped: the rim gets back the colour it had before.

@@ -45,8 +45,6 @@ class PowerBall {
     // The level was won: a drop under way stops and its orb goes; the input it held is the win's from now on.
     // The power-ups it made burst with the others.
     void LevelWon();
-    // True while a drop is under way.
-    bool IsDropping() const { return _isDropping; }
 
   private:
     void PowerBallLoaded(int drop);

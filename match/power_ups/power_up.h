@@ -52,8 +52,6 @@ class PowerUp : public ExtraProp {
     void SetPowerUpState(bool state);
     // True while a tap reaches it.
     bool IsInteractable() const;
-    // True once it has started acting or bursting; it acts once.
-    bool IsUsed() const { return _isUsed; }
 
   protected:
     void Picked() override;

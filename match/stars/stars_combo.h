@@ -36,7 +36,6 @@ class StarsCombo {
 
     int CurrentMultiplier() const { return _currentMultiplier; }
     float TimeForMove() const { return _timeForMove; }
-    bool IsLocked() const { return _isLocked; }
 
   private:
     static eng::Routine StarsComboCR(StarsCombo* combo);

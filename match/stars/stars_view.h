@@ -37,8 +37,6 @@ class StarsView : public eng::Component {
     void UpdateStar();
     void AddSingleStar();
     PellunKit::Events::GetStarViewEventData GetStarViewModel() { return _starViewModel; }
-    // The count shown now.
-    int ShownStars() const { return static_cast<int>(_currentStars); }
 
     void OnDestroy() override;
 

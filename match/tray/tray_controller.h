@@ -92,8 +92,6 @@ class TrayController : public eng::Component,
     TraySlot* Slot(int i) const { return _traySlots.at(static_cast<size_t>(i)).Get(); }
     // True while `prop` flies in and has not been counted in its kind.
     bool IsInFlight(const Prop* prop) const;
-    // The saved key in use.
-    const std::string& SavedKey() const { return _trayState.Key(); }
 
   private:
     void CreateTraySlots();

@@ -33,15 +33,6 @@ class ChestController : public IChest, public IRewardView {
     static int LevelThreshold(const std::vector<ChestData>& levelRows, int n);
     static int StarPrice(const std::vector<ChestData>& starRows, int m);
 
-    // The level and star tables, rows in file order.
-    const std::vector<ChestData>& LevelRows() const { return _levelChestData; }
-    const std::vector<ChestData>& StarRows() const { return _starChestData; }
-    Chest* LevelChestObject() const { return _levelChest.get(); }
-    Chest* StarChestObject() const { return _starChest.get(); }
-    const RewardModel& PreDrawn(ChestType type) const {
-        return type == ChestType::Star ? _starRewardModel : _levelRewardModel;
-    }
-
   private:
     void RebuildChests();
     void ResumeOpening();

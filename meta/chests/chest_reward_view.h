@@ -92,11 +92,8 @@ class ChestRewardView : public PellunKit::UIView::BaseUIViewController<ChestRewa
 
     // The pages this opening can open: the free one and one per video, as far as the chest has pages.
     int PagesOffered() const;
-    int ChestIndex() const { return _chestIndex; }
     // The items shown now.
     const std::vector<eng::Handle<ChestRewardContainerController>>& RewardList() const { return _rewardList; }
-    // True from a page's opening until its last reward has come out.
-    bool IsRevealing() const { return _revealing; }
 
   private:
     void ResetView();

@@ -29,9 +29,6 @@ class CalendarView : public eng::Component, public IDay {
     void UpdateHeaderText();
     void DaySelected(Day& day) override;
 
-    // The picked cell, or nullptr.
-    Day* SelectedDay() const { return _currentSelectedDay.Get(); }
-
   private:
     eng::Handle<Day> _currentSelectedDay;
     CalendarViewData _viewData;

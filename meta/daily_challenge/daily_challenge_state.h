@@ -27,8 +27,6 @@ class DailyChallengeState {
     std::vector<int> GetCompletedChallenges() const;
     // Adds a won day at the end of the list.
     void AddCompletedChallenge(int day);
-    // The assignments as saved.
-    const DailyChallengeAssingedData& GetAssignedChallenges() { return LoadAssignments(); }
     // The row given to `day`, or 0 when it has none yet (the first entry for the day counts).
     int GetAssignedChallenge(int day);
     // Gives `day` the row `rowId`: a day without one gets an entry at the end, a day with one has it replaced.

@@ -29,8 +29,6 @@ class BoostsRewardView : public PellunKit::UIView::BaseUISubViewController<Boost
     // Flies one icon per kind whose entry is above 0; the model's callback runs at each icon's arrival.
     void AnimateBoostRewards(BoostRewardAnimationModel model);
 
-    // The start of the next icon's flight, in seconds after its reward (0.2 for the first kind).
-    float TweenDelay() const { return _tweenDelay; }
     // How many icons of the rewards so far have landed.
     int Arrivals() const { return _arrivals; }
 

@@ -157,10 +157,6 @@ void GameMenuView::Update() {
 
 bool GameMenuView::IsPanelOpen(int index) const { return PageOf(index) >= 0; }
 
-BaseUIViewController<>* GameMenuView::PanelView(int index) const {
-    return index >= 0 && index < static_cast<int>(_views.size()) ? _views[static_cast<size_t>(index)].Get() : nullptr;
-}
-
 int GameMenuView::PageOf(int index) const {
     auto it = std::find(_pagePanels.begin(), _pagePanels.end(), index);
     return it == _pagePanels.end() ? -1 : static_cast<int>(it - _pagePanels.begin());

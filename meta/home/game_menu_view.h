@@ -86,8 +86,6 @@ class GameMenuView : public PellunKit::UIView::BaseUIViewController<GameMenuView
     int CurrentSelected() const { return _currentSelected; }
     // Whether panel `index` has its screen in the game.
     bool IsPanelOpen(int index) const;
-    // The screen of panel `index`, or nullptr while it is locked.
-    PellunKit::UIView::BaseUIViewController<>* PanelView(int index) const;
     ScrollRectSnap* Scroller() const { return _scroller.get(); }
 
   private:

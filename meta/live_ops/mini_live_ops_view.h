@@ -61,8 +61,6 @@ class MiniLiveOpsView : public PellunKit::UIView::BaseUIViewController<MiniLiveO
     void MiniLiveOpsBarClicked();
     // The world position of the reward icon, where a claimed reward starts its flight.
     eng::Vector3 GetRewardIconPosition();
-    // True while the claim plays.
-    bool IsClaimPlaying() const { return _claim.IsActive(); }
 
   private:
     // Puts the parts that a claim moves back where it found them.

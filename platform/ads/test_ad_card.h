@@ -25,8 +25,6 @@ class TestAdCard : public eng::Component {
     // ends, `onClose` once when the player closes the card (or leaves a rewarded one early).
     void Begin(const std::string& placement, float seconds, bool rewarded, std::function<void()> onCountdownEnd,
                std::function<void()> onClose);
-    // Seconds left before the card can be closed.
-    float SecondsLeft() const { return _secondsLeft; }
     bool IsRewarded() const { return _rewarded; }
 
     void Awake() override;

@@ -3,7 +3,7 @@
 #include "engine/tweens/tweens.h"
 #include "kit/events/event_manager.h"
 #include "kit/ui/views.h"
-#include "level_features/boosters/boost_sprites.h"
+#include "level_features/boosters/boost_screens.h"
 
 using PellunKit::UIView::ViewAnimationController;
 
@@ -21,10 +21,7 @@ void BoosterInfoView::InitializeButtons() {
 }
 
 void BoosterInfoView::Show(std::any model) {
-    if (const auto* pointer = std::any_cast<const LevelBoostModel*>(&model); pointer && *pointer)
-        _model = **pointer;
-    else if (const auto* value = std::any_cast<LevelBoostModel>(&model))
-        _model = *value;
+    ReadBoostModel(model, _model);
     BaseUIViewController::Show(std::move(model));
     ++_showCount;
     if (_viewRefs) {

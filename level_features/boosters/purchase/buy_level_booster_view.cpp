@@ -7,7 +7,7 @@
 #include "kit/config/text_constants.h"
 #include "kit/events/event_manager.h"
 #include "kit/util/utility.h"
-#include "level_features/boosters/boost_sprites.h"
+#include "level_features/boosters/boost_screens.h"
 
 using PellunKit::Events::Bind;
 using PellunKit::UIView::Views;
@@ -40,10 +40,7 @@ void BuyLevelBoosterView::UnregisterEvents() {
 }
 
 void BuyLevelBoosterView::Show(std::any model) {
-    if (const auto* pointer = std::any_cast<const LevelBoostModel*>(&model); pointer && *pointer)
-        _model = **pointer;
-    else if (const auto* value = std::any_cast<LevelBoostModel>(&model))
-        _model = *value;
+    ReadBoostModel(model, _model);
     BaseUIViewController::Show(std::move(model));
     ++_showCount;
     _isAdPageShown = false;

@@ -1,6 +1,8 @@
 #pragma once
-// A booster screen's pictures: the kind's menu icon and its particle images, painted at their native size once
-// they load, unless the screen has been shown again (or is gone) by then.
+// What the booster info and booster purchase screens share: the model they are shown with, and their pictures (the
+// kind's menu icon and its particle images, painted at their native size once they load, unless the screen has been
+// shown again, or is gone, by then).
+#include <any>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -9,6 +11,14 @@
 #include "engine/ui/image.h"
 #include "kit/config/zandrill_records.h"
 #include "kit/util/resources_asset.h"
+
+// Takes the booster a screen is shown with, given by pointer or by value; anything else leaves `model` as it was.
+inline void ReadBoostModel(const std::any& shown, LevelBoostModel& model) {
+    if (const auto* pointer = std::any_cast<const LevelBoostModel*>(&shown); pointer && *pointer)
+        model = **pointer;
+    else if (const auto* value = std::any_cast<LevelBoostModel>(&shown))
+        model = *value;
+}
 
 // `stillShown` answers whether the screen still shows the model it asked for.
 inline void LoadBoostSprites(const LevelBoostModel& model, const eng::Handle<eng::Image>& icon,
