@@ -87,6 +87,7 @@ void GlQuadBatch::Flush() {
         return;
     }
     Device& d = *_device;
+    SubmitTimer timer(d);
     glBindBuffer(GL_ARRAY_BUFFER, d.quadBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(Vertex2D)), _vertices.data(),
                  GL_STREAM_DRAW);

@@ -50,6 +50,7 @@ void PushInstance(std::vector<float>& data, const Item& it) {
 void Draw(Device& d, const Mesh& mesh, const std::vector<float>& instances) {
     GLsizei count = static_cast<GLsizei>(instances.size() / 20);
     if (count == 0 || mesh.indices.empty()) return;
+    SubmitTimer timer(d);
     glBindBuffer(GL_ARRAY_BUFFER, d.instanceBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(float)), instances.data(),
                  GL_STREAM_DRAW);
