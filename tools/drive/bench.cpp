@@ -85,7 +85,8 @@ struct Frames {
     long count = 0;
     double wall = 0, cpu = 0, worst = 0, worstOpening = 0;
     int drawCalls = 0, triangles = 0;
-    long opening = -1;  // frames left of the stretch's first second; -1 before it opens
+    long opening = -1;                                // frames left of the stretch's first second; -1 before it opens
+    double processCpuAtStart = CpuSeconds(getpid());  // every thread's, the GL driver's own included
 
     void Open() { opening = kOpeningFrames; }
     void Take(const Driver& d) {
@@ -110,6 +111,9 @@ struct Frames {
         o.Set("frame_ms", Ms(count ? wall / count : 0));
         o.Set("frame_cpu_ms", Ms(count ? cpu / count : 0));
         o.Set("worst_frame_ms", Ms(worst));
+        // CPU time of every thread (the software GL's too) per frame: what the frame costs the machine, which
+        // depends far less on what else runs than its wall time does.
+        o.Set("all_threads_cpu_ms", Ms(count ? (CpuSeconds(getpid()) - processCpuAtStart) / count : 0));
         o.Set("opening_worst_frame_ms", Ms(worstOpening));
         o.Set("draw_calls", drawCalls);
         o.Set("triangles", triangles);
