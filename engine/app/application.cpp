@@ -26,6 +26,8 @@
 namespace eng {
 
 namespace {
+// How often the background checks whether the window has come back.
+constexpr Uint32 kBackgroundPollMs = 100;
 AppConfig config;
 SDL_Window* window = nullptr;
 SDL_GLContext glContext = nullptr;
@@ -344,8 +346,9 @@ int Application::Run() {
     auto last = clock::now();
     while (!quitting) {
         if (paused) {
-            // In the background: no frames, next to no CPU, until the window comes back.
-            SDL_WaitEventTimeout(nullptr, 200);
+            // In the background: no frames, next to no CPU, until the window comes back. A plain sleep, since
+            // waiting for an event polls every millisecond on video drivers that cannot wait (offscreen).
+            SDL_Delay(kBackgroundPollMs);
             Input::BeginFrame();
             PumpEvents();
             last = clock::now();

@@ -46,4 +46,11 @@ int Physics::ObjectCount() {
     return w->ObjectCount();
 }
 
+double Physics::BareStepSeconds(int steps) {
+    auto* w = detail::PhysicsWorld::IfAny();
+    if (!w) return 0;
+    w->Sync();
+    return w->BareStepSeconds(steps);
+}
+
 }  // namespace eng

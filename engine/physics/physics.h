@@ -64,6 +64,10 @@ class Physics {
     static uint64_t StateHash();
     // Number of bodies and static colliders in the world.
     static int ObjectCount();
+    // Wall seconds that the physics library alone takes for `steps` fixed steps of a copy of the world's bodies as
+    // they are now (same shapes, masses, damping, speeds, sleep and filters, with none of the components' work);
+    // the world itself is left as it was. For benchmarks.
+    static double BareStepSeconds(int steps);
 };
 
 }  // namespace eng

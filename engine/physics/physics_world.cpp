@@ -1,6 +1,7 @@
 #include "engine/physics/physics_world.h"
 
 #include <array>
+#include <chrono>
 
 #include "engine/app/systems.h"
 #include "engine/physics/hollow_sphere.h"
@@ -85,12 +86,80 @@ PhysicsWorld::PhysicsWorld() {
     _solver = std::make_unique<btSequentialImpulseConstraintSolver>();
     _world =
         std::make_unique<btDiscreteDynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(), _config.get());
-    _world->setGravity(btVector3(0, 0, 0));
-    _world->setForceUpdateAllAabbs(false);
-    // Bodies born inside each other are pushed apart in position only, so they do not fly off.
-    _world->getSolverInfo().m_splitImpulse = true;
+    Configure(*_world);
     _filter = std::make_unique<Filter>();
     _world->getPairCache()->setOverlapFilterCallback(_filter.get());
+}
+
+void PhysicsWorld::Configure(btDiscreteDynamicsWorld& world) {
+    world.setGravity(btVector3(0, 0, 0));
+    world.setForceUpdateAllAabbs(false);
+    // Bodies born inside each other are pushed apart in position only, so they do not fly off.
+    world.getSolverInfo().m_splitImpulse = true;
+}
+
+double PhysicsWorld::BareStepSeconds(int steps) const {
+    const float fixed = Time::FixedDeltaTime();
+    if (steps <= 0 || fixed <= 0) return 0;
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher(&config);
+    std::vector<std::unique_ptr<btCollisionAlgorithmCreateFunc>> wallFuncs;
+    RegisterHollowSphere(dispatcher, wallFuncs);
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world(&dispatcher, &broadphase, &solver, &config);
+    Configure(world);
+    Filter filter;
+    world.getPairCache()->setOverlapFilterCallback(&filter);
+    // The copies share the actors' shapes and point back at the actors, which the filter reads.
+    std::vector<std::unique_ptr<btCollisionObject>> copies;
+    for (const auto& a : _actors) {
+        if (!a->object) continue;
+        if (a->HasBody()) {
+            const btRigidBody& rb = *a->Rigid();
+            btVector3 inertia(0, 0, 0);
+            const btScalar inverseMass = rb.getInvMass();
+            if (inverseMass > 0) rb.getCollisionShape()->calculateLocalInertia(1 / inverseMass, inertia);
+            btRigidBody::btRigidBodyConstructionInfo info(inverseMass > 0 ? 1 / inverseMass : 0, nullptr,
+                                                          const_cast<btCollisionShape*>(rb.getCollisionShape()),
+                                                          inertia);
+            info.m_startWorldTransform = rb.getWorldTransform();
+            info.m_friction = rb.getFriction();
+            info.m_restitution = rb.getRestitution();
+            info.m_linearDamping = rb.getLinearDamping();
+            info.m_angularDamping = rb.getAngularDamping();
+            info.m_linearSleepingThreshold = rb.getLinearSleepingThreshold();
+            info.m_angularSleepingThreshold = rb.getAngularSleepingThreshold();
+            auto copy = std::make_unique<btRigidBody>(info);
+            copy->setCollisionFlags(rb.getCollisionFlags());
+            copy->setLinearVelocity(rb.getLinearVelocity());
+            copy->setAngularVelocity(rb.getAngularVelocity());
+            copy->forceActivationState(rb.getActivationState());
+            copy->setDeactivationTime(rb.getDeactivationTime());
+            copy->setUserPointer(a.get());
+            world.addRigidBody(copy.get());
+            copies.push_back(std::move(copy));
+        } else {
+            auto copy = std::make_unique<btCollisionObject>();
+            copy->setCollisionShape(const_cast<btCollisionShape*>(a->object->getCollisionShape()));
+            copy->setWorldTransform(a->object->getWorldTransform());
+            copy->setFriction(a->object->getFriction());
+            copy->setRestitution(a->object->getRestitution());
+            copy->setUserPointer(a.get());
+            world.addCollisionObject(copy.get());
+            copies.push_back(std::move(copy));
+        }
+    }
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < steps; ++i) world.stepSimulation(fixed, 0, fixed);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    for (auto& copy : copies) {
+        if (auto* rb = btRigidBody::upcast(copy.get()))
+            world.removeRigidBody(rb);
+        else
+            world.removeCollisionObject(copy.get());
+    }
+    return seconds;
 }
 
 PhysicsWorld::~PhysicsWorld() {

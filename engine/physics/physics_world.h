@@ -63,12 +63,16 @@ class PhysicsWorld {
     uint64_t StateHash() const;
     int ObjectCount() const { return static_cast<int>(_actors.size()); }
     void RefreshFilters();
+    // Steps a bare copy of the bodies; see Physics::BareStepSeconds.
+    double BareStepSeconds(int steps) const;
 
     // Rotation and scale between an actor's space and the world.
     static Quaternion SpaceRotation(const Actor& a);
     void ApplyKinematic(Actor& a, bool kinematic);
 
   private:
+    // The settings every world of ours steps with.
+    static void Configure(btDiscreteDynamicsWorld& world);
     void Rebuild();
     std::unique_ptr<Actor> Build(Node& node, Rigidbody* body, PhysicsSpace* space, const std::vector<Collider*>& cols);
     void AddToWorld(Actor& a);

@@ -13,6 +13,7 @@ namespace eng {
 void GlQuadBatch::Begin(Device& device, const Camera& camera) {
     _device = &device;
     _camera = &camera;
+    _viewProjection = camera.ViewProjection();
     _vertices.clear();
     _runs.clear();
     _clips.clear();
@@ -52,16 +53,57 @@ void GlQuadBatch::End() {
     _camera = nullptr;
 }
 
+namespace {
+
+// How far back a run of the same kind is looked for.
+constexpr size_t kLookBack = 24;
+
+bool Overlap(const Vector4& a, const Vector4& b) { return a.x < b.z && b.x < a.z && a.y < b.w && b.y < a.w; }
+
+}  // namespace
+
+bool GlQuadBatch::Joins(const Run& run, const Texture* texture, BlendMode blend, int clip) const {
+    if (run.texture != texture || run.blend != blend) return false;
+    if (run.clip == clip) return true;
+    return run.clip >= 0 && clip >= 0 && _clips[static_cast<size_t>(run.clip)] == _clips[static_cast<size_t>(clip)];
+}
+
 void GlQuadBatch::Triangles(const Texture* texture, const Vertex2D* vertices, size_t count, BlendMode blend) {
     if (!vertices || count < 3) return;
     count -= count % 3;
     int clip = _clipStack.empty() ? -1 : _clipStack.back();
     if (clip >= 0 && (_clips[static_cast<size_t>(clip)].z <= 0 || _clips[static_cast<size_t>(clip)].w <= 0))
         return;  // clipped away entirely
-    if (_runs.empty() || _runs.back().texture != texture || _runs.back().blend != blend || _runs.back().clip != clip)
-        _runs.push_back({texture, blend, clip, _vertices.size(), 0});
-    _vertices.insert(_vertices.end(), vertices, vertices + count);
-    _runs.back().count += count;
+    // Where the triangles land on screen; behind the eye they might land anywhere.
+    Vector4 bounds(1e30f, 1e30f, -1e30f, -1e30f);
+    for (size_t i = 0; i < count; ++i) {
+        const Vector4 p = _viewProjection * Vector4(vertices[i].position, 1);
+        if (p.w <= 1e-6f) {
+            bounds = {-1e30f, -1e30f, 1e30f, 1e30f};
+            break;
+        }
+        bounds = {std::min(bounds.x, p.x / p.w), std::min(bounds.y, p.y / p.w), std::max(bounds.z, p.x / p.w),
+                  std::max(bounds.w, p.y / p.w)};
+    }
+    // Off screen (a page of the interface scrolled aside): nothing to draw.
+    if (bounds.z < -1 || bounds.x > 1 || bounds.w < -1 || bounds.y > 1) return;
+    Run* into = nullptr;
+    for (size_t back = 0; back < std::min(kLookBack, _runs.size()); ++back) {
+        Run& run = _runs[_runs.size() - 1 - back];
+        if (Joins(run, texture, blend, clip)) {
+            into = &run;
+            break;
+        }
+        // What is drawn later stays on top: the triangles cannot move under something they overlap.
+        if (Overlap(run.bounds, bounds)) break;
+    }
+    if (!into) {
+        into = &_runs.emplace_back(Run{texture, blend, clip, {}, bounds});
+    } else {
+        into->bounds = {std::min(into->bounds.x, bounds.x), std::min(into->bounds.y, bounds.y),
+                        std::max(into->bounds.z, bounds.z), std::max(into->bounds.w, bounds.w)};
+    }
+    into->vertices.insert(into->vertices.end(), vertices, vertices + count);
 }
 
 void GlQuadBatch::PushClip(const Vector4& r) {
@@ -87,9 +129,13 @@ void GlQuadBatch::Flush() {
         return;
     }
     Device& d = *_device;
+    _vertices.clear();
+    for (const Run& run : _runs) _vertices.insert(_vertices.end(), run.vertices.begin(), run.vertices.end());
+    SubmitTimer timer(d);
     glBindBuffer(GL_ARRAY_BUFFER, d.quadBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(Vertex2D)), _vertices.data(),
                  GL_STREAM_DRAW);
+    size_t first = 0;
     for (const Run& run : _runs) {
         GLuint name = run.texture ? const_cast<Texture*>(run.texture)->GlName() : 0;
         glBindTexture(GL_TEXTURE_2D, name ? name : d.white);
@@ -105,9 +151,10 @@ void GlQuadBatch::Flush() {
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
-        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(run.first), static_cast<GLsizei>(run.count));
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(run.vertices.size()));
+        first += run.vertices.size();
         d.drawCalls++;
-        d.triangles += static_cast<int>(run.count / 3);
+        d.triangles += static_cast<int>(run.vertices.size() / 3);
     }
     _vertices.clear();
     _runs.clear();

@@ -1,6 +1,8 @@
 #pragma once
-// The GL quad batch: triangles collected into runs of one texture, blend mode and clip, drawn in order.
-// Internal to the render module.
+// The GL quad batch: triangles collected into runs of one texture, blend mode and clip, drawn in order. Triangles
+// join an earlier run of their kind when nothing drawn since covers any of their screen, so that a row of buttons
+// and their labels takes two calls rather than two per button; triangles wholly off screen are left out. Internal to
+// the render module.
 #include <vector>
 
 #include "engine/render/device.h"
@@ -27,12 +29,16 @@ class GlQuadBatch : public QuadBatch {
         const Texture* texture;
         BlendMode blend;
         int clip;  // index into _clips, -1: none
-        size_t first, count;
+        std::vector<Vertex2D> vertices;
+        Vector4 bounds;  // on screen, in normalised device coordinates: x and y from, x and y to
     };
     void ApplyState();
+    // Whether triangles of `texture`, `blend` and `clip` can be drawn in one call with `run`.
+    bool Joins(const Run& run, const Texture* texture, BlendMode blend, int clip) const;
     Device* _device = nullptr;
     const Camera* _camera = nullptr;
-    std::vector<Vertex2D> _vertices;
+    Matrix4 _viewProjection{1};
+    std::vector<Vertex2D> _vertices;  // every run's, in order, as the last flush handed them to GL
     std::vector<Run> _runs;
     std::vector<Vector4> _clips;  // every clip used since the last flush
     std::vector<int> _clipStack;  // indices into _clips

@@ -1,6 +1,8 @@
 #pragma once
 // The renderer's GL objects of the current context: programs, buffers and the frame's framebuffers.
 // Internal to the render module.
+#include <chrono>
+
 #include "engine/render/gl.h"
 
 namespace eng {
@@ -20,6 +22,22 @@ struct Device {
     int width = 0, height = 0, samples = -1;
     bool hasFrame = false;
     int drawCalls = 0, triangles = 0;
+    double submitSeconds = 0;  // spent inside GL calls that hand it work, this frame
+};
+
+// Adds the time of its scope to the frame's time spent handing work to GL.
+class SubmitTimer {
+  public:
+    explicit SubmitTimer(Device& d) : _d(d), _start(std::chrono::steady_clock::now()) {}
+    ~SubmitTimer() {
+        _d.submitSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - _start).count();
+    }
+    SubmitTimer(const SubmitTimer&) = delete;
+    SubmitTimer& operator=(const SubmitTimer&) = delete;
+
+  private:
+    Device& _d;
+    std::chrono::steady_clock::time_point _start;
 };
 
 // The device, made on first use under the current context; nullptr without a context.

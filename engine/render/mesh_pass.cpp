@@ -50,6 +50,7 @@ void PushInstance(std::vector<float>& data, const Item& it) {
 void Draw(Device& d, const Mesh& mesh, const std::vector<float>& instances) {
     GLsizei count = static_cast<GLsizei>(instances.size() / 20);
     if (count == 0 || mesh.indices.empty()) return;
+    SubmitTimer timer(d);
     glBindBuffer(GL_ARRAY_BUFFER, d.instanceBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(float)), instances.data(),
                  GL_STREAM_DRAW);
@@ -123,12 +124,24 @@ void DrawMeshes(Device& d, const Camera& cam, const std::vector<MeshRenderer*>& 
         else
             groups[{it.mesh, it.material, it.shadows}].push_back(&it);
     }
-    std::vector<float> data;
+    // Front to back, within each call and from call to call, so that the depth test spares the shading of what
+    // nearer toys hide; a software rasteriser spends most of a frame there.
+    std::vector<std::vector<const Item*>*> order;
     for (auto& [key_, group] : groups) {
+        std::stable_sort(group.begin(), group.end(),
+                         [](const Item* a, const Item* b) { return a->distance < b->distance; });
+        order.push_back(&group);
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [](const std::vector<const Item*>* a, const std::vector<const Item*>* b) {
+                         return a->front()->distance < b->front()->distance;
+                     });
+    std::vector<float> data;
+    for (const std::vector<const Item*>* group : order) {
         data.clear();
-        for (const Item* it : group) PushInstance(data, *it);
-        SetMaterial(p, *group.front());
-        Draw(d, *std::get<0>(key_), data);
+        for (const Item* it : *group) PushInstance(data, *it);
+        SetMaterial(p, *group->front());
+        Draw(d, *group->front()->mesh, data);
     }
 
     // Outlines: the mesh again, pushed out along its normals, showing only its back faces.

@@ -81,12 +81,28 @@ void SplitBySlot(const ModelRecipe& recipe, const Mesh& whole, int slot, Mesh& o
 
 const Mesh& Model::Fine(int slot) const {
     static const Mesh empty;
-    return slot >= 0 && slot < SlotCount() ? *_fine[slot] : empty;
+    if (slot < 0 || slot >= SlotCount()) return empty;
+    if (_fine.empty()) BuildFine();
+    return *_fine[slot];
 }
 
 const Mesh& Model::Coarse(int slot) const {
     static const Mesh empty;
     return slot >= 0 && slot < SlotCount() ? *_coarse[slot] : empty;
+}
+
+void Model::BuildFine() const {
+    auto fine = WithinBudget(_recipe, kFineTriangles);
+    if (SlotCount() == 1) {
+        _fine.push_back(std::move(fine));
+        return;
+    }
+    for (int slot = 0; slot < SlotCount(); ++slot) {
+        auto mesh = std::make_unique<Mesh>();
+        // Parts keep their vertices in order, so each slot's triangles are a subset of the whole mesh's.
+        SplitBySlot(_recipe, *fine, slot, *mesh);
+        _fine.push_back(std::move(mesh));
+    }
 }
 
 std::shared_ptr<Model> Model::Build(const ModelRecipe& recipe) {
@@ -97,34 +113,29 @@ std::shared_ptr<Model> Model::Build(const ModelRecipe& recipe) {
         if (part.slot < 0) throw LoadError("a part's material slot cannot be negative");
         slots = std::max(slots, part.slot + 1);
     }
+    model->_recipe = recipe;
     // The whole model gives the placement, bounds and hull; with several slots each slot's parts are meshed
-    // again on their own, with the same detail, so that they line up.
+    // again on their own, with the same detail, so that they line up. Every mesh is scaled to the recipe's size
+    // and centred, so the coarse one gives the bounds of both.
     auto coarse = WithinBudget(recipe, kCoarseTriangles);
-    auto fine = WithinBudget(recipe, kFineTriangles);
     Vector3 lo(1e9f), hi(-1e9f);
-    for (const Mesh* mesh : {fine.get(), coarse.get()})
-        for (const MeshVertex& v : mesh->vertices) {
-            lo = glm::min(lo, v.position);
-            hi = glm::max(hi, v.position);
-            model->_radius = std::max(model->_radius, glm::length(v.position));
-        }
+    for (const MeshVertex& v : coarse->vertices) {
+        lo = glm::min(lo, v.position);
+        hi = glm::max(hi, v.position);
+        model->_radius = std::max(model->_radius, glm::length(v.position));
+    }
     model->_boundsMin = lo;
     model->_boundsMax = hi;
     model->_size = recipe.size;
     model->_hull = HullOf(*coarse, 24);
     if (slots == 1) {
         model->_coarse.push_back(std::move(coarse));
-        model->_fine.push_back(std::move(fine));
         return model;
     }
     for (int slot = 0; slot < slots; ++slot) {
-        for (auto* meshes : {&model->_coarse, &model->_fine}) {
-            const Mesh& whole = meshes == &model->_coarse ? *coarse : *fine;
-            auto mesh = std::make_unique<Mesh>();
-            // Parts keep their vertices in order, so each slot's triangles are a subset of the whole mesh's.
-            SplitBySlot(recipe, whole, slot, *mesh);
-            meshes->push_back(std::move(mesh));
-        }
+        auto mesh = std::make_unique<Mesh>();
+        SplitBySlot(recipe, *coarse, slot, *mesh);
+        model->_coarse.push_back(std::move(mesh));
     }
     return model;
 }

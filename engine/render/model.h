@@ -1,6 +1,7 @@
 #pragma once
 // A 3-D model built from a recipe (see recipe.h), loaded from content/models/*.json. It carries a fine mesh
-// for close-ups, a coarse one for crowds, and a collider description for physics.
+// for close-ups, a coarse one for crowds, and a collider description for physics. The fine mesh is built when
+// first asked for: most models are only ever seen in a crowd, and building it is most of a load's time.
 #include <memory>
 #include <vector>
 
@@ -26,7 +27,7 @@ class Model : public Asset {
     const Mesh& Fine(int slot = 0) const;
     const Mesh& Coarse(int slot = 0) const;
     // One more than the highest material slot a part uses.
-    int SlotCount() const { return static_cast<int>(_fine.size()); }
+    int SlotCount() const { return static_cast<int>(_coarse.size()); }
     // The largest extent, as the recipe asked; the model is centred on its bounding box.
     float Size() const { return _size; }
     // The distance from the centre to the farthest point.
@@ -38,7 +39,10 @@ class Model : public Asset {
     const std::vector<Vector3>& HullPoints() const { return _hull; }
 
   private:
-    std::vector<std::unique_ptr<Mesh>> _fine, _coarse;  // by slot
+    void BuildFine() const;
+    ModelRecipe _recipe;
+    std::vector<std::unique_ptr<Mesh>> _coarse;        // by slot
+    mutable std::vector<std::unique_ptr<Mesh>> _fine;  // by slot; empty until first asked for
     float _size = 0, _radius = 0;
     Vector3 _boundsMin{0}, _boundsMax{0};
     std::vector<Vector3> _hull;

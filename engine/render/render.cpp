@@ -4,6 +4,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -31,10 +32,12 @@ constexpr int kSamples[3] = {0, 2, 4};
 int quality = 2;
 bool shadows = true;
 int lastDrawCalls = 0, lastTriangles = 0;
+double lastSubmitSeconds = 0;
 GlQuadBatch batch;
 
 void ClearCamera(Device& d, const Camera& cam) {
     if (cam.clear == CameraClear::Nothing) return;
+    SubmitTimer timer(d);
     glDepthMask(GL_TRUE);
     if (cam.clear == CameraClear::Color) {
         glDisable(GL_DEPTH_TEST);
@@ -110,6 +113,14 @@ void Render::SetShadows(bool on) { shadows = on; }
 bool Render::Shadows() { return shadows; }
 int Render::DrawCalls() { return lastDrawCalls; }
 int Render::Triangles() { return lastTriangles; }
+double Render::SubmitSeconds() { return lastSubmitSeconds; }
+
+void Render::Finish() {
+    if (!gl::HasContext()) return;
+    const auto start = std::chrono::steady_clock::now();
+    glFinish();
+    lastSubmitSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
 
 void Render::DrawFrame() {
     Device* d = nullptr;
@@ -124,15 +135,18 @@ void Render::DrawFrame() {
     GLint maxSamples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
     int samples = std::min({kSamples[quality], Application::Config().multisample, static_cast<int>(maxSamples)});
-    FitTargets(*d, w, h, std::max(0, samples));
     d->drawCalls = d->triangles = 0;
-
-    glBindFramebuffer(GL_FRAMEBUFFER, d->drawFbo);
-    glViewport(0, 0, w, h);
-    glDisable(GL_SCISSOR_TEST);
-    glClearColor(0, 0, 0, 1);
-    glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    d->submitSeconds = 0;
+    {
+        SubmitTimer timer(*d);
+        FitTargets(*d, w, h, std::max(0, samples));
+        glBindFramebuffer(GL_FRAMEBUFFER, d->drawFbo);
+        glViewport(0, 0, w, h);
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0, 0, 0, 1);
+        glDepthMask(GL_TRUE);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
 
     std::vector<MeshRenderer*> world;
     for (MeshRenderer* r : MeshRenderer::All())
@@ -140,18 +154,22 @@ void Render::DrawFrame() {
     for (Camera* cam : Camera::All()) DrawCamera(*d, *cam, world);
 
     // Resolve the samples, then show the frame at the window's size.
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, d->drawFbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, d->resolveFbo);
-    glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    int sw = w, sh = h;
-    if (SDL_Window* window = SDL_GL_GetCurrentWindow()) SDL_GL_GetDrawableSize(window, &sw, &sh);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, d->resolveFbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, w, h, 0, 0, sw, sh, GL_COLOR_BUFFER_BIT, sw == w && sh == h ? GL_NEAREST : GL_LINEAR);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    {
+        SubmitTimer timer(*d);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, d->drawFbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, d->resolveFbo);
+        glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        int sw = w, sh = h;
+        if (SDL_Window* window = SDL_GL_GetCurrentWindow()) SDL_GL_GetDrawableSize(window, &sw, &sh);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, d->resolveFbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, w, h, 0, 0, sw, sh, GL_COLOR_BUFFER_BIT, sw == w && sh == h ? GL_NEAREST : GL_LINEAR);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
     d->hasFrame = true;
     lastDrawCalls = d->drawCalls;
     lastTriangles = d->triangles;
+    lastSubmitSeconds = d->submitSeconds;
 }
 
 bool Render::SaveFrame(const std::string& file) {

@@ -30,6 +30,10 @@ class Render {
     static int DrawCalls();
     // Triangles drawn in the last frame, for benchmarks.
     static int Triangles();
+    // Seconds the last frame spent inside GL (draws, clears, blits and Finish), for benchmarks.
+    static double SubmitSeconds();
+    // Waits until GL has drawn everything asked of it, as showing a frame does; the wait counts as GL time.
+    static void Finish();
 };
 
 }  // namespace eng

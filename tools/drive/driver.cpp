@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <string_view>
@@ -16,6 +17,7 @@
 #include "engine/input/pointer.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/camera.h"
+#include "engine/render/render.h"
 #include "engine/scene/scene.h"
 #include "engine/text/text_mesh.h"
 #include "engine/ui/canvas_group.h"
@@ -137,7 +139,10 @@ void Driver::Close() {
 }
 
 void Driver::Frame() {
-    eng::Application::Step(kFrame, false);
+    const auto start = std::chrono::steady_clock::now();
+    eng::Application::Step(kFrame, _options.draw);
+    if (_options.draw) eng::Render::Finish();
+    _lastFrameSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     ++_frames;
     if (_options.captureSound)
         for (float sample : eng::Audio::Render(kSoundRate / 60))

@@ -31,6 +31,9 @@ struct Options {
     // Mixes the game's sounds to memory, a frame's worth after every frame, instead of to a speaker; SoundPeak
     // reads the loudest sample heard.
     bool captureSound = false;
+    // Draws every frame and waits for GL to finish it, as a window showing the game does (the benchmark); by
+    // default only the frames someone looks at are drawn.
+    bool draw = false;
     // Called at the end of every frame just before the preference store writes what the frame changed, and
     // after every frame the driver plays.
     std::function<void()> beforeSave;
@@ -94,6 +97,8 @@ class Driver {
 
     int Errors() const;
     long Frames() const { return _frames; }
+    // Wall seconds the last frame took the game, its drawing included.
+    double LastFrameSeconds() const { return _lastFrameSeconds; }
     double Seconds() const { return _frames / 60.0; }
     const std::string& DataDir() const { return _options.dataDir; }
 
@@ -109,6 +114,7 @@ class Driver {
     bool _background = false;
     bool _ownsDataDir = false;
     long _frames = 0;
+    double _lastFrameSeconds = 0;
     int _errorsBefore = 0;
     float _soundPeak = 0;
     double _soundPeakAt = 0;

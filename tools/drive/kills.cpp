@@ -5,10 +5,7 @@
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
-#include <poll.h>
-#include <signal.h>
 #include <stdlib.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
@@ -24,6 +21,7 @@
 #include "engine/prefs/prefs_store.h"
 #include "kit/data/database_manager.h"
 #include "platform/store/local_store.h"
+#include "tools/drive/child_process.h"
 
 namespace quorrel::drive {
 
@@ -72,70 +70,8 @@ struct RunResult {
     int wins = 0;
 };
 
-class Child {
-  public:
-    Child(const std::string& program, const std::vector<std::string>& args, const std::string& log) {
-        int fds[2];
-        if (pipe(fds) != 0) return;
-        _pid = fork();
-        if (_pid == 0) {
-            dup2(fds[1], STDOUT_FILENO);
-            if (FILE* err = std::fopen(log.c_str(), "a")) dup2(fileno(err), STDERR_FILENO);
-            close(fds[0]);
-            close(fds[1]);
-            std::vector<char*> argv{const_cast<char*>(program.c_str())};
-            for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-            argv.push_back(nullptr);
-            execv(program.c_str(), argv.data());
-            _exit(127);
-        }
-        close(fds[1]);
-        _fd = fds[0];
-    }
-    ~Child() {
-        Kill();
-        if (_fd >= 0) close(_fd);
-    }
-    bool Started() const { return _pid > 0 && _fd >= 0; }
-
-    // The next line it writes; false at its end or after kSilenceMs of silence (`hung` says which).
-    bool ReadLine(std::string& line, bool& hung) {
-        hung = false;
-        for (;;) {
-            if (const size_t nl = _buffer.find('\n'); nl != std::string::npos) {
-                line = _buffer.substr(0, nl);
-                _buffer.erase(0, nl + 1);
-                return true;
-            }
-            pollfd p{_fd, POLLIN, 0};
-            if (poll(&p, 1, kSilenceMs) <= 0) {
-                hung = true;
-                return false;
-            }
-            char chunk[4096];
-            const ssize_t n = read(_fd, chunk, sizeof chunk);
-            if (n <= 0) return false;
-            _buffer.append(chunk, static_cast<size_t>(n));
-        }
-    }
-
-    void Kill() {
-        if (_pid <= 0) return;
-        kill(_pid, SIGKILL);
-        waitpid(_pid, nullptr, 0);
-        _pid = -1;
-    }
-
-  private:
-    pid_t _pid = -1;
-    int _fd = -1;
-    std::string _buffer;
-};
-
 std::string ProgramPath(const KillsOptions& options) {
-    if (!options.program.empty()) return options.program;
-    std::error_code ec;
-    return fs::read_symlink("/proc/self/exe", ec).string();
+    return options.program.empty() ? ThisProgram() : options.program;
 }
 
 std::string Tail(const std::string& file) {
@@ -225,10 +161,10 @@ class Harness {
         const std::string now = eng::DateTime(eng::DateTime::ParseIso(kStart)->Ticks(), eng::DateKind::Utc)
                                     .AddSeconds(std::floor(_seconds))
                                     .ToIso();
-        Child child(_program,
-                    {"--data-dir", folder, "--seed", std::to_string(childSeed), "--now", now, "kill-child", "--aim",
-                     plan.aim ? plan.aim->phase : ""},
-                    log);
+        ChildProcess child(_program,
+                           {"--data-dir", folder, "--seed", std::to_string(childSeed), "--now", now, "kill-child",
+                            "--aim", plan.aim ? plan.aim->phase : ""},
+                           log);
         if (!child.Started()) return Problem("the game's process cannot be started");
         RunResult run;
         run.accepted.insert(_lastState.contains(folder) ? _lastState[folder] : _startState);
@@ -248,13 +184,13 @@ class Harness {
     }
 
     // Reads the child until the planned moment; false (with `run.ended`) when it stopped, hung or failed first.
-    bool Watch(Child& child, const Plan& plan, bool mustWin, RunResult& run) {
+    bool Watch(ChildProcess& child, const Plan& plan, bool mustWin, RunResult& run) {
         const bool firstLaunch = plan.aim && std::string_view(plan.aim->phase) == "first-launch";
         long since = 0;  // frames since the kill's moment may come
         long inAim = 0;  // of which in the kind of moment aimed at
         std::string line, phase;
         for (bool hung = false;;) {
-            if (!child.ReadLine(line, hung)) {
+            if (!child.ReadLine(line, hung, kSilenceMs)) {
                 run.ended = hung ? "the game hung" : "the game stopped by itself";
                 return false;
             }
@@ -276,7 +212,7 @@ class Harness {
             child.Kill();
             // What it wrote up to its death is still in the pipe: the frames it played past the moment seen, and
             // the writes they made.
-            while (child.ReadLine(line, hung)) Take(line, run, phase);
+            while (child.ReadLine(line, hung, kSilenceMs)) Take(line, run, phase);
             return run.ended.empty();
         }
     }

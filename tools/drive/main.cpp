@@ -7,6 +7,7 @@
 #include "app/boot.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
+#include "tools/drive/bench.h"
 #include "tools/drive/bot.h"
 #include "tools/drive/content_check.h"
 #include "tools/drive/driver.h"
@@ -72,6 +73,25 @@ int main(int argc, char** argv) {
     std::string killAim;
     killChild->add_option("--aim", killAim);
 
+    quorrel::drive::BenchOptions benchOptions;
+    auto* bench = cli.add_subcommand(
+        "bench",
+        "Measure the game at its lowest quality: a level of 135 toys turned and tapped, the home screen, real "
+        "launches, memory over many levels and the CPU used in the background; the last line sums it up");
+    bench->add_option("--level-seconds", benchOptions.levelSeconds, "Seconds of play in the big level")
+        ->check(CLI::Range(1.0, 600.0));
+    bench->add_option("--launches", benchOptions.launches, "Real launches timed")->check(CLI::Range(1, 20));
+    bench->add_option("--levels", benchOptions.memoryLevels, "Levels played for the memory figures")
+        ->check(CLI::Range(1, 1000));
+    bench->add_option("--background-seconds", benchOptions.backgroundSeconds, "Seconds watched in the background")
+        ->check(CLI::Range(0.5, 600.0));
+    // The measured side of a bench run, started by `bench` itself.
+    auto* benchChild = cli.add_subcommand("bench-child", "")->group("");
+    std::string benchAim;
+    int benchLevels = 100;
+    benchChild->add_option("--aim", benchAim);
+    benchChild->add_option("--levels", benchLevels);
+
     std::string contentFolder;
     auto* checkContent = cli.add_subcommand(
         "check-content", "Check every asset, template, reference and table the game ships; one line per problem");
@@ -117,6 +137,16 @@ int main(int argc, char** argv) {
         return quorrel::drive::RunKills(killsOptions, std::cout)["problems"].AsInt() == 0 ? 0 : 1;
     }
     if (*killChild) return quorrel::drive::RunKillChild(options, killAim, std::cout);
+    if (*bench) {
+        const eng::Json summary = quorrel::drive::RunBench(options, benchOptions, std::cout);
+        eng::Application::Exit();
+        return summary["errors"].AsInt() == 0 ? 0 : 1;
+    }
+    if (*benchChild) {
+        const int code = quorrel::drive::RunBenchChild(options, benchAim, benchLevels, std::cout);
+        eng::Application::Exit();
+        return code;
+    }
 
     quorrel::drive::Driver driver(options);
     std::string error;
