@@ -12,10 +12,15 @@ drive=build/$build/quorrel-drive
 [ -x "$drive" ] || { echo "No $drive: build it first (scripts/setup.sh $build quorrel-drive)." >&2; exit 2; }
 mkdir -p build/monkey
 export SDL_AUDIODRIVER=dummy
+# The instrumented tool reports leaks at exit; those of the GL driver and SDL are theirs, not ours.
+export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 run() {
-    local seed=$1 flag=""
+    local seed=$1 flag="" status=0
     [ $((seed % 2)) -eq 0 ] && flag="--advanced"
-    "$drive" --seed "$seed" monkey $flag --events "$events" > "build/monkey/$seed.log" 2> /dev/null || true
+    "$drive" --seed "$seed" monkey $flag --events "$events" > "build/monkey/$seed.log" 2> "build/monkey/$seed.err" ||
+        status=$?
+    # A run that ends badly (a sanitizer's report, a crash) says so after its last line, which a clean run ends on.
+    [ "$status" -eq 0 ] || echo "exit status $status (build/monkey/$seed.err)" >> "build/monkey/$seed.log"
     echo "seed $seed ${flag:-(new)}: $(tail -n 1 "build/monkey/$seed.log")"
 }
 export -f run
