@@ -54,6 +54,7 @@ struct Seen {
     Prop* prop;
     eng::Vector2 pixel;  // top-left screen pixels
     float distance;      // from the camera
+    bool clear;          // a finger a little off its centre still lands on it
 };
 
 void CollectProps(eng::Node& node, std::vector<Prop*>& out) {
@@ -76,10 +77,17 @@ std::vector<Seen> VisibleProps(ZandrillController& game) {
         if (!p->_Collider || !p->_Collider->IsActiveAndEnabled()) continue;
         eng::Vector3 screen = camera->WorldToScreenPoint(p->PropPosition());
         if (screen.z <= 0 || screen.x < 0 || screen.y < 0 || screen.x >= width || screen.y >= height) continue;
-        eng::RaycastHit hit;
-        if (!eng::Physics::Raycast(camera->ScreenPointToRay({screen.x, screen.y}), hit, 100, 1u << layer)) continue;
-        if (hit.node.Get() != &p->GetNode() && hit.collider.Get() != p->_Collider.Get()) continue;
-        seen.push_back({p, {screen.x, height - screen.y}, screen.z});
+        auto lands = [&](float dx, float dy) {
+            eng::RaycastHit hit;
+            if (!eng::Physics::Raycast(camera->ScreenPointToRay({screen.x + dx, screen.y + dy}), hit, 100, 1u << layer))
+                return false;
+            return hit.node.Get() == &p->GetNode() || hit.collider.Get() == p->_Collider.Get();
+        };
+        if (!lands(0, 0)) continue;
+        // The toys keep settling between the look and the touch: one barely in view may have gone behind another.
+        const float off = width * 0.02f;
+        const bool clear = lands(off, 0) && lands(-off, 0) && lands(0, off) && lands(0, -off);
+        seen.push_back({p, {screen.x, height - screen.y}, screen.z, clear});
     }
     return seen;
 }
@@ -108,9 +116,13 @@ const Seen* Choose(const std::vector<Seen>& seen, Pellun::Casual::Quorrel::TrayC
     for (const Seen& s : seen) ++inSight[s.prop->PropID()];
     const Seen* best = nullptr;
     int bestScore = -1;
+    // With one or two wells left, a touch that lands on a neighbour could fill the tray: only a toy in clear
+    // view is touched then.
+    const bool nearlyFull = tray && tray->SlotsFilled() >= tray->SlotCount() - 2;
     for (const Seen& s : seen) {
         const int kind = s.prop->PropID();
         if (tray && !SafePick(*tray, kind)) continue;
+        if (nearlyFull && !s.clear) continue;
         const int inTray = tray ? tray->GetPropCountInTray(kind) : 0;
         const int score = inTray * 100 + std::min(inSight[kind], 3) * 10 - static_cast<int>(s.distance);
         if (score > bestScore) {
@@ -119,8 +131,7 @@ const Seen* Choose(const std::vector<Seen>& seen, Pellun::Casual::Quorrel::TrayC
         }
     }
     // With the tray nearly full, a kind that is not in it would only fill it.
-    if (best && tray && tray->SlotsFilled() >= tray->SlotCount() - 2 &&
-        tray->GetPropCountInTray(best->prop->PropID()) == 0 && inSight[best->prop->PropID()] < 3)
+    if (best && nearlyFull && tray->GetPropCountInTray(best->prop->PropID()) == 0 && inSight[best->prop->PropID()] < 3)
         return nullptr;
     return best;
 }
