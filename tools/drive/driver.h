@@ -86,10 +86,11 @@ class Driver {
     // The first active node with this name in the loaded scenes; "A/B/C" is a C below a B below an A.
     static eng::Node* FindActive(const std::string& name);
 
-    // The loudest sample of the mixed sound (either channel, full scale 1) since launch, and the driver's seconds
-    // when it was heard; 0 without captureSound.
+    // The loudest sample of the mixed sound (either channel, full scale 1) since launch or ResetSoundPeak, and the
+    // driver's seconds when it was heard; 0 without captureSound.
     float SoundPeak() const { return _soundPeak; }
     double SoundPeakAt() const { return _soundPeakAt; }
+    void ResetSoundPeak() { _soundPeak = 0; }
 
     // From now on every input, wait, clock move and relaunch is also written to `lines` as a script line that
     // plays it again (`script` reads them back); nullptr stops the journal.
