@@ -1,5 +1,8 @@
 #include "services/analytics/in_app_time.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/time/time.h"
 #include "kit/events/event_manager.h"
 
@@ -26,7 +29,7 @@ int InAppTime::GetTotalInAppTime() {
 }
 
 void InAppTime::Load() {
-    _time = _inAppTimeState.GetState(0);
+    _time = std::max(0, _inAppTimeState.GetState(0));
     _sessionStartTime = eng::Time::Elapsed();
 }
 
@@ -34,7 +37,8 @@ void InAppTime::Save() {
     // Only whole seconds are counted; the part of a second not yet counted stays in the measure, so frequent
     // saves do not lose time.
     const int seconds = static_cast<int>(eng::Time::Elapsed() - _sessionStartTime);
-    _time += seconds;
+    // A damaged save can hold a total near the largest count: the total stops there instead of wrapping round.
+    _time = seconds > std::numeric_limits<int>::max() - _time ? std::numeric_limits<int>::max() : _time + seconds;
     _sessionStartTime += seconds;
     _inAppTimeState.SetState(_time);
 }
