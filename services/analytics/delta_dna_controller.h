@@ -1,6 +1,8 @@
 #pragma once
 // The event-analytics service's side of the pipeline: every game event goes there by name with its parameter map,
 // numbered by a sequence that runs on across runs and stamped with the player's time in the app.
+#include <algorithm>
+#include <limits>
 #include <string>
 
 #include "engine/core/json.h"
@@ -11,10 +13,11 @@ namespace Pellun::Casual::Analytics {
 // The number of the next event, saved for the install; the first event of an install is 1.
 class DeltaDNASequenceID {
   public:
-    DeltaDNASequenceID() { sequenceId = _sequenceIdState.GetState(1); }
-    // The number for this event; the next one is saved at once.
+    DeltaDNASequenceID() { sequenceId = std::max(1, _sequenceIdState.GetState(1)); }
+    // The number for this event; the next one is saved at once. After the largest count the numbers start again.
     int Next() {
-        const int n = sequenceId++;
+        const int n = sequenceId;
+        sequenceId = n == std::numeric_limits<int>::max() ? 1 : n + 1;
         _sequenceIdState.SetState(sequenceId);
         return n;
     }
