@@ -4,6 +4,7 @@
 
 #include "economy/boosters/level_boosters_state.h"
 #include "kit/config/configs.h"
+#include "kit/config/text_constants.h"
 #include "kit/data/currency_manager.h"
 #include "kit/events/event_manager.h"
 
@@ -117,7 +118,7 @@ void LevelBoostersController::BoostPurchaseComplete(bool isPurchased) {
         // Short of coins: the shop, over a level paused while it is open when the booster was wanted in play.
         EventManager::DoFireShowViewEvent(
             UIViewDataModel(Views::Shop, request.Placement == LevelBoostPlacement::InGame));
-        EventManager::DoFireShowFloaterEvent(FloaterText("Out Of Coins"));
+        EventManager::DoFireShowFloaterEvent(FloaterText(TextConstants::GetCoins));
     }
     if (request.CallBack) request.CallBack(isPurchased);
 }
