@@ -37,8 +37,8 @@ GLuint Compile(GLenum type, const char* source, const char* name) {
 }
 
 void DeleteTargets(Device& d) {
+    if (d.resolveFbo != d.drawFbo) glDeleteFramebuffers(1, &d.resolveFbo);
     glDeleteFramebuffers(1, &d.drawFbo);
-    glDeleteFramebuffers(1, &d.resolveFbo);
     glDeleteRenderbuffers(1, &d.drawColor);
     glDeleteRenderbuffers(1, &d.drawDepth);
     glDeleteRenderbuffers(1, &d.resolveColor);
@@ -48,19 +48,28 @@ void DeleteTargets(Device& d) {
 
 std::unique_ptr<Device> MakeDevice() {
     auto d = std::make_unique<Device>();
-    d->mesh.id = gl::MakeProgram(shaders::kMeshVertex, shaders::kMeshFragment, "mesh");
-    auto& m = d->mesh;
-    m.viewProjection = glGetUniformLocation(m.id, "uViewProjection");
-    m.outline = glGetUniformLocation(m.id, "uOutline");
-    m.viewport = glGetUniformLocation(m.id, "uViewport");
-    m.kind = glGetUniformLocation(m.id, "uKind");
-    m.eye = glGetUniformLocation(m.id, "uEye");
-    m.forward = glGetUniformLocation(m.id, "uForward");
-    m.keyDirection = glGetUniformLocation(m.id, "uKeyDirection");
-    m.volume = glGetUniformLocation(m.id, "uVolume");
-    m.shadows = glGetUniformLocation(m.id, "uShadows");
-    m.rimColor = glGetUniformLocation(m.id, "uRimColor");
-    m.outlineColor = glGetUniformLocation(m.id, "uOutlineColor");
+    for (int i = 0; i < kMeshShadings; ++i) {
+        const auto shading = static_cast<MeshShading>(i);
+        const int kind = shading == MeshShading::Glass     ? 1
+                         : shading == MeshShading::Unlit   ? 2
+                         : shading == MeshShading::Outline ? 3
+                                                           : 0;
+        const std::string defines = "#version 300 es\n#define KIND " + std::to_string(kind) + "\n#define LITE " +
+                                    (shading == MeshShading::ToyLite ? "1" : "0") + "\n";
+        MeshProgram& m = d->mesh[i];
+        m.id = gl::MakeProgram((defines + shaders::kMeshVertex).c_str(), (defines + shaders::kMeshFragment).c_str(),
+                               "mesh");
+        m.viewProjection = glGetUniformLocation(m.id, "uViewProjection");
+        m.outline = glGetUniformLocation(m.id, "uOutline");
+        m.viewport = glGetUniformLocation(m.id, "uViewport");
+        m.eye = glGetUniformLocation(m.id, "uEye");
+        m.forward = glGetUniformLocation(m.id, "uForward");
+        m.keyDirection = glGetUniformLocation(m.id, "uKeyDirection");
+        m.volume = glGetUniformLocation(m.id, "uVolume");
+        m.shadows = glGetUniformLocation(m.id, "uShadows");
+        m.rimColor = glGetUniformLocation(m.id, "uRimColor");
+        m.outlineColor = glGetUniformLocation(m.id, "uOutlineColor");
+    }
     d->quad = gl::MakeProgram(shaders::kQuadVertex, shaders::kQuadFragment, "quad");
     d->quadViewProjection = glGetUniformLocation(d->quad, "uViewProjection");
     d->gradient = gl::MakeProgram(shaders::kGradientVertex, shaders::kGradientFragment, "gradient");
@@ -122,15 +131,21 @@ void FitTargets(Device& d, int width, int height, int samples) {
         else
             glRenderbufferStorage(GL_RENDERBUFFER, format, width, height);
     };
-    storage(d.drawColor, GL_RGBA8, samples);
     storage(d.drawDepth, GL_DEPTH_COMPONENT24, samples);
+    storage(d.resolveColor, GL_RGBA8, 0);
+    // Without multisampling the frame is drawn straight into the plain framebuffer: a resolve would only copy it.
+    if (samples > 0) storage(d.drawColor, GL_RGBA8, samples);
     glGenFramebuffers(1, &d.drawFbo);
     glBindFramebuffer(GL_FRAMEBUFFER, d.drawFbo);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, d.drawColor);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                              samples > 0 ? d.drawColor : d.resolveColor);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, d.drawDepth);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         log::Error("the frame's framebuffer is incomplete ({}x{}, {} samples)", width, height, samples);
-    storage(d.resolveColor, GL_RGBA8, 0);
+    if (samples == 0) {
+        d.resolveFbo = d.drawFbo;
+        return;
+    }
     glGenFramebuffers(1, &d.resolveFbo);
     glBindFramebuffer(GL_FRAMEBUFFER, d.resolveFbo);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, d.resolveColor);
@@ -139,7 +154,7 @@ void FitTargets(Device& d, int width, int height, int samples) {
 void ReleaseDevice() {
     if (device && deviceContext == SDL_GL_GetCurrentContext()) {
         DeleteTargets(*device);
-        glDeleteProgram(device->mesh.id);
+        for (const MeshProgram& m : device->mesh) glDeleteProgram(m.id);
         glDeleteProgram(device->quad);
         glDeleteProgram(device->gradient);
         glDeleteBuffers(1, &device->instanceBuffer);

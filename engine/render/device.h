@@ -9,15 +9,20 @@ namespace eng {
 
 struct MeshProgram {
     GLuint id = 0;
-    GLint viewProjection, outline, viewport, kind, eye, forward, keyDirection, volume, shadows, rimColor, outlineColor;
+    GLint viewProjection, outline, viewport, eye, forward, keyDirection, volume, shadows, rimColor, outlineColor;
 };
 
+// The mesh program of each kind of surface; the lite toy is the lowest quality's, lit at its corners.
+enum class MeshShading { Toy, ToyLite, Glass, Unlit, Outline };
+constexpr int kMeshShadings = 5;
+
 struct Device {
-    MeshProgram mesh;
+    MeshProgram mesh[kMeshShadings];
     GLuint quad = 0, gradient = 0;
     GLint quadViewProjection = -1, gradientTop = -1, gradientBottom = -1;
     GLuint instanceBuffer = 0, quadVao = 0, quadBuffer = 0, white = 0;
-    // The frame: drawn multisampled, resolved into a plain one that is shown and saved.
+    // The frame: drawn multisampled, resolved into a plain one that is shown and saved (without multisampling,
+    // drawn straight into that one: drawFbo == resolveFbo).
     GLuint drawFbo = 0, drawColor = 0, drawDepth = 0, resolveFbo = 0, resolveColor = 0;
     int width = 0, height = 0, samples = -1;
     bool hasFrame = false;

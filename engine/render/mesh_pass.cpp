@@ -18,6 +18,9 @@ namespace {
 
 // Drawn with the fine mesh once a model's diameter covers this share of the screen's height, by quality.
 constexpr float kFineFrom[3] = {1e9f, 0.3f, 0.12f};
+// At the lowest quality, a model whose diameter covers less than this share is drawn with the small mesh, and a
+// toy lit at its corners (MeshShading::ToyLite): toys in the ball cover 0.06 to 0.12.
+constexpr float kSmallBelow = 0.15f;
 
 struct Item {
     const MeshRenderer* renderer;
@@ -27,6 +30,7 @@ struct Item {
     Color tint;
     float distance;
     bool shadows;
+    MeshShading shading;
 };
 
 float MaxScale(const Matrix4& m) {
@@ -60,12 +64,54 @@ void Draw(Device& d, const Mesh& mesh, const std::vector<float>& instances) {
     d.triangles += static_cast<int>(mesh.TriangleCount()) * count;
 }
 
-void SetMaterial(const MeshProgram& p, const Item& it) {
-    const Material& m = *it.material;
-    glUniform1i(p.kind, m.kind == MaterialKind::Glass ? 1 : m.kind == MaterialKind::Unlit ? 2 : 0);
-    glUniform1f(p.shadows, it.shadows ? 1.0f : 0.0f);
-    glUniform4f(p.rimColor, m.rimColor.r, m.rimColor.g, m.rimColor.b, m.rimColor.a);
+MeshShading ShadingOf(const Material& m, bool lite) {
+    if (m.kind == MaterialKind::Glass) return MeshShading::Glass;
+    if (m.kind == MaterialKind::Unlit) return MeshShading::Unlit;
+    return lite ? MeshShading::ToyLite : MeshShading::Toy;
 }
+
+// Switches between the mesh programs, giving each the camera's uniforms the first time it is used in a pass.
+class Programs {
+  public:
+    Programs(Device& d, const Camera& cam, const Vector4& volume) : _d(d), _volume(volume) {
+        const Node& camNode = cam.GetNode();
+        _eye = camNode.Position();
+        _forward = camNode.Forward();
+        _viewProjection = cam.ViewProjection();
+    }
+    const MeshProgram& Use(MeshShading shading) {
+        const int i = static_cast<int>(shading);
+        const MeshProgram& p = _d.mesh[i];
+        if (i == _current) return p;
+        _current = i;
+        glUseProgram(p.id);
+        if (_ready & (1u << i)) return p;
+        _ready |= 1u << i;
+        glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, &_viewProjection[0][0]);
+        glUniform2f(p.viewport, static_cast<float>(_d.width), static_cast<float>(_d.height));
+        glUniform3f(p.eye, _eye.x, _eye.y, _eye.z);
+        glUniform3f(p.forward, _forward.x, _forward.y, _forward.z);
+        Vector3 key = Normalized(Vector3(-0.55f, 0.75f, -0.6f));  // from the upper left, in front
+        glUniform3f(p.keyDirection, key.x, key.y, key.z);
+        glUniform4f(p.volume, _volume.x, _volume.y, _volume.z, _volume.w);
+        return p;
+    }
+    // Uses the program of the item's surface and sets its material.
+    void UseFor(const Item& it) {
+        const MeshProgram& p = Use(it.shading);
+        const Material& m = *it.material;
+        glUniform1f(p.shadows, it.shadows ? 1.0f : 0.0f);
+        glUniform4f(p.rimColor, m.rimColor.r, m.rimColor.g, m.rimColor.b, m.rimColor.a);
+    }
+
+  private:
+    Device& _d;
+    Vector4 _volume;
+    Vector3 _eye{0}, _forward{0};
+    Matrix4 _viewProjection{1};
+    int _current = -1;
+    unsigned _ready = 0;
+};
 
 }  // namespace
 
@@ -81,13 +127,17 @@ void DrawMeshes(Device& d, const Camera& cam, const std::vector<MeshRenderer*>& 
         const Matrix4 world = n.LocalToWorld();
         Vector3 centre = Vector3(world[3]);
         float radius = r->model->Radius() * MaxScale(world);
-        bool fine = ScreenShare(cam, centre, radius) >= kFineFrom[quality];
+        const float share = ScreenShare(cam, centre, radius);
+        bool fine = share >= kFineFrom[quality];
+        bool small = quality == 0 && share < kSmallBelow;
         // One item per material slot of the model; most models have only slot 0.
         for (int slot = 0; slot < r->model->SlotCount(); ++slot) {
-            Item it{r, nullptr, &r->GetMaterial(slot), world, r->tint, 0, Render::Shadows() && r->shadows};
+            const Material& material = r->GetMaterial(slot);
+            Item it{
+                r, nullptr, &material, world, r->tint, 0, Render::Shadows() && r->shadows, ShadingOf(material, small)};
             it.tint = {it.tint.r * it.material->color.r, it.tint.g * it.material->color.g,
                        it.tint.b * it.material->color.b, it.tint.a * it.material->color.a};
-            it.mesh = fine ? &r->model->Fine(slot) : &r->model->Coarse(slot);
+            it.mesh = fine ? &r->model->Fine(slot) : small ? &r->model->Small(slot) : &r->model->Coarse(slot);
             if (it.mesh->indices.empty()) continue;
             it.distance = glm::dot(centre - eye, forward);
             if (it.material->kind == MaterialKind::Glass && volume.w == 0) volume = Vector4(centre, radius);
@@ -96,17 +146,7 @@ void DrawMeshes(Device& d, const Camera& cam, const std::vector<MeshRenderer*>& 
     }
     if (items.empty()) return;
 
-    const MeshProgram& p = d.mesh;
-    glUseProgram(p.id);
-    Matrix4 vp = cam.ViewProjection();
-    glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, &vp[0][0]);
-    glUniform2f(p.viewport, static_cast<float>(d.width), static_cast<float>(d.height));
-    glUniform3f(p.eye, eye.x, eye.y, eye.z);
-    glUniform3f(p.forward, forward.x, forward.y, forward.z);
-    Vector3 key = Normalized(Vector3(-0.55f, 0.75f, -0.6f));  // from the upper left, in front
-    glUniform3f(p.keyDirection, key.x, key.y, key.z);
-    glUniform4f(p.volume, volume.x, volume.y, volume.z, volume.w);
-    glUniform1f(p.outline, 0);
+    Programs programs(d, cam, volume);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
@@ -115,14 +155,14 @@ void DrawMeshes(Device& d, const Camera& cam, const std::vector<MeshRenderer*>& 
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
 
-    // Opaque, one call per model, material and shadow setting.
-    std::map<std::tuple<const Mesh*, const Material*, bool>, std::vector<const Item*>> groups;
+    // Opaque, one call per model, material, shadow setting and shading.
+    std::map<std::tuple<const Mesh*, const Material*, bool, MeshShading>, std::vector<const Item*>> groups;
     std::vector<const Item*> clear;
     for (const Item& it : items) {
         if (it.material->kind == MaterialKind::Glass || it.tint.a < 0.999f)
             clear.push_back(&it);
         else
-            groups[{it.mesh, it.material, it.shadows}].push_back(&it);
+            groups[{it.mesh, it.material, it.shadows, it.shading}].push_back(&it);
     }
     // Front to back, within each call and from call to call, so that the depth test spares the shading of what
     // nearer toys hide; a software rasteriser spends most of a frame there.
@@ -140,7 +180,7 @@ void DrawMeshes(Device& d, const Camera& cam, const std::vector<MeshRenderer*>& 
     for (const std::vector<const Item*>* group : order) {
         data.clear();
         for (const Item* it : *group) PushInstance(data, *it);
-        SetMaterial(p, *group->front());
+        programs.UseFor(*group->front());
         Draw(d, *group->front()->mesh, data);
     }
 
@@ -149,7 +189,7 @@ void DrawMeshes(Device& d, const Camera& cam, const std::vector<MeshRenderer*>& 
         std::unordered_map<const MeshRenderer*, const Item*> byRenderer;
         for (const Item& it : items) byRenderer[it.renderer] = &it;
         glCullFace(GL_FRONT);
-        glUniform1i(p.kind, 3);
+        const MeshProgram& p = programs.Use(MeshShading::Outline);
         for (const Outline* o : Outline::All()) {
             glUniform1f(p.outline, std::max(0.5f, o->width));
             glUniform4f(p.outlineColor, o->color.r, o->color.g, o->color.b, o->color.a);
@@ -161,7 +201,6 @@ void DrawMeshes(Device& d, const Camera& cam, const std::vector<MeshRenderer*>& 
                 Draw(d, *found->second->mesh, data);
             }
         }
-        glUniform1f(p.outline, 0);
         glCullFace(GL_BACK);
     }
 
@@ -175,7 +214,7 @@ void DrawMeshes(Device& d, const Camera& cam, const std::vector<MeshRenderer*>& 
         for (const Item* it : clear) {
             data.clear();
             PushInstance(data, *it);
-            SetMaterial(p, *it);
+            programs.UseFor(*it);
             Draw(d, *it->mesh, data);
         }
         glDepthMask(GL_TRUE);

@@ -13,16 +13,19 @@ namespace {
 
 // The finest mesh that stays within `budget` triangles. Triangles grow with the square of the detail, so a
 // few corrected guesses get close.
-std::unique_ptr<Mesh> WithinBudget(const ModelRecipe& recipe, size_t budget) {
+std::unique_ptr<Mesh> WithinBudget(const ModelRecipe& recipe, size_t budget, float* chosen = nullptr) {
     std::unique_ptr<Mesh> best;
-    float detail = 4, lo = 0, hi = 1e9f;
+    float detail = 4, lo = 0, hi = 1e9f, bestDetail = 0.05f;
     for (int step = 0; step < 8; ++step) {
         auto mesh = BuildMesh(recipe, detail);
         size_t count = mesh->TriangleCount();
         if (count <= budget) {
             bool better = !best || count > best->TriangleCount();
             lo = std::max(lo, detail);
-            if (better) best = std::move(mesh);
+            if (better) {
+                best = std::move(mesh);
+                bestDetail = detail;
+            }
             if (count > budget * 0.9f || detail >= 200) break;
         } else {
             hi = std::min(hi, detail);
@@ -32,6 +35,7 @@ std::unique_ptr<Mesh> WithinBudget(const ModelRecipe& recipe, size_t budget) {
         detail = std::clamp(guess, lo > 0 ? lo * 1.02f : guess, hi < 1e9f ? hi * 0.98f : guess);
         if (detail < 0.05f) break;
     }
+    if (chosen) *chosen = bestDetail;
     return best ? std::move(best) : BuildMesh(recipe, 0.05f);
 }
 
@@ -77,6 +81,22 @@ void SplitBySlot(const ModelRecipe& recipe, const Mesh& whole, int slot, Mesh& o
     }
 }
 
+// One mesh per material slot of a mesh of the whole model (the mesh itself for one slot).
+std::vector<std::unique_ptr<Mesh>> BySlot(const ModelRecipe& recipe, std::unique_ptr<Mesh> whole, int slots) {
+    std::vector<std::unique_ptr<Mesh>> out;
+    if (slots == 1) {
+        out.push_back(std::move(whole));
+        return out;
+    }
+    for (int slot = 0; slot < slots; ++slot) {
+        auto mesh = std::make_unique<Mesh>();
+        // Parts keep their vertices in order, so each slot's triangles are a subset of the whole mesh's.
+        SplitBySlot(recipe, *whole, slot, *mesh);
+        out.push_back(std::move(mesh));
+    }
+    return out;
+}
+
 }  // namespace
 
 const Mesh& Model::Fine(int slot) const {
@@ -91,19 +111,12 @@ const Mesh& Model::Coarse(int slot) const {
     return slot >= 0 && slot < SlotCount() ? *_coarse[slot] : empty;
 }
 
-void Model::BuildFine() const {
-    auto fine = WithinBudget(_recipe, kFineTriangles);
-    if (SlotCount() == 1) {
-        _fine.push_back(std::move(fine));
-        return;
-    }
-    for (int slot = 0; slot < SlotCount(); ++slot) {
-        auto mesh = std::make_unique<Mesh>();
-        // Parts keep their vertices in order, so each slot's triangles are a subset of the whole mesh's.
-        SplitBySlot(_recipe, *fine, slot, *mesh);
-        _fine.push_back(std::move(mesh));
-    }
+const Mesh& Model::Small(int slot) const {
+    if (_small.empty() || slot < 0 || slot >= SlotCount()) return Coarse(slot);
+    return *_small[slot];
 }
+
+void Model::BuildFine() const { _fine = BySlot(_recipe, WithinBudget(_recipe, kFineTriangles), SlotCount()); }
 
 std::shared_ptr<Model> Model::Build(const ModelRecipe& recipe) {
     if (recipe.parts.empty()) throw LoadError("a model needs at least one part");
@@ -117,7 +130,8 @@ std::shared_ptr<Model> Model::Build(const ModelRecipe& recipe) {
     // The whole model gives the placement, bounds and hull; with several slots each slot's parts are meshed
     // again on their own, with the same detail, so that they line up. Every mesh is scaled to the recipe's size
     // and centred, so the coarse one gives the bounds of both.
-    auto coarse = WithinBudget(recipe, kCoarseTriangles);
+    float detail = 0;
+    auto coarse = WithinBudget(recipe, kCoarseTriangles, &detail);
     Vector3 lo(1e9f), hi(-1e9f);
     for (const MeshVertex& v : coarse->vertices) {
         lo = glm::min(lo, v.position);
@@ -128,15 +142,17 @@ std::shared_ptr<Model> Model::Build(const ModelRecipe& recipe) {
     model->_boundsMax = hi;
     model->_size = recipe.size;
     model->_hull = HullOf(*coarse, 24);
-    if (slots == 1) {
-        model->_coarse.push_back(std::move(coarse));
-        return model;
+    // The small mesh in a guess or two: triangles grow with the square of the detail. Minimum segment counts
+    // keep small parts round, so a model of many small parts saves little and keeps its coarse mesh.
+    const size_t coarseCount = coarse->TriangleCount();
+    std::unique_ptr<Mesh> small;
+    for (int guess = 0; guess < 2 && (small ? small->TriangleCount() : coarseCount) > kSmallTriangles * 5 / 4;
+         ++guess) {
+        detail *= std::sqrt(static_cast<float>(kSmallTriangles) / (small ? small->TriangleCount() : coarseCount));
+        small = BuildMesh(recipe, detail);
     }
-    for (int slot = 0; slot < slots; ++slot) {
-        auto mesh = std::make_unique<Mesh>();
-        SplitBySlot(recipe, *coarse, slot, *mesh);
-        model->_coarse.push_back(std::move(mesh));
-    }
+    if (small && small->TriangleCount() < coarseCount * 3 / 4) model->_small = BySlot(recipe, std::move(small), slots);
+    model->_coarse = BySlot(recipe, std::move(coarse), slots);
     return model;
 }
 

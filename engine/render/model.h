@@ -13,9 +13,10 @@ namespace eng {
 
 class Model : public Asset {
   public:
-    // The most triangles of the coarse mesh, and about as many as the fine one gets.
+    // The most triangles of the coarse mesh, and about as many as the fine and the small ones get.
     static constexpr size_t kCoarseTriangles = 800;
     static constexpr size_t kFineTriangles = 6000;
+    static constexpr size_t kSmallTriangles = 400;
 
     // Builds a model; throws LoadError when a part cannot be built.
     static std::shared_ptr<Model> Build(const ModelRecipe& recipe);
@@ -26,6 +27,9 @@ class Model : public Asset {
     // for a slot no part uses).
     const Mesh& Fine(int slot = 0) const;
     const Mesh& Coarse(int slot = 0) const;
+    // The mesh for a model a few dozen pixels wide at the lowest quality: the coarse one meshed with less detail
+    // (the coarse one itself when that would save little).
+    const Mesh& Small(int slot = 0) const;
     // One more than the highest material slot a part uses.
     int SlotCount() const { return static_cast<int>(_coarse.size()); }
     // The largest extent, as the recipe asked; the model is centred on its bounding box.
@@ -42,6 +46,7 @@ class Model : public Asset {
     void BuildFine() const;
     ModelRecipe _recipe;
     std::vector<std::unique_ptr<Mesh>> _coarse;        // by slot
+    std::vector<std::unique_ptr<Mesh>> _small;         // by slot; empty when the coarse one serves
     mutable std::vector<std::unique_ptr<Mesh>> _fine;  // by slot; empty until first asked for
     float _size = 0, _radius = 0;
     Vector3 _boundsMin{0}, _boundsMax{0};

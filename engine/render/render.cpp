@@ -156,9 +156,11 @@ void Render::DrawFrame() {
     // Resolve the samples, then show the frame at the window's size.
     {
         SubmitTimer timer(*d);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, d->drawFbo);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, d->resolveFbo);
-        glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        if (d->resolveFbo != d->drawFbo) {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, d->drawFbo);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, d->resolveFbo);
+            glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        }
         int sw = w, sh = h;
         if (SDL_Window* window = SDL_GL_GetCurrentWindow()) SDL_GL_GetDrawableSize(window, &sw, &sh);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, d->resolveFbo);

@@ -1,5 +1,5 @@
 #pragma once
-// The renderer: each drawn frame goes into a multisampled framebuffer of its own and is then shown.
+// The renderer: each drawn frame goes into a (multisampled) framebuffer of its own and is then shown.
 // Every enabled camera, in depth order, clears (its background gradient, unless told otherwise), draws the
 // opaque meshes, the see-through ones back to front, and then every CameraDrawer of a layer it draws.
 // Nothing here needs GL to load or step: GL objects are made when the first frame is drawn.
@@ -12,7 +12,8 @@ class Render {
     // Hooks the renderer into the frame loop and the application; the engine calls it at start-up.
     static void Install();
 
-    // 0: no multisampling and coarse meshes; 1: 2x and fine meshes for big close-ups; 2: 4x and fine sooner.
+    // 0: no multisampling, coarse meshes, and small ones lit at their corners for what is small on screen;
+    // 1: 2x and fine meshes for big close-ups; 2: 4x and fine sooner.
     static void SetQualityLevel(int level);
     // The quality level in force.
     static int QualityLevel();

@@ -2,7 +2,10 @@
 
 namespace eng::shaders {
 
-const char* const kMeshVertex = R"(#version 300 es
+// The mesh shaders come in variants, one program each (see MeshShading): a software rasteriser runs every branch
+// of a shader for every pixel, so each kind of surface gets a program with only its own work. KIND and LITE are
+// defined in front of the sources.
+const char* const kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
@@ -12,12 +15,21 @@ layout(location = 5) in vec4 aModel2;
 layout(location = 6) in vec4 aModel3;
 layout(location = 7) in vec4 aTint;
 uniform mat4 uViewProjection;
-uniform float uOutline;  // pixels; 0 outside the outline pass
+uniform float uOutline;  // pixels
 uniform vec2 uViewport;
+uniform vec3 uEye;
+uniform vec3 uForward;
+uniform vec3 uKeyDirection;
+uniform vec4 uVolume;
+uniform float uShadows;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
 out float vShade;
+#if LITE
+out vec3 vHalf;
+out float vSpecular;
+#endif
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
@@ -28,21 +40,44 @@ void main() {
     vWorld = world.xyz;
     vColor = vec4(aColor.rgb * aTint.rgb, aTint.a);
     gl_Position = uViewProjection * world;
-    if (uOutline > 0.0) {
-        vec2 dir = (uViewProjection * vec4(vNormal, 0.0)).xy;
-        gl_Position.xy += normalize(dir + vec2(1e-6)) * uOutline * 2.0 / uViewport * gl_Position.w;
-    }
+#if KIND == 3
+    vec2 dir = (uViewProjection * vec4(vNormal, 0.0)).xy;
+    gl_Position.xy += normalize(dir + vec2(1e-6)) * uOutline * 2.0 / uViewport * gl_Position.w;
+#endif
     vShade = aColor.a;
+#if LITE
+    // The lowest quality lights each corner and leaves only the highlight to the pixels: the light changes
+    // little across a toy that is a few dozen pixels wide.
+    vec3 n = vNormal;
+    vec3 v = normalize(uEye - vWorld);
+    float facing = max(dot(n, v), 0.0);
+    float sky = n.y * 0.5 + 0.5;
+    vec3 ambient = mix(vec3(0.36, 0.33, 0.50), vec3(0.78, 0.84, 1.0), sky);
+    float wrap = 0.4;
+    float key = max((dot(n, uKeyDirection) + wrap) / (1.0 + wrap), 0.0);
+    float open = mix(1.0, vShade, uShadows);
+    vec3 color = vColor.rgb * (ambient * 0.5 + vec3(1.0, 0.97, 0.92) * key * 0.72) * open;
+    float rim = 1.0 - facing;
+    color += vec3(0.75, 0.85, 1.0) * rim * rim * rim * 0.35 * sky;
+    float dark = 1.0;
+    if (uVolume.w > 0.0) dark = 1.0 - 0.65 * smoothstep(-0.6, 0.9, dot(vWorld - uVolume.xyz, uForward) / uVolume.w);
+    vColor.rgb = color * dark;
+    vSpecular = 0.85 * open * dark;
+    vHalf = uKeyDirection + v;
+#endif
 }
 )";
 
-const char* const kMeshFragment = R"(#version 300 es
+const char* const kMeshFragment = R"(
 precision highp float;
 in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
 in float vShade;
-uniform int uKind;  // 0 lit, 1 glass, 2 unlit, 3 outline
+#if LITE
+in vec3 vHalf;
+in float vSpecular;
+#endif
 uniform vec3 uEye;
 uniform vec3 uForward;
 uniform vec3 uKeyDirection;  // towards the key light
@@ -52,27 +87,28 @@ uniform vec4 uRimColor;
 uniform vec4 uOutlineColor;
 out vec4 fragColor;
 void main() {
-    if (uKind == 3) {
-        fragColor = uOutlineColor;
-        return;
-    }
-    if (uKind == 2) {
-        fragColor = vColor;
-        return;
-    }
+#if KIND == 3
+    fragColor = uOutlineColor;
+#elif KIND == 2
+    fragColor = vColor;
+#elif LITE
+    // The highlight alone, as crisp as the full one: x^96 by squaring.
+    float s = max(dot(normalize(vNormal), normalize(vHalf)), 0.0);
+    float s2 = s * s, s4 = s2 * s2, s8 = s4 * s4, s16 = s8 * s8, s32 = s16 * s16;
+    fragColor = vec4(vColor.rgb + vSpecular * smoothstep(0.25, 0.6, s32 * s32 * s32), vColor.a);
+#else
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
     vec3 v = normalize(uEye - vWorld);
     vec3 h = normalize(uKeyDirection + v);
     float facing = max(dot(n, v), 0.0);
-    if (uKind == 1) {
-        // Glass shows at its rim, plus one soft highlight.
-        float rim = pow(1.0 - facing, 4.0);
-        float spec = pow(max(dot(n, h), 0.0), 200.0) * 0.35;
-        float alpha = clamp(rim * uRimColor.a + spec + 0.015, 0.0, 1.0);
-        fragColor = vec4(mix(uRimColor.rgb, vec3(1.0), clamp(spec * 1.5, 0.0, 1.0)), alpha);
-        return;
-    }
+#if KIND == 1
+    // Glass shows at its rim, plus one soft highlight.
+    float rim = pow(1.0 - facing, 4.0);
+    float spec = pow(max(dot(n, h), 0.0), 200.0) * 0.35;
+    float alpha = clamp(rim * uRimColor.a + spec + 0.015, 0.0, 1.0);
+    fragColor = vec4(mix(uRimColor.rgb, vec3(1.0), clamp(spec * 1.5, 0.0, 1.0)), alpha);
+#else
     float sky = n.y * 0.5 + 0.5;
     vec3 ambient = mix(vec3(0.36, 0.33, 0.50), vec3(0.78, 0.84, 1.0), sky);
     float wrap = 0.4;
@@ -89,6 +125,8 @@ void main() {
         color *= 1.0 - 0.65 * smoothstep(-0.6, 0.9, depth);
     }
     fragColor = vec4(color, vColor.a);
+#endif
+#endif
 }
 )";
 

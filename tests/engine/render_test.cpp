@@ -169,11 +169,12 @@ TEST_F(RenderTest, ToysAreClosedSmoothAndWithinBudget) {
     for (const char* name : kToys) {
         SCOPED_TRACE(name);
         auto model = eng::Assets::Require<eng::Model>(std::string("models/toys/") + name);
-        const eng::Mesh &coarse = model->Coarse(), &fine = model->Fine();
+        const eng::Mesh &coarse = model->Coarse(), &fine = model->Fine(), &small = model->Small();
         EXPECT_GE(coarse.TriangleCount(), 500u);
         EXPECT_LE(coarse.TriangleCount(), eng::Model::kCoarseTriangles);
         EXPECT_GT(fine.TriangleCount(), 3 * coarse.TriangleCount());
-        for (const eng::Mesh* mesh : {&coarse, &fine}) {
+        EXPECT_LE(small.TriangleCount(), coarse.TriangleCount());
+        for (const eng::Mesh* mesh : {&coarse, &fine, &small}) {
             EXPECT_EQ(OpenEdges(*mesh), 0u);
             EXPECT_GT(OutwardShare(*mesh), 0.99f);
             for (const auto& v : mesh->vertices) ASSERT_NEAR(glm::length(v.normal), 1.0f, 1e-3f);
@@ -414,8 +415,8 @@ TEST_F(RenderSmallFrameTest, BatchClipsBlendsAndDrawsCoverage) {
 }
 
 TEST_F(RenderSmallFrameTest, QualityChoosesMeshDetail) {
-    MakeCamera({0, 0, -4});
-    Toy("donut", {0, 0, 0});
+    eng::Camera* cam = MakeCamera({0, 0, -4});
+    auto* donut = Toy("donut", {0, 0, 0});
     eng::Render::SetQualityLevel(0);
     Frame("coarse");
     int coarse = eng::Render::Triangles();
@@ -425,6 +426,45 @@ TEST_F(RenderSmallFrameTest, QualityChoosesMeshDetail) {
     EXPECT_EQ(eng::Render::QualityLevel(), 2);
     eng::Render::SetQualityLevel(7);
     EXPECT_EQ(eng::Render::QualityLevel(), 2);
+    // Far away, as in a crowd, the lowest quality draws the small mesh and the others the coarse one.
+    donut->GetNode().SetActive(false);
+    auto apple = Toy("apple", {0, 0, 0})->model;
+    cam->GetNode().SetPosition({0, 0, -16});
+    eng::Render::SetQualityLevel(1);
+    Frame("far");
+    const int far = eng::Render::Triangles();
+    eng::Render::SetQualityLevel(0);
+    Frame("far and small");
+    EXPECT_EQ(far - eng::Render::Triangles(),
+              static_cast<int>(apple->Coarse().TriangleCount()) - static_cast<int>(apple->Small().TriangleCount()));
+    EXPECT_LT(apple->Small().TriangleCount(), apple->Coarse().TriangleCount() * 3 / 4);
+}
+
+// The lowest quality lights a crowd of toys at their corners and draws them with fewer triangles; seen whole,
+// they look as they do at the higher qualities.
+TEST_F(RenderFrameTest, TheLowestQualityLooksLikeTheOthers) {
+    eng::Camera* cam = MakeCamera({0, 0, -16});
+    cam->background = cam->backgroundBottom = {0, 0, 0, 1};
+    for (int i = 0; i < 8; ++i) {
+        auto* r = Toy(kToys[i], {i % 2 ? 1.1f : -1.1f, 3.3f - 2.2f * (i / 2), 0});
+        r->GetNode().SetEulerAngles({-30, 20 + 40.0f * i, 0});
+    }
+    eng::Render::SetQualityLevel(1);
+    auto full = Frame("full");
+    eng::Render::SetQualityLevel(0);
+    auto lite = Frame("lite");
+    ASSERT_TRUE(full && lite);
+    long toy = 0, sumFull = 0, sumLite = 0;
+    for (size_t i = 0; i < full->Pixels().size(); i += 4) {
+        int a = full->Pixels()[i] + full->Pixels()[i + 1] + full->Pixels()[i + 2];
+        int b = lite->Pixels()[i] + lite->Pixels()[i + 1] + lite->Pixels()[i + 2];
+        if (a > 0) ++toy;
+        sumFull += a;
+        sumLite += b;
+    }
+    ASSERT_GT(toy, 20000);
+    EXPECT_NEAR(static_cast<double>(sumLite), static_cast<double>(sumFull), 0.03 * sumFull);
+    EXPECT_LT(Differing(*full, *lite), toy / 5);
 }
 
 TEST_F(RenderSmallFrameTest, ToysDeepInsideGlassAreDarker) {
