@@ -1,6 +1,9 @@
 #include "engine/app/application.h"
 
 #include <SDL2/SDL.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <sys/utsname.h>
 #include <unistd.h>
 
@@ -47,6 +50,22 @@ std::string gpuVersion;
 int gpuMemory = 0;
 int shaderLevel = 30;
 RgbaImage windowIcon;
+
+// The software GL driver allocates and frees buffers of several MiB on every draw. With the allocator's defaults,
+// each of them is mapped and unmapped, or the heap's top handed back and taken again, so that every frame first
+// touches fresh pages and spends about a third of the main thread's time in page faults. Blocks up to 32 MiB come
+// from the heap instead, and freed memory is kept for reuse until 64 MiB of it lie free at the top. Once per
+// process: a relaunch in the same process keeps them.
+void TuneAllocator() {
+#if defined(__GLIBC__)
+    static const bool tuned = [] {
+        mallopt(M_MMAP_THRESHOLD, 32 << 20);
+        mallopt(M_TRIM_THRESHOLD, 64 << 20);
+        return true;
+    }();
+    (void)tuned;
+#endif
+}
 
 void ShowWindowIcon() {
     if (!window || windowIcon.Empty()) return;
@@ -266,6 +285,7 @@ bool OpenWindow(std::string& error) {
 }  // namespace
 
 bool Application::Init(const AppConfig& cfg, std::string& error) {
+    TuneAllocator();
     config = cfg;
     detail::RegisterEngineTypes();
     quitting = false;

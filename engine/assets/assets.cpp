@@ -1,6 +1,7 @@
 #include "engine/assets/assets.h"
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -33,6 +34,10 @@ std::map<std::pair<std::type_index, std::string>, std::shared_ptr<Asset>>& Cache
     return cache;
 }
 std::vector<PendingLoad> pending;
+// Wall time a frame spends on loads that are not in the cache yet; a single load may take longer.
+constexpr std::chrono::milliseconds kStepBudget{6};
+
+bool IsCached(std::type_index type, const std::string& path) { return Cache().contains({type, path}); }
 
 bool HasExtension(std::string_view path) {
     auto slash = path.rfind('/');
@@ -134,14 +139,20 @@ void Assets::LoadAsyncErased(std::type_index type, std::string_view path,
 }
 
 void Assets::Step() {
-    // Answers everything asked for before this frame; requests made during it (the callbacks' too) wait for
-    // the next, so that a caller is never answered in the frame that asked.
-    std::vector<PendingLoad> batch;
-    auto asked = std::stable_partition(pending.begin(), pending.end(),
-                                       [](const PendingLoad& p) { return p.frame < Time::FrameCount(); });
-    batch.assign(std::make_move_iterator(pending.begin()), std::make_move_iterator(asked));
-    pending.erase(pending.begin(), asked);
-    for (auto& p : batch) {
+    // Answers what was asked for before this frame, in the order asked; requests made during it (the callbacks'
+    // too) wait for the next, so that a caller is never answered in the frame that asked. Once a frame has spent
+    // its budget on loading, only answers already in the cache go on; the rest wait for the next frame, so that a
+    // level asking for dozens of models at once spreads their building over a few frames instead of stalling one.
+    const auto start = std::chrono::steady_clock::now();
+    size_t due = 0;
+    while (due < pending.size() && pending[due].frame < Time::FrameCount()) ++due;
+    std::vector<PendingLoad> batch(std::make_move_iterator(pending.begin()),
+                                   std::make_move_iterator(pending.begin() + static_cast<std::ptrdiff_t>(due)));
+    pending.erase(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(due));
+    size_t answered = 0;
+    for (; answered < batch.size(); ++answered) {
+        PendingLoad& p = batch[answered];
+        if (answered > 0 && std::chrono::steady_clock::now() - start > kStepBudget && !IsCached(p.type, p.path)) break;
         std::shared_ptr<Asset> asset;
         try {
             asset = LoadErased(p.type, p.path);
@@ -154,6 +165,9 @@ void Assets::Step() {
             log::Error("asset callback for '{}': {}", p.path, e.what());
         }
     }
+    // The rest are answered first next frame, ahead of what was asked during this one.
+    pending.insert(pending.begin(), std::make_move_iterator(batch.begin() + static_cast<std::ptrdiff_t>(answered)),
+                   std::make_move_iterator(batch.end()));
 }
 
 void Assets::ClearCache() {

@@ -46,11 +46,6 @@ int Physics::ObjectCount() {
     return w->ObjectCount();
 }
 
-double Physics::BareStepSeconds(int steps) {
-    auto* w = detail::PhysicsWorld::IfAny();
-    if (!w) return 0;
-    w->Sync();
-    return w->BareStepSeconds(steps);
-}
+double Physics::LibrarySeconds() { return detail::PhysicsWorld::LibrarySeconds(); }
 
 }  // namespace eng

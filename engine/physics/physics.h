@@ -64,10 +64,11 @@ class Physics {
     static uint64_t StateHash();
     // Number of bodies and static colliders in the world.
     static int ObjectCount();
-    // Wall seconds that the physics library alone takes for `steps` fixed steps of a copy of the world's bodies as
-    // they are now (same shapes, masses, damping, speeds, sleep and filters, with none of the components' work);
-    // the world itself is left as it was. For benchmarks.
-    static double BareStepSeconds(int steps);
+    // Wall seconds spent inside the physics library's step calls since the process started: the library alone,
+    // on the game's own bodies as the game moves, pushes and taps them, without the components' work around the
+    // steps (reading and writing nodes, pending forces, speed caps). Take the difference over a stretch of play.
+    // For benchmarks.
+    static double LibrarySeconds();
 };
 
 }  // namespace eng

@@ -13,6 +13,8 @@ namespace eng::detail {
 namespace {
 
 std::unique_ptr<PhysicsWorld> instance;
+// Wall seconds spent inside the library's own step of the world, over the process; see Physics::LibrarySeconds.
+double librarySeconds = 0;
 std::array<uint32_t, 32> ignoredLayers{};  // bit b of entry a: layers a and b pass through each other
 
 // A frame that took too long runs at most this many steps; the rest of its time is dropped, not owed.
@@ -98,70 +100,6 @@ void PhysicsWorld::Configure(btDiscreteDynamicsWorld& world) {
     world.getSolverInfo().m_splitImpulse = true;
 }
 
-double PhysicsWorld::BareStepSeconds(int steps) const {
-    const float fixed = Time::FixedDeltaTime();
-    if (steps <= 0 || fixed <= 0) return 0;
-    btDefaultCollisionConfiguration config;
-    btCollisionDispatcher dispatcher(&config);
-    std::vector<std::unique_ptr<btCollisionAlgorithmCreateFunc>> wallFuncs;
-    RegisterHollowSphere(dispatcher, wallFuncs);
-    btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world(&dispatcher, &broadphase, &solver, &config);
-    Configure(world);
-    Filter filter;
-    world.getPairCache()->setOverlapFilterCallback(&filter);
-    // The copies share the actors' shapes and point back at the actors, which the filter reads.
-    std::vector<std::unique_ptr<btCollisionObject>> copies;
-    for (const auto& a : _actors) {
-        if (!a->object) continue;
-        if (a->HasBody()) {
-            const btRigidBody& rb = *a->Rigid();
-            btVector3 inertia(0, 0, 0);
-            const btScalar inverseMass = rb.getInvMass();
-            if (inverseMass > 0) rb.getCollisionShape()->calculateLocalInertia(1 / inverseMass, inertia);
-            btRigidBody::btRigidBodyConstructionInfo info(inverseMass > 0 ? 1 / inverseMass : 0, nullptr,
-                                                          const_cast<btCollisionShape*>(rb.getCollisionShape()),
-                                                          inertia);
-            info.m_startWorldTransform = rb.getWorldTransform();
-            info.m_friction = rb.getFriction();
-            info.m_restitution = rb.getRestitution();
-            info.m_linearDamping = rb.getLinearDamping();
-            info.m_angularDamping = rb.getAngularDamping();
-            info.m_linearSleepingThreshold = rb.getLinearSleepingThreshold();
-            info.m_angularSleepingThreshold = rb.getAngularSleepingThreshold();
-            auto copy = std::make_unique<btRigidBody>(info);
-            copy->setCollisionFlags(rb.getCollisionFlags());
-            copy->setLinearVelocity(rb.getLinearVelocity());
-            copy->setAngularVelocity(rb.getAngularVelocity());
-            copy->forceActivationState(rb.getActivationState());
-            copy->setDeactivationTime(rb.getDeactivationTime());
-            copy->setUserPointer(a.get());
-            world.addRigidBody(copy.get());
-            copies.push_back(std::move(copy));
-        } else {
-            auto copy = std::make_unique<btCollisionObject>();
-            copy->setCollisionShape(const_cast<btCollisionShape*>(a->object->getCollisionShape()));
-            copy->setWorldTransform(a->object->getWorldTransform());
-            copy->setFriction(a->object->getFriction());
-            copy->setRestitution(a->object->getRestitution());
-            copy->setUserPointer(a.get());
-            world.addCollisionObject(copy.get());
-            copies.push_back(std::move(copy));
-        }
-    }
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < steps; ++i) world.stepSimulation(fixed, 0, fixed);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    for (auto& copy : copies) {
-        if (auto* rb = btRigidBody::upcast(copy.get()))
-            world.removeRigidBody(rb);
-        else
-            world.removeCollisionObject(copy.get());
-    }
-    return seconds;
-}
-
 PhysicsWorld::~PhysicsWorld() {
     for (auto& a : _actors) {
         if (Rigidbody* b = a->body.Get()) b->_actor = nullptr;
@@ -186,6 +124,8 @@ PhysicsWorld& PhysicsWorld::Get() {
 }
 
 PhysicsWorld* PhysicsWorld::IfAny() { return instance.get(); }
+
+double PhysicsWorld::LibrarySeconds() { return librarySeconds; }
 
 Quaternion PhysicsWorld::SpaceRotation(const Actor& a) {
     Node* s = SpaceNode(a);
@@ -214,7 +154,9 @@ void PhysicsWorld::Step(float dt) {
     Sync();
     for (auto& a : _actors)
         if (a->IsDynamic()) ApplyPending(*a, dt);
+    const auto start = std::chrono::steady_clock::now();
     _world->stepSimulation(dt, 0, dt);
+    librarySeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     for (auto& a : _actors)
         if (a->IsDynamic()) CapSpeeds(*a->Rigid(), *a->body.Get());
 }

@@ -63,8 +63,8 @@ class PhysicsWorld {
     uint64_t StateHash() const;
     int ObjectCount() const { return static_cast<int>(_actors.size()); }
     void RefreshFilters();
-    // Steps a bare copy of the bodies; see Physics::BareStepSeconds.
-    double BareStepSeconds(int steps) const;
+    // See Physics::LibrarySeconds.
+    static double LibrarySeconds();
 
     // Rotation and scale between an actor's space and the world.
     static Quaternion SpaceRotation(const Actor& a);

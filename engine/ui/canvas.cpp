@@ -103,20 +103,22 @@ void Canvas::Draw(QuadBatch& batch) {
 void Canvas::DrawNode(Node& node, QuadBatch& batch, float alpha, const Color& tint) {
     if (!node.ActiveInHierarchy()) return;
     if (&node != &GetNode() && node.GetComponent<Canvas>()) return;  // a nested canvas draws itself
-    for (CanvasGroup* g : node.GetComponents<CanvasGroup>())
-        if (g->Enabled()) alpha *= g->alpha;
+    // The components are walked in place rather than gathered into lists: this runs for every node every frame.
+    const auto& components = node.Components();
+    for (size_t i = 0; i < components.size(); ++i)
+        if (auto* g = dynamic_cast<CanvasGroup*>(components[i].get()); g && g->Enabled()) alpha *= g->alpha;
     if (alpha <= 0) return;
     Color shade = tint;
     if (Button* b = node.GetComponent<Button>(); b && b->Enabled() && !b->IsInteractable())
         shade = shade * b->disabledTint;
     const Color multiply(shade.r, shade.g, shade.b, shade.a * alpha);
-    for (Graphic* g : node.GetComponents<Graphic>())
-        if (g->Enabled()) g->Draw(batch, multiply);
+    for (size_t i = 0; i < components.size(); ++i)
+        if (auto* g = dynamic_cast<Graphic*>(components[i].get()); g && g->Enabled()) g->Draw(batch, multiply);
     if (node.GetComponent<MeshRenderer>()) batch.DrawMeshesOf(node);
     // Particles of a screen are covered by what a later screen puts over it, as its images are.
     if (&node != &GetNode())
-        for (const auto& c : node.Components())
-            if (auto* drawer = dynamic_cast<CameraDrawer*>(c.get())) drawer->DrawInTree(batch);
+        for (size_t i = 0; i < components.size(); ++i)
+            if (auto* drawer = dynamic_cast<CameraDrawer*>(components[i].get())) drawer->DrawInTree(batch);
 
     RectMask* mask = node.GetComponent<RectMask>();
     const Camera* cam = mask && mask->Enabled() ? GetCamera() : nullptr;

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
 #include "engine/assets/assets.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
@@ -37,6 +43,9 @@ class Leaver : public eng::Component {
     }
 };
 
+// An asset that takes a while to build, as a toy's model does.
+struct SlowAsset : eng::Asset {};
+
 using AssetsTest = test::EngineTest;
 
 TEST_F(AssetsTest, BackgroundLoadsAnswerInALaterFrameThanTheOneThatAsked) {
@@ -55,6 +64,31 @@ TEST_F(AssetsTest, ALoadForAnOwnerThatIsGoneIsNotAnswered) {
     eng::Node::Create("leaver")->AddComponent<Leaver>()->answered = &answered;
     Frames(3);
     EXPECT_FALSE(answered);
+    EXPECT_EQ(NewErrors(), 0);
+}
+
+TEST_F(AssetsTest, ManySlowLoadsSpreadOverFramesInTheOrderAskedAndARepeatComesWithItsFirst) {
+    eng::Assets::RegisterLoader<SlowAsset>({".slow"}, [](const std::string&, const std::string&) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(4));
+        return std::make_shared<SlowAsset>();
+    });
+    constexpr int kinds = 8;
+    std::vector<std::pair<int, uint64_t>> answers;  // which request, in which frame
+    for (int i = 0; i < kinds; ++i) {
+        const std::string path = "toys/toy-" + std::to_string(i);
+        WriteContent(path + ".slow", "");
+        for (int request : {2 * i, 2 * i + 1})
+            eng::Assets::LoadAsync<SlowAsset>(path, [&answers, request](std::shared_ptr<SlowAsset> a) {
+                EXPECT_NE(a, nullptr);
+                answers.emplace_back(request, eng::Time::FrameCount());
+            });
+    }
+    for (int frame = 0; frame < 60 && answers.size() < 2 * kinds; ++frame) Frames(1);
+    ASSERT_EQ(answers.size(), 2u * kinds);
+    for (int i = 0; i < 2 * kinds; ++i) EXPECT_EQ(answers[i].first, i);
+    for (int i = 0; i < kinds; ++i) EXPECT_EQ(answers[2 * i + 1].second, answers[2 * i].second) << "kind " << i;
+    // Eight loads of 4 ms do not all fit one frame.
+    EXPECT_GT(answers.back().second, answers.front().second);
     EXPECT_EQ(NewErrors(), 0);
 }
 

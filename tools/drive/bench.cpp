@@ -150,10 +150,11 @@ class Bench {
         eng::Json summary = eng::Json::MakeObject();
         Options options = _options;
         options.draw = true;
+        // The game applies its device tier's settings as scenes load; the bench holds the lowest level for every
+        // frame drawn, so it is set again after the frame's work and before its drawing.
+        options.beforeSave = [] { eng::Render::SetQualityLevel(kLowestQuality); };
         options.afterFrame = [this] {
             if (_frames) _frames->Take(*_driver);
-            // The game applies its device tier's settings as scenes load; the bench holds the lowest level.
-            eng::Render::SetQualityLevel(kLowestQuality);
         };
         Driver d(options);
         _driver = &d;
@@ -207,8 +208,7 @@ class Bench {
         _out << o.Dump() << std::endl;
     }
 
-    // Reaches the big level, copies its bodies into a bare world to time the physics alone, then turns the ball
-    // and taps toys for the level run.
+    // Reaches the big level, then turns the ball and taps toys for the level run.
     bool PlayBigLevel(Driver& d, Frames& level, eng::Json& summary) {
         _frames = &level;
         for (const double since = d.Seconds(); !BotIsPlaying();) {
@@ -233,8 +233,9 @@ class Bench {
         level.worstOpening = openingWorst;
         level.opening = openingLeft;
 
-        const int steps = static_cast<int>(std::lround(_bench.levelSeconds / eng::Time::FixedDeltaTime()));
-        const double bare = eng::Physics::BareStepSeconds(steps);
+        // The bare physics is the time spent inside the library's own step calls over the run: the library alone
+        // on the very bodies of the frames measured, as the game turns, pushes and taps them.
+        const double libraryAtStart = eng::Physics::LibrarySeconds();
         const long frames = std::lround(_bench.levelSeconds * 60);
         const long start = d.Frames();
         for (int move = 0; d.Frames() - start < frames && BotIsPlaying(); ++move) {
@@ -243,7 +244,8 @@ class Bench {
             else
                 BotMove(d);
         }
-        summary.Set("bare_physics_ms", Ms(bare / std::max(1L, frames)));
+        const double bare = eng::Physics::LibrarySeconds() - libraryAtStart;
+        summary.Set("bare_physics_ms", Ms(bare / std::max(1L, level.count)));
         _out << level.Line("level").Dump() << std::endl;
         return true;
     }

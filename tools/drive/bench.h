@@ -21,10 +21,10 @@ struct BenchOptions {
 
 // Runs every measurement, prints a line for each, and last the summary {"draw_calls", "triangles" (the worst
 // frame of the level run), "fps" (frames drawn and finished per wall second in the level run), "frame_cpu_ms"
-// (the game's own work in a frame of it, GL's left out), "bare_physics_ms" (the physics library alone stepping
-// the level's bodies, per frame), "first_frame_ms", "first_level_ms" (from process start), "peak_rss_mib", and
-// more: the toys, the worst frames after a screen opens, the home screen's figures, memory after 20 and after
-// all levels, the background's CPU share, "errors"}.
+// (the game's own work in a frame of it, GL's left out), "bare_physics_ms" (the time spent inside the physics
+// library's own steps of the level's bodies, per frame of the same run), "first_frame_ms", "first_level_ms" (from
+// process start), "peak_rss_mib", and more: the toys, the worst frames after a screen opens, the home screen's figures,
+// memory after 20 and after all levels, the background's CPU share, "errors"}.
 eng::Json RunBench(const Options& options, const BenchOptions& bench, std::ostream& out);
 
 // The measured side of a bench run in a process of its own: `aim` is "launch" (reports the first frame and the
