@@ -7,6 +7,7 @@
 #include <sstream>
 #include <unordered_map>
 
+#include "engine/render/atlas.h"
 #include "engine/render/draw2d.h"
 #include "engine/render/gl.h"
 
@@ -26,7 +27,8 @@ struct SpriteSettings {
     Vector4 border{0, 0, 0, 0};  // in the file's own units (SVG units or PNG pixels)
     float pixelsPerUnit = 100;   // the same
     float scale = 1;             // SVG: rasterise at this many pixels per unit
-    ENG_FIELDS(border, pixelsPerUnit, scale)
+    std::string atlas;           // the group of atlas pages to pack the sprite into; empty: a texture of its own
+    ENG_FIELDS(border, pixelsPerUnit, scale, atlas)
 };
 
 SpriteSettings SettingsFor(const std::string& file) {
@@ -87,6 +89,8 @@ std::shared_ptr<Texture> Texture::Create(int width, int height, Format format, c
     t->_smooth = smooth;
     t->_pixels.assign(static_cast<size_t>(t->_width) * t->_height * BytesPerPixel(format), 0);
     if (pixels) std::memcpy(t->_pixels.data(), pixels, t->_pixels.size());
+    t->_dirty[2] = t->_width;
+    t->_dirty[3] = t->_height;
     return t;
 }
 
@@ -107,29 +111,29 @@ void Texture::Update(int x, int y, int width, int height, const uint8_t* pixels)
         std::memcpy(&_pixels[(static_cast<size_t>(row) * _width + x0) * bpp],
                     pixels + ((static_cast<size_t>(row - y) * width) + (x0 - x)) * bpp,
                     static_cast<size_t>(x1 - x0) * bpp);
-    _dirty = true;
+    if (_dirty[0] >= _dirty[2] || _dirty[1] >= _dirty[3]) {
+        _dirty[0] = x0, _dirty[1] = y0, _dirty[2] = x1, _dirty[3] = y1;
+    } else {
+        _dirty[0] = std::min(_dirty[0], x0), _dirty[1] = std::min(_dirty[1], y0);
+        _dirty[2] = std::max(_dirty[2], x1), _dirty[3] = std::max(_dirty[3], y1);
+    }
 }
 
 unsigned Texture::GlName() {
     if (!gl::HasContext()) return 0;
     auto& epochs = UploadEpochs();
     auto it = epochs.find(this);
-    if (it == epochs.end() || it->second != gl::Epoch()) {
-        _gl = 0;
-        _dirty = true;
-    }
-    if (!_dirty) return _gl;
-    bool fresh = _gl == 0;
+    const bool fresh = it == epochs.end() || it->second != gl::Epoch();
+    if (!fresh && (_dirty[0] >= _dirty[2] || _dirty[1] >= _dirty[3])) return _gl;
+    const bool rgba = _format == Format::Rgba8;
+    const GLenum format = rgba ? GL_RGBA : GL_RED;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (fresh) {
         glGenTextures(1, &_gl);
         epochs[this] = gl::Epoch();
-    }
-    glBindTexture(GL_TEXTURE_2D, _gl);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    bool rgba = _format == Format::Rgba8;
-    glTexImage2D(GL_TEXTURE_2D, 0, rgba ? GL_RGBA8 : GL_R8, _width, _height, 0, rgba ? GL_RGBA : GL_RED,
-                 GL_UNSIGNED_BYTE, _pixels.empty() ? nullptr : _pixels.data());
-    if (fresh) {
+        glBindTexture(GL_TEXTURE_2D, _gl);
+        glTexImage2D(GL_TEXTURE_2D, 0, rgba ? GL_RGBA8 : GL_R8, _width, _height, 0, format, GL_UNSIGNED_BYTE,
+                     _pixels.empty() ? nullptr : _pixels.data());
         GLint filter = _smooth ? GL_LINEAR : GL_NEAREST;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
@@ -142,8 +146,17 @@ unsigned Texture::GlName() {
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
         }
+    } else if (!_pixels.empty()) {
+        // Only the rows and columns that changed.
+        const size_t bpp = BytesPerPixel(_format);
+        glBindTexture(GL_TEXTURE_2D, _gl);
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, _width);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, _dirty[0], _dirty[1], _dirty[2] - _dirty[0], _dirty[3] - _dirty[1], format,
+                        GL_UNSIGNED_BYTE,
+                        &_pixels[(static_cast<size_t>(_dirty[1]) * _width + static_cast<size_t>(_dirty[0])) * bpp]);
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     }
-    _dirty = false;
+    _dirty[0] = _dirty[1] = _dirty[2] = _dirty[3] = 0;
     return _gl;
 }
 
@@ -157,6 +170,11 @@ void RegisterImageLoaders() {
         float scale = IsSvg(file) ? settings.scale : 1;
         sprite->texture = Decode(file, scale);
         sprite->size = {sprite->texture->Width(), sprite->texture->Height()};
+        // Packed, the sprite's own image is dropped once copied into its page.
+        if (!settings.atlas.empty()) {
+            const std::shared_ptr<Texture> image = sprite->texture;
+            PackIntoAtlas(*sprite, *image, settings.atlas);
+        }
         // Rasterising finer changes the pixels, not the sprite's borders or its size in the world.
         sprite->border = settings.border * scale;
         sprite->pixelsPerUnit = settings.pixelsPerUnit * scale;
