@@ -57,11 +57,9 @@ std::shared_ptr<Texture> NewPage(Page& page) {
 
 }  // namespace
 
-bool PackIntoAtlas(Sprite& sprite, const Texture& image, const std::string& group) {
-    const int w = image.Width(), h = image.Height();
+bool PackIntoAtlas(Sprite& sprite, const uint8_t* rgba, int w, int h, const std::string& group) {
     const int bw = w + 2 * kPadding, bh = h + 2 * kPadding;
-    if (image.GetFormat() != Texture::Format::Rgba8 || w <= 0 || h <= 0 || bw > kPageSize || bh > kPageSize - kWhite)
-        return false;
+    if (!rgba || w <= 0 || h <= 0 || bw > kPageSize || bh > kPageSize - kWhite) return false;
     std::vector<Page>& pages = Groups()[group];
     std::erase_if(pages, [](const Page& p) { return p.texture.expired(); });
     std::shared_ptr<Texture> texture;
@@ -79,18 +77,15 @@ bool PackIntoAtlas(Sprite& sprite, const Texture& image, const std::string& grou
         if (!into->Find(bw, bh, x, y)) return false;
     }
     into->Take(x, y, bw, bh);
-    // The image with its edges repeated into the padding.
-    std::vector<uint8_t> block(static_cast<size_t>(bw) * bh * 4);
-    const std::vector<uint8_t>& src = image.Pixels();
+    // Row by row, with the image's edges repeated into the padding.
+    std::vector<uint8_t> row(static_cast<size_t>(bw) * 4);
     for (int by = 0; by < bh; ++by) {
-        const int sy = std::clamp(by - kPadding, 0, h - 1);
-        for (int bx = 0; bx < bw; ++bx) {
-            const int sx = std::clamp(bx - kPadding, 0, w - 1);
-            std::copy_n(&src[(static_cast<size_t>(sy) * w + sx) * 4], 4,
-                        &block[(static_cast<size_t>(by) * bw + bx) * 4]);
-        }
+        const uint8_t* src = rgba + static_cast<size_t>(std::clamp(by - kPadding, 0, h - 1)) * w * 4;
+        for (int bx = 0; bx < bw; ++bx)
+            std::copy_n(src + static_cast<size_t>(std::clamp(bx - kPadding, 0, w - 1)) * 4, 4,
+                        &row[static_cast<size_t>(bx) * 4]);
+        texture->Update(x, y + by, bw, 1, row.data());
     }
-    texture->Update(x, y, bw, bh, block.data());
     const float s = kPageSize;
     sprite.texture = std::move(texture);
     sprite.uv = {(x + kPadding) / s, (y + kPadding) / s, (x + kPadding + w) / s, (y + kPadding + h) / s};

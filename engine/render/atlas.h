@@ -8,8 +8,9 @@
 
 namespace eng {
 
-// Copies `image` (an RGBA texture of the sprite's pixels) into a page of `group` and points `sprite`'s texture and
-// UV rectangle at its place there. False when the image is too large for a page; the sprite is then left as it was.
-bool PackIntoAtlas(Sprite& sprite, const Texture& image, const std::string& group);
+// Copies an RGBA image (`width` by `height`, rows from the bottom) into a page of `group` and points `sprite`'s
+// texture and UV rectangle at its place there. False when the image is too large for a page; the sprite is then left
+// as it was.
+bool PackIntoAtlas(Sprite& sprite, const uint8_t* rgba, int width, int height, const std::string& group);
 
 }  // namespace eng

@@ -45,8 +45,8 @@ SpriteSettings SettingsFor(const std::string& file) {
 
 bool IsSvg(const std::string& file) { return file.size() > 4 && file.compare(file.size() - 4, 4, ".svg") == 0; }
 
-// Decodes a PNG or SVG (at `scale`) into a texture.
-std::shared_ptr<Texture> Decode(const std::string& file, float scale) {
+// Decodes a PNG or SVG (at `scale`) into RGBA rows from the bottom.
+std::vector<uint8_t> DecodePixels(const std::string& file, float scale, int& width, int& height) {
     std::string bytes = Assets::ReadFile(file);
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* surface = nullptr;
@@ -67,6 +67,8 @@ std::shared_ptr<Texture> Decode(const std::string& file, float scale) {
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(surface);
     if (!rgba) throw LoadError(file + ": cannot convert the image (" + SDL_GetError() + ")");
+    width = rgba->w;
+    height = rgba->h;
     std::vector<uint8_t> pixels(static_cast<size_t>(rgba->w) * rgba->h * 4);
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y)  // rows bottom to top
@@ -74,9 +76,15 @@ std::shared_ptr<Texture> Decode(const std::string& file, float scale) {
                     static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
                     static_cast<size_t>(rgba->w) * 4);
     SDL_UnlockSurface(rgba);
-    auto texture = Texture::Create(rgba->w, rgba->h, Texture::Format::Rgba8, pixels.data());
     SDL_FreeSurface(rgba);
-    return texture;
+    return pixels;
+}
+
+// Decodes a PNG or SVG (at `scale`) into a texture.
+std::shared_ptr<Texture> Decode(const std::string& file, float scale) {
+    int w = 0, h = 0;
+    const std::vector<uint8_t> pixels = DecodePixels(file, scale, w, h);
+    return Texture::Create(w, h, Texture::Format::Rgba8, pixels.data());
 }
 
 }  // namespace
@@ -168,13 +176,12 @@ void RegisterImageLoaders() {
         SpriteSettings settings = SettingsFor(file);
         auto sprite = std::make_shared<Sprite>();
         float scale = IsSvg(file) ? settings.scale : 1;
-        sprite->texture = Decode(file, scale);
-        sprite->size = {sprite->texture->Width(), sprite->texture->Height()};
-        // Packed, the sprite's own image is dropped once copied into its page.
-        if (!settings.atlas.empty()) {
-            const std::shared_ptr<Texture> image = sprite->texture;
-            PackIntoAtlas(*sprite, *image, settings.atlas);
-        }
+        int w = 0, h = 0;
+        const std::vector<uint8_t> pixels = DecodePixels(file, scale, w, h);
+        sprite->size = {w, h};
+        // Packed straight from the decoded pixels: the sprite never holds a copy of its own.
+        if (settings.atlas.empty() || !PackIntoAtlas(*sprite, pixels.data(), w, h, settings.atlas))
+            sprite->texture = Texture::Create(w, h, Texture::Format::Rgba8, pixels.data());
         // Rasterising finer changes the pixels, not the sprite's borders or its size in the world.
         sprite->border = settings.border * scale;
         sprite->pixelsPerUnit = settings.pixelsPerUnit * scale;
