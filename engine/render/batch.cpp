@@ -62,8 +62,21 @@ bool Overlap(const Vector4& a, const Vector4& b) { return a.x < b.z && b.x < a.z
 
 }  // namespace
 
+bool GlQuadBatch::Run::Covers(const Vector4& area) const {
+    if (!Overlap(bounds, area)) return false;
+    return std::any_of(pieces.begin(), pieces.end(), [&](const Vector4& piece) { return Overlap(piece, area); });
+}
+
+namespace {
+bool HasWhite(const Texture* texture) { return texture && texture->WhiteUv().x >= 0; }
+}  // namespace
+
 bool GlQuadBatch::Joins(const Run& run, const Texture* texture, BlendMode blend, int clip) const {
-    if (run.texture != texture || run.blend != blend) return false;
+    if (run.blend != blend) return false;
+    // Untextured triangles can sample the white of a texture that has some, and so share its call.
+    if (run.texture != texture && !(texture == nullptr && HasWhite(run.texture)) &&
+        !(run.texture == nullptr && HasWhite(texture)))
+        return false;
     if (run.clip == clip) return true;
     return run.clip >= 0 && clip >= 0 && _clips[static_cast<size_t>(run.clip)] == _clips[static_cast<size_t>(clip)];
 }
@@ -95,15 +108,26 @@ void GlQuadBatch::Triangles(const Texture* texture, const Vertex2D* vertices, si
             break;
         }
         // What is drawn later stays on top: the triangles cannot move under something they overlap.
-        if (Overlap(run.bounds, bounds)) break;
+        if (run.Covers(bounds)) break;
     }
     if (!into) {
-        into = &_runs.emplace_back(Run{texture, blend, clip, {}, bounds});
+        into = &_runs.emplace_back(Run{texture, blend, clip, {}, bounds, {}});
     } else {
         into->bounds = {std::min(into->bounds.x, bounds.x), std::min(into->bounds.y, bounds.y),
                         std::max(into->bounds.z, bounds.z), std::max(into->bounds.w, bounds.w)};
     }
+    into->pieces.push_back(bounds);
+    const size_t first = into->vertices.size();
     into->vertices.insert(into->vertices.end(), vertices, vertices + count);
+    if (into->texture == texture) return;
+    if (texture == nullptr) {
+        // Plain triangles into a textured run: they sample its white.
+        for (size_t i = first; i < into->vertices.size(); ++i) into->vertices[i].uv = into->texture->WhiteUv();
+    } else {
+        // A run of plain triangles takes the texture, its triangles its white.
+        for (size_t i = 0; i < first; ++i) into->vertices[i].uv = texture->WhiteUv();
+        into->texture = texture;
+    }
 }
 
 void GlQuadBatch::PushClip(const Vector4& r) {

@@ -1,8 +1,9 @@
 #pragma once
 // The GL quad batch: triangles collected into runs of one texture, blend mode and clip, drawn in order. Triangles
 // join an earlier run of their kind when nothing drawn since covers any of their screen, so that a row of buttons
-// and their labels takes two calls rather than two per button; triangles wholly off screen are left out. Internal to
-// the render module.
+// and their labels takes two calls rather than two per button; untextured triangles join a run whose texture holds
+// white (an atlas page, a glyph atlas) and sample that; triangles wholly off screen are left out. Internal to the
+// render module.
 #include <vector>
 
 #include "engine/render/device.h"
@@ -31,6 +32,10 @@ class GlQuadBatch : public QuadBatch {
         int clip;  // index into _clips, -1: none
         std::vector<Vertex2D> vertices;
         Vector4 bounds;  // on screen, in normalised device coordinates: x and y from, x and y to
+        // The bounds of each piece added, so that pieces may join an earlier run past it when they fall between
+        // its pieces (a label beside the next button), though within its bounds.
+        std::vector<Vector4> pieces;
+        bool Covers(const Vector4& area) const;
     };
     void ApplyState();
     // Whether triangles of `texture`, `blend` and `clip` can be drawn in one call with `run`.

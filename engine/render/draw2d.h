@@ -29,13 +29,22 @@ class Texture : public Asset {
     // The GL name, uploading first when needed; 0 without a GL context.
     unsigned GlName();
     const std::vector<uint8_t>& Pixels() const { return _pixels; }
+    // Where the texture holds plain opaque white, so that untextured triangles can sample it there and share its
+    // draw calls; negative when it holds none.
+    Vector2 WhiteUv() const { return _whiteUv; }
+    void SetWhiteUv(const Vector2& uv) { _whiteUv = uv; }
 
   private:
     int _width = 0, _height = 0;
     Format _format = Format::Rgba8;
-    bool _smooth = true, _dirty = true;
+    bool _smooth = true;
     unsigned _gl = 0;
     std::vector<uint8_t> _pixels;
+    Vector2 _whiteUv{-1, -1};
+    // The block changed since the last upload: x and y from, x and y to (empty when from is not below to). A
+    // texture already on the GPU sends only that block, so that a page or a glyph atlas that gains a little sends
+    // a little.
+    int _dirty[4] = {0, 0, 0, 0};
 };
 
 // A part of a texture with its size in pixels and nine-slice borders (left, bottom, right, top, pixels).

@@ -146,7 +146,8 @@ void main() {
 
 const char* const kQuadFragment = R"(#version 300 es
 precision mediump float;
-in vec2 vUv;
+// Full precision for the coordinates: a half float cannot tell the texels of a large atlas page apart.
+in highp vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
 out vec4 fragColor;

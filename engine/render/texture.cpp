@@ -7,6 +7,7 @@
 #include <sstream>
 #include <unordered_map>
 
+#include "engine/render/atlas.h"
 #include "engine/render/draw2d.h"
 #include "engine/render/gl.h"
 
@@ -26,7 +27,8 @@ struct SpriteSettings {
     Vector4 border{0, 0, 0, 0};  // in the file's own units (SVG units or PNG pixels)
     float pixelsPerUnit = 100;   // the same
     float scale = 1;             // SVG: rasterise at this many pixels per unit
-    ENG_FIELDS(border, pixelsPerUnit, scale)
+    std::string atlas;           // the group of atlas pages to pack the sprite into; empty: a texture of its own
+    ENG_FIELDS(border, pixelsPerUnit, scale, atlas)
 };
 
 SpriteSettings SettingsFor(const std::string& file) {
@@ -43,8 +45,8 @@ SpriteSettings SettingsFor(const std::string& file) {
 
 bool IsSvg(const std::string& file) { return file.size() > 4 && file.compare(file.size() - 4, 4, ".svg") == 0; }
 
-// Decodes a PNG or SVG (at `scale`) into a texture.
-std::shared_ptr<Texture> Decode(const std::string& file, float scale) {
+// Decodes a PNG or SVG (at `scale`) into RGBA rows from the bottom.
+std::vector<uint8_t> DecodePixels(const std::string& file, float scale, int& width, int& height) {
     std::string bytes = Assets::ReadFile(file);
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* surface = nullptr;
@@ -65,6 +67,8 @@ std::shared_ptr<Texture> Decode(const std::string& file, float scale) {
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(surface);
     if (!rgba) throw LoadError(file + ": cannot convert the image (" + SDL_GetError() + ")");
+    width = rgba->w;
+    height = rgba->h;
     std::vector<uint8_t> pixels(static_cast<size_t>(rgba->w) * rgba->h * 4);
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y)  // rows bottom to top
@@ -72,9 +76,15 @@ std::shared_ptr<Texture> Decode(const std::string& file, float scale) {
                     static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
                     static_cast<size_t>(rgba->w) * 4);
     SDL_UnlockSurface(rgba);
-    auto texture = Texture::Create(rgba->w, rgba->h, Texture::Format::Rgba8, pixels.data());
     SDL_FreeSurface(rgba);
-    return texture;
+    return pixels;
+}
+
+// Decodes a PNG or SVG (at `scale`) into a texture.
+std::shared_ptr<Texture> Decode(const std::string& file, float scale) {
+    int w = 0, h = 0;
+    const std::vector<uint8_t> pixels = DecodePixels(file, scale, w, h);
+    return Texture::Create(w, h, Texture::Format::Rgba8, pixels.data());
 }
 
 }  // namespace
@@ -87,6 +97,8 @@ std::shared_ptr<Texture> Texture::Create(int width, int height, Format format, c
     t->_smooth = smooth;
     t->_pixels.assign(static_cast<size_t>(t->_width) * t->_height * BytesPerPixel(format), 0);
     if (pixels) std::memcpy(t->_pixels.data(), pixels, t->_pixels.size());
+    t->_dirty[2] = t->_width;
+    t->_dirty[3] = t->_height;
     return t;
 }
 
@@ -107,29 +119,29 @@ void Texture::Update(int x, int y, int width, int height, const uint8_t* pixels)
         std::memcpy(&_pixels[(static_cast<size_t>(row) * _width + x0) * bpp],
                     pixels + ((static_cast<size_t>(row - y) * width) + (x0 - x)) * bpp,
                     static_cast<size_t>(x1 - x0) * bpp);
-    _dirty = true;
+    if (_dirty[0] >= _dirty[2] || _dirty[1] >= _dirty[3]) {
+        _dirty[0] = x0, _dirty[1] = y0, _dirty[2] = x1, _dirty[3] = y1;
+    } else {
+        _dirty[0] = std::min(_dirty[0], x0), _dirty[1] = std::min(_dirty[1], y0);
+        _dirty[2] = std::max(_dirty[2], x1), _dirty[3] = std::max(_dirty[3], y1);
+    }
 }
 
 unsigned Texture::GlName() {
     if (!gl::HasContext()) return 0;
     auto& epochs = UploadEpochs();
     auto it = epochs.find(this);
-    if (it == epochs.end() || it->second != gl::Epoch()) {
-        _gl = 0;
-        _dirty = true;
-    }
-    if (!_dirty) return _gl;
-    bool fresh = _gl == 0;
+    const bool fresh = it == epochs.end() || it->second != gl::Epoch();
+    if (!fresh && (_dirty[0] >= _dirty[2] || _dirty[1] >= _dirty[3])) return _gl;
+    const bool rgba = _format == Format::Rgba8;
+    const GLenum format = rgba ? GL_RGBA : GL_RED;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (fresh) {
         glGenTextures(1, &_gl);
         epochs[this] = gl::Epoch();
-    }
-    glBindTexture(GL_TEXTURE_2D, _gl);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    bool rgba = _format == Format::Rgba8;
-    glTexImage2D(GL_TEXTURE_2D, 0, rgba ? GL_RGBA8 : GL_R8, _width, _height, 0, rgba ? GL_RGBA : GL_RED,
-                 GL_UNSIGNED_BYTE, _pixels.empty() ? nullptr : _pixels.data());
-    if (fresh) {
+        glBindTexture(GL_TEXTURE_2D, _gl);
+        glTexImage2D(GL_TEXTURE_2D, 0, rgba ? GL_RGBA8 : GL_R8, _width, _height, 0, format, GL_UNSIGNED_BYTE,
+                     _pixels.empty() ? nullptr : _pixels.data());
         GLint filter = _smooth ? GL_LINEAR : GL_NEAREST;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
@@ -142,8 +154,17 @@ unsigned Texture::GlName() {
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
         }
+    } else if (!_pixels.empty()) {
+        // Only the rows and columns that changed.
+        const size_t bpp = BytesPerPixel(_format);
+        glBindTexture(GL_TEXTURE_2D, _gl);
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, _width);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, _dirty[0], _dirty[1], _dirty[2] - _dirty[0], _dirty[3] - _dirty[1], format,
+                        GL_UNSIGNED_BYTE,
+                        &_pixels[(static_cast<size_t>(_dirty[1]) * _width + static_cast<size_t>(_dirty[0])) * bpp]);
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     }
-    _dirty = false;
+    _dirty[0] = _dirty[1] = _dirty[2] = _dirty[3] = 0;
     return _gl;
 }
 
@@ -155,8 +176,12 @@ void RegisterImageLoaders() {
         SpriteSettings settings = SettingsFor(file);
         auto sprite = std::make_shared<Sprite>();
         float scale = IsSvg(file) ? settings.scale : 1;
-        sprite->texture = Decode(file, scale);
-        sprite->size = {sprite->texture->Width(), sprite->texture->Height()};
+        int w = 0, h = 0;
+        const std::vector<uint8_t> pixels = DecodePixels(file, scale, w, h);
+        sprite->size = {w, h};
+        // Packed straight from the decoded pixels: the sprite never holds a copy of its own.
+        if (settings.atlas.empty() || !PackIntoAtlas(*sprite, pixels.data(), w, h, settings.atlas))
+            sprite->texture = Texture::Create(w, h, Texture::Format::Rgba8, pixels.data());
         // Rasterising finer changes the pixels, not the sprite's borders or its size in the world.
         sprite->border = settings.border * scale;
         sprite->pixelsPerUnit = settings.pixelsPerUnit * scale;

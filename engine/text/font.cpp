@@ -10,6 +10,7 @@ namespace eng {
 namespace {
 constexpr int kAtlasSize = 1024;
 constexpr int kPadding = 2;  // blank pixels around each glyph, so that smoothing never bleeds in a neighbour
+constexpr int kWhite = 4;
 
 FT_Library Library() {
     static FT_Library library = [] {
@@ -48,6 +49,12 @@ std::shared_ptr<Font> Font::Open(const std::string& file, std::string& error) {
     }
     std::vector<uint8_t> blank(static_cast<size_t>(kAtlasSize) * kAtlasSize, 0);
     font->_atlas = Texture::Create(kAtlasSize, kAtlasSize, Texture::Format::Alpha8, blank.data());
+    // Full coverage in the first corner, which plain rectangles between labels sample to share the labels' calls.
+    int x = 0, y = 0;
+    font->Place(kWhite, kWhite, x, y);
+    const std::vector<uint8_t> white(static_cast<size_t>(kWhite) * kWhite, 255);
+    font->_atlas->Update(x, y, kWhite, kWhite, white.data());
+    font->_atlas->SetWhiteUv({(x + kWhite * 0.5f) / kAtlasSize, (y + kWhite * 0.5f) / kAtlasSize});
     return font;
 }
 

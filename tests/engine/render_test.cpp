@@ -576,3 +576,73 @@ TEST_F(RenderSmallFrameTest, ShadowsDarkenWherePartsShadeEachOther) {
     burger->shadows = false;
     EXPECT_EQ(Differing(*open, *Frame("opted out")), 0);
 }
+
+// Sprites marked for an atlas share pages, look as they would from textures of their own (sliced, plain, and one
+// packed after its page was first drawn), and draw in fewer calls, plain rectangles included.
+TEST_F(RenderSmallFrameTest, PackedSpritesLookAsAloneInFewerCalls) {
+    std::filesystem::path content = test::TempFolder("render-atlas");
+    auto write = [&](const std::string& name, const std::string& svg, const std::string& sidecar) {
+        for (const char* suffix : {"", "_alone"}) {
+            std::ofstream(content / (name + suffix + ".svg")) << svg;
+            std::string side = sidecar;
+            if (*suffix == 0) side.insert(1, R"("atlas": "t", )");
+            std::ofstream(content / (name + suffix + ".sprite.json")) << side;
+        }
+    };
+    // A frame with a red rim and a green middle, a blue dot with clear corners, a yellow square.
+    write("frame", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40">
+        <rect width="40" height="40" fill="#ff0000"/><rect x="8" y="8" width="24" height="24" fill="#00ff00"/></svg>)",
+          R"({"border": [8, 8, 8, 8], "pixelsPerUnit": 20})");
+    write("dot", R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20">
+        <circle cx="10" cy="10" r="9" fill="#0000ff"/></svg>)",
+          R"({"pixelsPerUnit": 20})");
+    write("late", R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16">
+        <rect width="16" height="16" fill="#ffff00"/></svg>)",
+          R"({"pixelsPerUnit": 20})");
+    write("huge", R"(<svg xmlns="http://www.w3.org/2000/svg" width="3000" height="4"/>)", R"({"pixelsPerUnit": 20})");
+    eng::Assets::SetRoot(content.string());
+
+    auto frame = eng::Assets::Require<eng::Sprite>("frame");
+    auto dot = eng::Assets::Require<eng::Sprite>("dot");
+    EXPECT_EQ(frame->texture, dot->texture);
+    EXPECT_EQ(frame->size, eng::Vector2(40, 40));
+    EXPECT_EQ(eng::Assets::Require<eng::Sprite>("huge")->texture->Width(), 3000);  // too wide for a page
+    // Around the sprite its page repeats its edge, so that smoothing reads no neighbour.
+    const eng::Texture& page = *frame->texture;
+    const int x0 = static_cast<int>(std::lround(frame->uv.x * page.Width()));
+    const int y0 = static_cast<int>(std::lround(frame->uv.y * page.Height()));
+    for (int d : {1, 2}) EXPECT_EQ(PixelAt(page, x0 - d, y0 - d)[0], 255) << d;
+    EXPECT_EQ(PixelAt(page, x0 - 1, y0 - 1)[1], 0);
+
+    MakeCamera({0, 0, -6});
+    auto place = [](eng::Vector3 at, eng::Vector2 size) {
+        eng::Node* n = eng::Node::Create("Sprite");
+        n->SetPosition(at);
+        auto* s = n->AddComponent<eng::SpriteRenderer>();
+        s->size = size;
+        return s;
+    };
+    eng::SpriteRenderer* sliced = place({0, 1.2f, 0}, {3, 1.4f});
+    sliced->sliced = true;
+    eng::SpriteRenderer* plain = place({-0.8f, -0.6f, 0}, {1, 1});
+    eng::SpriteRenderer* white = place({0.8f, -0.6f, 0}, {0.8f, 0.8f});
+    white->color = {1, 1, 1, 0.8f};
+    auto draw = [&](const std::string& suffix, const std::string& second) {
+        sliced->sprite = eng::Assets::Require<eng::Sprite>("frame" + suffix);
+        plain->sprite = eng::Assets::Require<eng::Sprite>(second + suffix);
+        auto picture = Frame(second + suffix);
+        return std::make_pair(picture, eng::Render::DrawCalls());
+    };
+    auto [packed, packedCalls] = draw("", "dot");
+    auto [alone, aloneCalls] = draw("_alone", "dot");
+    EXPECT_EQ(Differing(*packed, *alone), 0);
+    EXPECT_EQ(packedCalls + 2, aloneCalls);
+    // Packed after its page went to the GPU.
+    auto late = eng::Assets::Require<eng::Sprite>("late");
+    EXPECT_EQ(late->texture, frame->texture);
+    auto [latePacked, lateCalls] = draw("", "late");
+    EXPECT_EQ(Differing(*latePacked, *draw("_alone", "late").first), 0);
+    EXPECT_EQ(lateCalls, packedCalls);
+    EXPECT_GT(Differing(*latePacked, *packed), 100);
+    std::filesystem::remove_all(content);
+}

@@ -9,6 +9,7 @@
 #include "engine/app/application.h"
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
+#include "engine/render/render.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
 #include "kit/config/configs.h"
@@ -172,6 +173,7 @@ int ShootHudSkip(Driver& driver, const std::string& folder, std::ostream& out, i
             ++shots;
             eng::Json o = eng::Json::MakeObject();
             o.Set("shot", file);
+            o.Set("draw_calls", eng::Render::DrawCalls());
             out << o.Dump() << "\n";
         } else {
             ++failures;
@@ -200,6 +202,7 @@ int ShootHudBoosters(Driver& driver, const std::string& folder, std::ostream& ou
         ++shots;
         eng::Json o = eng::Json::MakeObject();
         o.Set("shot", file);
+        o.Set("draw_calls", eng::Render::DrawCalls());
         out << o.Dump() << "\n";
     };
     EventManager::DoFireShowViewEvent(UIViewDataModel(Views::GameplayHud));
@@ -422,6 +425,7 @@ int ShootParts(Driver& driver, const std::string& folder, std::ostream& out, int
         ++parts;
         eng::Json o = eng::Json::MakeObject();
         o.Set("shot", file);
+        o.Set("draw_calls", eng::Render::DrawCalls());
         out << o.Dump() << "\n";
     }
     eng::Node::Destroy(node);
@@ -436,6 +440,7 @@ bool ShootAs(Driver& driver, const std::string& folder, const std::string& name,
     ++shots;
     eng::Json o = eng::Json::MakeObject();
     o.Set("shot", file);
+    o.Set("draw_calls", eng::Render::DrawCalls());
     out << o.Dump() << "\n";
     return true;
 }
@@ -543,6 +548,7 @@ eng::Json RunGallery(Driver& driver, const std::string& folder, std::ostream& ou
             ++shots;
             eng::Json o = eng::Json::MakeObject();
             o.Set("shot", file);
+            o.Set("draw_calls", eng::Render::DrawCalls());
             out << o.Dump() << "\n";
         } else {
             ++failures;
@@ -561,6 +567,7 @@ eng::Json RunGallery(Driver& driver, const std::string& folder, std::ostream& ou
         ++shots;
         eng::Json o = eng::Json::MakeObject();
         o.Set("shot", file);
+        o.Set("draw_calls", eng::Render::DrawCalls());
         out << o.Dump() << "\n";
     }
     // Second pictures of screens, in a state that their first one does not show.

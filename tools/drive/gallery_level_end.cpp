@@ -1,6 +1,7 @@
 #include "tools/drive/gallery_level_end.h"
 
 #include "engine/core/json.h"
+#include "engine/render/render.h"
 #include "engine/scene/scene.h"
 #include "kit/events/event_manager.h"
 #include "level_features/level_end/level_complete_view.h"
@@ -80,6 +81,7 @@ int ShootLevelCompletePackFull(Driver& driver, const std::string& folder, std::o
     ++shots;
     eng::Json o = eng::Json::MakeObject();
     o.Set("shot", file);
+    o.Set("draw_calls", eng::Render::DrawCalls());
     out << o.Dump() << "\n";
     return 0;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/render.h"
 #include "platform/ads/local_ads.h"
 #include "platform/platform_services.h"
 
@@ -65,6 +66,7 @@ std::string RunLine(Driver& d, const std::vector<std::string>& w, std::ostream& 
         if (!d.Shot(w[1])) return "the screen could not be saved to " + w[1];
         eng::Json o = eng::Json::MakeObject();
         o.Set("shot", w[1]);
+        o.Set("draw_calls", eng::Render::DrawCalls());
         out << o.Dump() << "\n";
     } else if (cmd == "texts") {
         eng::Json list = eng::Json::MakeArray();
