@@ -7,6 +7,7 @@
 #include <sstream>
 #include <unordered_map>
 
+#include "engine/core/log.h"
 #include "engine/render/draw2d.h"
 #include "engine/render/gl.h"
 
@@ -43,8 +44,14 @@ SpriteSettings SettingsFor(const std::string& file) {
 
 bool IsSvg(const std::string& file) { return file.size() > 4 && file.compare(file.size() - 4, 4, ".svg") == 0; }
 
-// Decodes a PNG or SVG (at `scale`) into a texture.
-std::shared_ptr<Texture> Decode(const std::string& file, float scale) {
+// An image's pixels in memory, rows bottom to top.
+struct Image {
+    int width = 0, height = 0;
+    std::vector<uint8_t> pixels;
+};
+
+// Decodes a PNG or SVG (at `scale`) into RGBA pixels.
+Image DecodeImage(const std::string& file, float scale) {
     std::string bytes = Assets::ReadFile(file);
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* surface = nullptr;
@@ -65,16 +72,22 @@ std::shared_ptr<Texture> Decode(const std::string& file, float scale) {
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(surface);
     if (!rgba) throw LoadError(file + ": cannot convert the image (" + SDL_GetError() + ")");
-    std::vector<uint8_t> pixels(static_cast<size_t>(rgba->w) * rgba->h * 4);
+    Image image{rgba->w, rgba->h, std::vector<uint8_t>(static_cast<size_t>(rgba->w) * rgba->h * 4)};
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y)  // rows bottom to top
-        std::memcpy(&pixels[static_cast<size_t>(rgba->h - 1 - y) * rgba->w * 4],
+        std::memcpy(&image.pixels[static_cast<size_t>(rgba->h - 1 - y) * rgba->w * 4],
                     static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
                     static_cast<size_t>(rgba->w) * 4);
     SDL_UnlockSurface(rgba);
-    auto texture = Texture::Create(rgba->w, rgba->h, Texture::Format::Rgba8, pixels.data());
     SDL_FreeSurface(rgba);
-    return texture;
+    return image;
+}
+
+// A texture of a PNG or SVG (at `scale`), decoded again from its file should its pixels be wanted after upload.
+std::shared_ptr<Texture> Decode(const std::string& file, float scale) {
+    Image image = DecodeImage(file, scale);
+    return Texture::FromSource(image.width, image.height, std::move(image.pixels),
+                               [file, scale] { return DecodeImage(file, scale).pixels; });
 }
 
 }  // namespace
@@ -90,6 +103,33 @@ std::shared_ptr<Texture> Texture::Create(int width, int height, Format format, c
     return t;
 }
 
+std::shared_ptr<Texture> Texture::FromSource(int width, int height, std::vector<uint8_t> pixels,
+                                             std::function<std::vector<uint8_t>()> source) {
+    auto t = std::make_shared<Texture>();
+    t->_width = std::max(0, width);
+    t->_height = std::max(0, height);
+    t->_pixels = std::move(pixels);
+    t->_pixels.resize(static_cast<size_t>(t->_width) * t->_height * 4);
+    t->_source = std::move(source);
+    return t;
+}
+
+const std::vector<uint8_t>& Texture::Pixels() const {
+    Restore();
+    return _pixels;
+}
+
+void Texture::Restore() const {
+    const size_t size = static_cast<size_t>(_width) * _height * BytesPerPixel(_format);
+    if (!_source || _pixels.size() == size) return;
+    try {
+        _pixels = _source();
+    } catch (const std::exception& e) {
+        log::Error("a texture's pixels cannot be made again: {}", e.what());
+    }
+    _pixels.resize(size);  // blank rather than short, should the file have changed
+}
+
 Texture::~Texture() {
     auto it = UploadEpochs().find(this);
     if (it == UploadEpochs().end()) return;
@@ -102,6 +142,8 @@ void Texture::Update(int x, int y, int width, int height, const uint8_t* pixels)
     int x0 = std::max(0, x), y0 = std::max(0, y);
     int x1 = std::min(_width, x + width), y1 = std::min(_height, y + height);
     if (!pixels || x1 <= x0 || y1 <= y0) return;
+    Restore();
+    _source = nullptr;  // the pixels are no longer the file's alone, so they stay in memory
     size_t bpp = BytesPerPixel(_format);
     for (int row = y0; row < y1; ++row)
         std::memcpy(&_pixels[(static_cast<size_t>(row) * _width + x0) * bpp],
@@ -119,6 +161,7 @@ unsigned Texture::GlName() {
         _dirty = true;
     }
     if (!_dirty) return _gl;
+    Restore();
     bool fresh = _gl == 0;
     if (fresh) {
         glGenTextures(1, &_gl);
@@ -144,6 +187,8 @@ unsigned Texture::GlName() {
         }
     }
     _dirty = false;
+    // The GPU holds the only copy needed from here on; the source makes the pixels again if they are asked for.
+    if (_source) std::vector<uint8_t>().swap(_pixels);
     return _gl;
 }
 
