@@ -11,12 +11,22 @@ namespace eng {
 std::shared_ptr<AudioClip> AudioClip::FromSamples(std::vector<float> samples, int sampleRate) {
     auto clip = std::make_shared<AudioClip>();
     clip->_samples = std::move(samples);
+    clip->_count = clip->_samples.size();
     clip->_rate = std::max(1, sampleRate);
     return clip;
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromRecipe(const SoundRecipe& recipe) {
-    return FromSamples(Synthesise(recipe), std::clamp(recipe.sampleRate, 8000, 96000));
+    auto clip = std::make_shared<AudioClip>();
+    clip->_recipe = std::make_unique<SoundRecipe>(recipe);
+    clip->_count = SampleCount(recipe);
+    clip->_rate = std::clamp(recipe.sampleRate, 8000, 96000);
+    return clip;
+}
+
+const std::vector<float>& AudioClip::Samples() const {
+    if (_recipe && _samples.size() != _count) _samples = Synthesise(*_recipe);
+    return _samples;
 }
 
 void AudioClip::RegisterLoader() {
@@ -31,11 +41,11 @@ void AudioClip::RegisterLoader() {
     });
 }
 
-float AudioClip::Length() const { return static_cast<float>(_samples.size()) / static_cast<float>(_rate); }
+float AudioClip::Length() const { return static_cast<float>(_count) / static_cast<float>(_rate); }
 
 float AudioClip::Peak() const {
     float peak = 0;
-    for (float s : _samples) peak = std::max(peak, std::fabs(s));
+    for (float s : Samples()) peak = std::max(peak, std::fabs(s));
     return peak;
 }
 
@@ -43,9 +53,10 @@ unsigned AudioClip::Buffer() {
     uint64_t device = Audio::DeviceId();
     if (device == 0) return 0;
     if (_device == device) return _buffer;
-    std::vector<int16_t> pcm(_samples.size());
+    const std::vector<float>& samples = Samples();
+    std::vector<int16_t> pcm(samples.size());
     for (size_t i = 0; i < pcm.size(); ++i)
-        pcm[i] = static_cast<int16_t>(std::lround(std::clamp(_samples[i], -1.0f, 1.0f) * 32767.0f));
+        pcm[i] = static_cast<int16_t>(std::lround(std::clamp(samples[i], -1.0f, 1.0f) * 32767.0f));
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
     if (alGetError() != AL_NO_ERROR) return 0;
@@ -53,6 +64,8 @@ unsigned AudioClip::Buffer() {
     Audio::Track(buffer, false);
     _buffer = buffer;
     _device = device;
+    // The device plays its own copy; a recipe makes the samples again should they be asked for.
+    if (_recipe) std::vector<float>().swap(_samples);
     return _buffer;
 }
 

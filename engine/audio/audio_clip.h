@@ -1,6 +1,7 @@
 #pragma once
 // A sound ready to play: mono samples synthesised from a recipe ("sounds/click" loads
-// content/sounds/click.json). The sound device gets its copy when the clip is first played.
+// content/sounds/click.json). A recipe's samples are made when first wanted (with no sound device, never) and
+// let go once the device holds its copy, which it gets when the clip is first played.
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,13 +24,16 @@ class AudioClip : public Asset {
     // The largest absolute sample.
     float Peak() const;
     int SampleRate() const { return _rate; }
-    const std::vector<float>& Samples() const { return _samples; }
+    // The samples, in -1..1 (a recipe's made again when they were let go).
+    const std::vector<float>& Samples() const;
 
     // The device's buffer holding this clip (made on first use for the current device); 0 without a device.
     unsigned Buffer();
 
   private:
-    std::vector<float> _samples;
+    mutable std::vector<float> _samples;
+    std::unique_ptr<SoundRecipe> _recipe;  // for a clip made from one
+    size_t _count = 0;
     int _rate = 44100;
     unsigned _buffer = 0;
     uint64_t _device = 0;

@@ -51,9 +51,14 @@ float PitchFactor(const PitchEnvelope& p, float t) {
 
 }  // namespace
 
+size_t SampleCount(const SoundRecipe& recipe) {
+    int rate = std::clamp(recipe.sampleRate, 8000, 96000);
+    return static_cast<size_t>(std::max(0.0f, recipe.duration) * static_cast<float>(rate));
+}
+
 std::vector<float> Synthesise(const SoundRecipe& recipe) {
     int rate = std::clamp(recipe.sampleRate, 8000, 96000);
-    size_t count = static_cast<size_t>(std::max(0.0f, recipe.duration) * static_cast<float>(rate));
+    size_t count = SampleCount(recipe);
     std::vector<float> out(count, 0.0f);
     uint32_t seed = 0x9E3779B9u;
     for (const SoundLayer& layer : recipe.layers) {

@@ -64,5 +64,7 @@ struct SoundRecipe {
 
 // Renders a recipe to mono samples in -1..1; the same recipe always gives the same samples.
 std::vector<float> Synthesise(const SoundRecipe& recipe);
+// How many samples Synthesise gives for the recipe.
+size_t SampleCount(const SoundRecipe& recipe);
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 // Textures, sprites and the quad batch through which interface graphics, world sprites, text and particles
 // are drawn. Cameras draw their meshes first, then every CameraDrawer whose layer they draw.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -20,6 +21,10 @@ class Texture : public Asset {
     // A texture from pixels (rows bottom to top, 4 bytes each for Rgba8, 1 for Alpha8).
     static std::shared_ptr<Texture> Create(int width, int height, Format format, const uint8_t* pixels,
                                            bool smooth = true);
+    // An Rgba8 texture whose pixels `source` can make again (an image decoded from a file): it holds them in
+    // memory only until the GPU has its copy, and asks `source` again when they are wanted after that.
+    static std::shared_ptr<Texture> FromSource(int width, int height, std::vector<uint8_t> pixels,
+                                               std::function<std::vector<uint8_t>()> source);
     ~Texture() override;
     // Replaces a block of pixels (same format), uploaded before the next draw.
     void Update(int x, int y, int width, int height, const uint8_t* pixels);
@@ -28,18 +33,21 @@ class Texture : public Asset {
     Format GetFormat() const { return _format; }
     // The GL name, uploading first when needed; 0 without a GL context.
     unsigned GlName();
-    const std::vector<uint8_t>& Pixels() const { return _pixels; }
+    // The pixels, rows bottom to top (made again from the source when they were let go after an upload).
+    const std::vector<uint8_t>& Pixels() const;
     // Where the texture holds plain opaque white, so that untextured triangles can sample it there and share its
     // draw calls; negative when it holds none.
     Vector2 WhiteUv() const { return _whiteUv; }
     void SetWhiteUv(const Vector2& uv) { _whiteUv = uv; }
 
   private:
+    void Restore() const;
     int _width = 0, _height = 0;
     Format _format = Format::Rgba8;
     bool _smooth = true;
     unsigned _gl = 0;
-    std::vector<uint8_t> _pixels;
+    mutable std::vector<uint8_t> _pixels;
+    std::function<std::vector<uint8_t>()> _source;
     Vector2 _whiteUv{-1, -1};
     // The block changed since the last upload: x and y from, x and y to (empty when from is not below to). A
     // texture already on the GPU sends only that block, so that a page or a glyph atlas that gains a little sends

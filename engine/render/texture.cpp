@@ -7,6 +7,7 @@
 #include <sstream>
 #include <unordered_map>
 
+#include "engine/core/log.h"
 #include "engine/render/atlas.h"
 #include "engine/render/draw2d.h"
 #include "engine/render/gl.h"
@@ -45,8 +46,14 @@ SpriteSettings SettingsFor(const std::string& file) {
 
 bool IsSvg(const std::string& file) { return file.size() > 4 && file.compare(file.size() - 4, 4, ".svg") == 0; }
 
-// Decodes a PNG or SVG (at `scale`) into RGBA rows from the bottom.
-std::vector<uint8_t> DecodePixels(const std::string& file, float scale, int& width, int& height) {
+// An image's pixels in memory, rows bottom to top.
+struct Image {
+    int width = 0, height = 0;
+    std::vector<uint8_t> pixels;
+};
+
+// Decodes a PNG or SVG (at `scale`) into RGBA pixels.
+Image DecodeImage(const std::string& file, float scale) {
     std::string bytes = Assets::ReadFile(file);
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* surface = nullptr;
@@ -67,24 +74,22 @@ std::vector<uint8_t> DecodePixels(const std::string& file, float scale, int& wid
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(surface);
     if (!rgba) throw LoadError(file + ": cannot convert the image (" + SDL_GetError() + ")");
-    width = rgba->w;
-    height = rgba->h;
-    std::vector<uint8_t> pixels(static_cast<size_t>(rgba->w) * rgba->h * 4);
+    Image image{rgba->w, rgba->h, std::vector<uint8_t>(static_cast<size_t>(rgba->w) * rgba->h * 4)};
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y)  // rows bottom to top
-        std::memcpy(&pixels[static_cast<size_t>(rgba->h - 1 - y) * rgba->w * 4],
+        std::memcpy(&image.pixels[static_cast<size_t>(rgba->h - 1 - y) * rgba->w * 4],
                     static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
                     static_cast<size_t>(rgba->w) * 4);
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
-    return pixels;
+    return image;
 }
 
-// Decodes a PNG or SVG (at `scale`) into a texture.
+// A texture of a PNG or SVG (at `scale`), decoded again from its file should its pixels be wanted after upload.
 std::shared_ptr<Texture> Decode(const std::string& file, float scale) {
-    int w = 0, h = 0;
-    const std::vector<uint8_t> pixels = DecodePixels(file, scale, w, h);
-    return Texture::Create(w, h, Texture::Format::Rgba8, pixels.data());
+    Image image = DecodeImage(file, scale);
+    return Texture::FromSource(image.width, image.height, std::move(image.pixels),
+                               [file, scale] { return DecodeImage(file, scale).pixels; });
 }
 
 }  // namespace
@@ -102,6 +107,35 @@ std::shared_ptr<Texture> Texture::Create(int width, int height, Format format, c
     return t;
 }
 
+std::shared_ptr<Texture> Texture::FromSource(int width, int height, std::vector<uint8_t> pixels,
+                                             std::function<std::vector<uint8_t>()> source) {
+    auto t = std::make_shared<Texture>();
+    t->_width = std::max(0, width);
+    t->_height = std::max(0, height);
+    t->_pixels = std::move(pixels);
+    t->_pixels.resize(static_cast<size_t>(t->_width) * t->_height * 4);
+    t->_source = std::move(source);
+    t->_dirty[2] = t->_width;
+    t->_dirty[3] = t->_height;
+    return t;
+}
+
+const std::vector<uint8_t>& Texture::Pixels() const {
+    Restore();
+    return _pixels;
+}
+
+void Texture::Restore() const {
+    const size_t size = static_cast<size_t>(_width) * _height * BytesPerPixel(_format);
+    if (!_source || _pixels.size() == size) return;
+    try {
+        _pixels = _source();
+    } catch (const std::exception& e) {
+        log::Error("a texture's pixels cannot be made again: {}", e.what());
+    }
+    _pixels.resize(size);  // blank rather than short, should the file have changed
+}
+
 Texture::~Texture() {
     auto it = UploadEpochs().find(this);
     if (it == UploadEpochs().end()) return;
@@ -114,6 +148,8 @@ void Texture::Update(int x, int y, int width, int height, const uint8_t* pixels)
     int x0 = std::max(0, x), y0 = std::max(0, y);
     int x1 = std::min(_width, x + width), y1 = std::min(_height, y + height);
     if (!pixels || x1 <= x0 || y1 <= y0) return;
+    Restore();
+    _source = nullptr;  // the pixels are no longer the file's alone, so they stay in memory
     size_t bpp = BytesPerPixel(_format);
     for (int row = y0; row < y1; ++row)
         std::memcpy(&_pixels[(static_cast<size_t>(row) * _width + x0) * bpp],
@@ -133,6 +169,7 @@ unsigned Texture::GlName() {
     auto it = epochs.find(this);
     const bool fresh = it == epochs.end() || it->second != gl::Epoch();
     if (!fresh && (_dirty[0] >= _dirty[2] || _dirty[1] >= _dirty[3])) return _gl;
+    Restore();
     const bool rgba = _format == Format::Rgba8;
     const GLenum format = rgba ? GL_RGBA : GL_RED;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -165,6 +202,8 @@ unsigned Texture::GlName() {
         glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     }
     _dirty[0] = _dirty[1] = _dirty[2] = _dirty[3] = 0;
+    // The GPU holds the only copy needed from here on; the source makes the pixels again if they are asked for.
+    if (_source) std::vector<uint8_t>().swap(_pixels);
     return _gl;
 }
 
@@ -176,12 +215,13 @@ void RegisterImageLoaders() {
         SpriteSettings settings = SettingsFor(file);
         auto sprite = std::make_shared<Sprite>();
         float scale = IsSvg(file) ? settings.scale : 1;
-        int w = 0, h = 0;
-        const std::vector<uint8_t> pixels = DecodePixels(file, scale, w, h);
-        sprite->size = {w, h};
+        Image image = DecodeImage(file, scale);
+        sprite->size = {image.width, image.height};
         // Packed straight from the decoded pixels: the sprite never holds a copy of its own.
-        if (settings.atlas.empty() || !PackIntoAtlas(*sprite, pixels.data(), w, h, settings.atlas))
-            sprite->texture = Texture::Create(w, h, Texture::Format::Rgba8, pixels.data());
+        if (settings.atlas.empty() ||
+            !PackIntoAtlas(*sprite, image.pixels.data(), image.width, image.height, settings.atlas))
+            sprite->texture = Texture::FromSource(image.width, image.height, std::move(image.pixels),
+                                                  [file, scale] { return DecodeImage(file, scale).pixels; });
         // Rasterising finer changes the pixels, not the sprite's borders or its size in the world.
         sprite->border = settings.border * scale;
         sprite->pixelsPerUnit = settings.pixelsPerUnit * scale;

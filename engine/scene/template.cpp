@@ -20,7 +20,8 @@ void RegisterTemplateLoader() {
     Assets::RegisterLoader<Template>({".json"}, [](const std::string& file, const std::string&) {
         auto t = std::make_shared<Template>();
         t->file = file.substr(Assets::Root().size() + 1);
-        t->json = Assets::Load<JsonAsset>(t->file)->json;
+        // Parsed for the template alone: through the cache of JSON files it would be held twice.
+        t->json = Assets::ParseJsonFile(file);
         return t;
     });
 }

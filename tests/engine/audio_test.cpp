@@ -131,6 +131,30 @@ TEST_F(AudioTest, LoopbackMixFollowsVolumeMasterGainAndPause) {
     EXPECT_FALSE(other->IsPlaying());
 }
 
+// A recipe's samples are let go once the device holds them; they read the same afterwards, and a new device
+// gets the sound again.
+TEST_F(AudioTest, ClipsKeepTheirSoundAfterTheDeviceTookIt) {
+    eng::SoundRecipe tone;
+    tone.duration = 0.5f;
+    tone.sampleRate = 22050;
+    tone.layers.resize(1);
+    tone.layers[0].gain = 0.6f;
+    tone.layers[0].amplitude.hold = 1;
+    auto clip = AudioClip::FromRecipe(tone);
+    EXPECT_NEAR(clip->Length(), 0.5f, 1.0f / 22050);
+    for (int device = 0; device < 2; ++device) {
+        ASSERT_TRUE(Audio::OpenLoopback(22050));
+        auto* source = eng::Node::Create("speaker")->AddComponent<eng::AudioSource>();
+        source->clip = clip;
+        source->Play();
+        Audio::Render(1102);
+        EXPECT_GT(Peak(Audio::Render(2205)), 0.3f) << device;
+        EXPECT_EQ(clip->Samples(), eng::Synthesise(tone)) << device;
+        EXPECT_NEAR(clip->Length(), 0.5f, 1.0f / 22050) << device;
+        source->Stop();
+    }
+}
+
 TEST_F(AudioTest, WithoutADeviceSourcesStillKeepTime) {
     Audio::Close();
     WriteContent("sounds/half.json", R"({"duration": 0.5, "layers": [{"wave": "Sine"}]})");

@@ -535,6 +535,38 @@ TEST_F(RenderTest, TextureUpdatesStayInsideTheTexture) {
     EXPECT_EQ(t->Pixels().size(), 16u);
 }
 
+// An image decoded from a file is let go once uploaded; it must still read and draw the same afterwards, also
+// when a new GL context (a relaunch) needs it uploaded again.
+TEST_F(RenderSmallFrameTest, ImagesFromFilesStayReadableAndDrawnAfterUpload) {
+    std::filesystem::path content = test::TempFolder("render-upload");
+    std::ofstream(content / "halves.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">
+        <rect width="40" height="10" fill="#ff0000"/><rect y="10" width="40" height="10" fill="#0000ff"/></svg>)";
+    const std::string root = eng::Assets::Root();
+    eng::Assets::SetRoot(content.string());
+    auto texture = eng::Assets::Require<eng::Sprite>("halves")->texture;
+    eng::Assets::SetRoot(root);
+    const std::vector<uint8_t> decoded = texture->Pixels();
+    auto draw = [&](const std::string& name) {
+        MakeCamera();
+        TestDrawer drawer;
+        drawer.draw = [&](eng::QuadBatch& batch) {
+            FullScreenQuad(batch, texture.get(), {1, 1, 1, 1}, eng::BlendMode::Alpha);
+        };
+        auto f = Frame(name);
+        EXPECT_GT(PixelAt(*f, 90, 40)[2], 240) << name;   // the lower half blue
+        EXPECT_GT(PixelAt(*f, 90, 280)[0], 240) << name;  // the upper half red
+        EXPECT_LT(PixelAt(*f, 90, 280)[2], 16) << name;
+    };
+    draw("uploaded");
+    EXPECT_EQ(texture->Pixels(), decoded);
+    eng::Application::Shutdown();
+    std::filesystem::remove_all(_data);
+    Start(true, 180, 320);
+    draw("relaunched");
+    EXPECT_EQ(texture->Pixels(), decoded);
+    std::filesystem::remove_all(content);
+}
+
 TEST_F(RenderSmallFrameTest, WorldSpritesAreHiddenByMeshesInFrontOfThem) {
     MakeCamera({0, 0, -6});
     Toy("apple", {0, 0, 0});
