@@ -24,6 +24,17 @@ float Peak(const std::vector<float>& samples, size_t from = 0) {
     return p;
 }
 
+// A steady one-layer tone at 22,050 samples a second, held for `hold` seconds.
+eng::SoundRecipe Tone(float duration, float gain, float hold) {
+    eng::SoundRecipe tone;
+    tone.duration = duration;
+    tone.sampleRate = 22050;
+    tone.layers.resize(1);
+    tone.layers[0].gain = gain;
+    tone.layers[0].amplitude.hold = hold;
+    return tone;
+}
+
 class AudioTest : public test::EngineTest {};
 
 TEST_F(AudioTest, RecipesGiveClipsOfTheirLengthAndLevel) {
@@ -85,12 +96,7 @@ TEST_F(AudioTest, TheGamesSoundsAreShortAndNeverClip) {
 
 TEST_F(AudioTest, LoopbackMixFollowsVolumeMasterGainAndPause) {
     ASSERT_TRUE(Audio::OpenLoopback(22050));
-    eng::SoundRecipe tone;
-    tone.duration = 2;
-    tone.sampleRate = 22050;
-    tone.layers.resize(1);
-    tone.layers[0].gain = 0.8f;
-    tone.layers[0].amplitude.hold = 5;
+    eng::SoundRecipe tone = Tone(2, 0.8f, 5);
     auto* source = eng::Node::Create("speaker")->AddComponent<eng::AudioSource>();
     source->clip = AudioClip::FromRecipe(tone);
     source->Play();
@@ -134,12 +140,7 @@ TEST_F(AudioTest, LoopbackMixFollowsVolumeMasterGainAndPause) {
 // A recipe's samples are let go once the device holds them; they read the same afterwards, and a new device
 // gets the sound again.
 TEST_F(AudioTest, ClipsKeepTheirSoundAfterTheDeviceTookIt) {
-    eng::SoundRecipe tone;
-    tone.duration = 0.5f;
-    tone.sampleRate = 22050;
-    tone.layers.resize(1);
-    tone.layers[0].gain = 0.6f;
-    tone.layers[0].amplitude.hold = 1;
+    const eng::SoundRecipe tone = Tone(0.5f, 0.6f, 1);
     auto clip = AudioClip::FromRecipe(tone);
     EXPECT_NEAR(clip->Length(), 0.5f, 1.0f / 22050);
     for (int device = 0; device < 2; ++device) {
