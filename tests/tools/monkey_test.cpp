@@ -2,6 +2,9 @@
 // very same run again, which is what makes a failure it finds reproducible.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -68,6 +71,34 @@ TEST(MonkeyTest, ARunIsCleanAndItsJournalPlaysItAgain) {
         EXPECT_EQ(quorrel::drive::RunScript(d, in, out)["errors"].AsInt(), 0) << out.str().substr(0, 2000);
         EXPECT_EQ(Now(d), ran);
     }
+}
+
+// A game that cannot open again (its meta data file gone since it started) ends the run with that problem and
+// its replay, instead of playing on without a game.
+TEST(MonkeyTest, AGameThatDoesNotOpenAgainEndsTheRun) {
+    namespace fs = std::filesystem;
+    const fs::path content = fs::temp_directory_path() / ("quorrel-monkey-" + std::to_string(getpid()));
+    fs::remove_all(content);
+    fs::copy(fs::read_symlink("/proc/self/exe").parent_path() / "content", content, fs::copy_options::recursive);
+    quorrel::drive::Options start = Start(5);
+    start.contentDir = content.string();
+    {
+        Driver d(start);
+        std::string error;
+        ASSERT_TRUE(d.Launch(error)) << error;
+        fs::remove(content / "Files" / "metaData.csv");
+        quorrel::drive::MonkeyOptions options;
+        options.events = 50;
+        options.seed = 5;
+        options.advanced = true;  // which opens the game again on its returning player's save
+        std::ostringstream out;
+        eng::Json summary = quorrel::drive::RunMonkey(d, options, out);
+        EXPECT_EQ(summary["events"].AsInt(), 0);
+        EXPECT_EQ(summary["problems"].AsInt(), 1);
+        EXPECT_NE(out.str().find("the game did not open again"), std::string::npos) << out.str().substr(0, 2000);
+        EXPECT_NE(out.str().find("# replay: quorrel-drive --seed 5"), std::string::npos);
+    }
+    fs::remove_all(content);
 }
 
 }  // namespace

@@ -169,5 +169,7 @@ int main(int argc, char** argv) {
     }
     driver.Close();
     eng::Application::Exit();
-    return summary["errors"].AsInt() == 0 ? 0 : 1;
+    // The monkey's problems (a negative count, kinds that do not add up, no way into a level) fail it too.
+    const bool problems = summary.Contains("problems") && summary["problems"].AsInt() > 0;
+    return summary["errors"].AsInt() == 0 && !problems ? 0 : 1;
 }

@@ -67,14 +67,17 @@ class Monkey {
     eng::Json Run() {
         _d.KeepJournal(&_journal);
         if (_options.advanced) StartAdvanced();
-        for (_event = 1; _event <= _options.events; ++_event) {
+        int played = 0;
+        for (_event = 1; _event <= _options.events && !_closed; ++_event) {
             Step();
+            if (_closed) break;
+            ++played;
             Check();
             if (_event % kProbeEvery == 0) Probe();
         }
         _d.KeepJournal(nullptr);
         eng::Json summary = eng::Json::MakeObject();
-        summary.Set("events", _options.events);
+        summary.Set("events", played);
         summary.Set("stuck", _stuck);
         summary.Set("problems", _problems);
         summary.Set("errors", _d.Errors());
@@ -93,8 +96,15 @@ class Monkey {
         for (const char* kind : {"Magnet", "ExtendTime", "Hint", "Freeze", "Shuffle"})
             values[fmt::format("LevelBoosterCountKey{}", kind)] = std::to_string(Uniform(0, 9));
         for (const auto& [key, value] : values) Set(key, value);
+        Relaunch();
+    }
+
+    // A game that does not open again ends the run: there is nothing left to play or check.
+    void Relaunch() {
         std::string error;
-        if (!_d.Relaunch(error)) Problem(fmt::format("the game did not open again: {}", error));
+        if (_d.Relaunch(error)) return;
+        Problem("the game did not open again: " + error);
+        _closed = true;
     }
 
     void Set(const std::string& key, const std::string& value) {
@@ -131,11 +141,9 @@ class Monkey {
                 _d.Wait(Uniform(0.0, 1.0) < 0.7 ? Uniform(1.0, 90.0) : Uniform(600.0, 6 * 3600.0));
                 _d.Foreground();
                 break;
-            case Act::Relaunch: {
-                std::string error;
-                if (!_d.Relaunch(error)) Problem("the game did not open again: " + error);
+            case Act::Relaunch:
+                Relaunch();
                 break;
-            }
             case Act::ClockJump: {
                 // Forward by minutes to days, or back a little, as a phone whose clock was set by hand.
                 const double seconds = Uniform(0.0, 1.0) < 0.75 ? Uniform(60.0, 3 * 86400.0) : -Uniform(60.0, 86400.0);
@@ -152,7 +160,7 @@ class Monkey {
                 break;
             }
         }
-        _d.Wait(Uniform(0.05, 0.6));
+        if (!_closed) _d.Wait(Uniform(0.05, 0.6));
     }
 
     Act Pick() {
@@ -273,6 +281,7 @@ class Monkey {
     int _stuck = 0;
     int _problems = 0;
     int _errorsSeen = 0;
+    bool _closed = false;  // the game did not open again
 };
 
 }  // namespace

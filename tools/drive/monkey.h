@@ -25,7 +25,8 @@ struct MonkeyOptions {
 
 // Plays `options.events` events on a launched driver. A problem (an error logged, a negative balance or count, a
 // level whose kinds do not add up, no way into a level) prints a line naming it and then the script that plays
-// the run again up to that point. The last line is the summary {"events", "stuck", "problems", "errors"}.
+// the run again up to that point; a game that does not open again also ends the run. The last line is the summary
+// {"events" (played), "stuck", "problems", "errors"}.
 // When `journal` is given, it receives the script of the whole run.
 eng::Json RunMonkey(Driver& driver, const MonkeyOptions& options, std::ostream& out,
                     std::vector<std::string>* journal = nullptr);
