@@ -9,6 +9,7 @@
 #include "engine/assets/assets.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
+#include "engine/time/date.h"
 #include "engine/time/time.h"
 #include "tests/engine/fixture.h"
 
@@ -89,6 +90,27 @@ TEST_F(AssetsTest, ManySlowLoadsSpreadOverFramesInTheOrderAskedAndARepeatComesWi
     for (int i = 0; i < kinds; ++i) EXPECT_EQ(answers[2 * i + 1].second, answers[2 * i].second) << "kind " << i;
     // Eight loads of 4 ms do not all fit one frame.
     EXPECT_GT(answers.back().second, answers.front().second);
+    EXPECT_EQ(NewErrors(), 0);
+}
+
+// On a virtual clock the spread does not hang on the machine's speed: a frame takes three new loads, however
+// quick, and a load already cached comes with them.
+TEST_F(AssetsTest, OnAVirtualClockAFrameTakesAFixedNumberOfNewLoads) {
+    eng::Clock::UseVirtual(eng::DateTime::FromParts(2027, 3, 1, 10, 0, 0, eng::DateKind::Utc));
+    eng::Assets::RegisterLoader<SlowAsset>(
+        {".slow"}, [](const std::string&, const std::string&) { return std::make_shared<SlowAsset>(); });
+    std::vector<uint64_t> frames;
+    for (int i = 0; i < 7; ++i) {
+        const std::string path = "toys/quick-" + std::to_string(i);
+        WriteContent(path + ".slow", "");
+        eng::Assets::LoadAsync<SlowAsset>(
+            path, [&frames](std::shared_ptr<SlowAsset>) { frames.push_back(eng::Time::FrameCount()); });
+    }
+    for (int frame = 0; frame < 10 && frames.size() < 7; ++frame) Frames(1);
+    eng::Clock::UseSystem();
+    ASSERT_EQ(frames.size(), 7u);
+    const uint64_t first = frames.front();
+    EXPECT_EQ(frames, (std::vector<uint64_t>{first, first, first, first + 1, first + 1, first + 1, first + 2}));
     EXPECT_EQ(NewErrors(), 0);
 }
 
