@@ -152,7 +152,7 @@ class Bench {
         options.draw = true;
         // The game applies its device tier's settings as scenes load; the bench holds the lowest level for every
         // frame drawn, so it is set again after the frame's work and before its drawing.
-        options.beforeSave = [] { eng::Render::SetQualityLevel(kLowestQuality); };
+        options.endOfFrame = [] { eng::Render::SetQualityLevel(kLowestQuality); };
         options.afterFrame = [this] {
             if (_frames) _frames->Take(*_driver);
         };

@@ -96,7 +96,7 @@ bool Driver::Launch(std::string& error) {
     config.contentDir = _options.contentDir;
     if (!eng::Application::Init(config, error)) return false;
     // Registered before the game opens its preference store, so that it runs ahead of the store's write.
-    if (_options.beforeSave) eng::Systems::Add(eng::Phase::EndFrame, "drive-before-save", _options.beforeSave);
+    if (_options.endOfFrame) eng::Systems::Add(eng::Phase::EndFrame, "drive-end-of-frame", _options.endOfFrame);
     if (_options.captureSound && !eng::Audio::OpenLoopback(kSoundRate)) {
         error = "The sound cannot be mixed to memory.";
         eng::Application::Shutdown();

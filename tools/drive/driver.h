@@ -34,9 +34,10 @@ struct Options {
     // Draws every frame and waits for GL to finish it, as a window showing the game does (the benchmark); by
     // default only the frames someone looks at are drawn.
     bool draw = false;
-    // Called at the end of every frame just before the preference store writes what the frame changed, and
-    // after every frame the driver plays.
-    std::function<void()> beforeSave;
+    // Called at the end of every frame, just before the preference store writes what the frame changed and
+    // before the frame is drawn.
+    std::function<void()> endOfFrame;
+    // Called after every frame the driver plays.
     std::function<void()> afterFrame;
 };
 

@@ -189,7 +189,7 @@ uint64_t SavedStateHash(const std::map<std::string, std::string>& values) {
 
 int RunKillChild(Options options, const std::string& aim, std::ostream& out) {
     KillChild child(options.seed, aim, out);
-    options.beforeSave = [&child] { child.BeforeSave(); };
+    options.endOfFrame = [&child] { child.BeforeSave(); };
     options.afterFrame = [&child] { child.AfterFrame(); };
     Driver driver(std::move(options));
     std::string error;
