@@ -308,6 +308,7 @@ class Harness {
         summary.Set("won", _won);
         summary.Set("purchases", _purchases);
         summary.Set("problems", _problems);
+        // Every drive command ends on "errors"; here an error the game logged already ends its run as a problem.
         summary.Set("errors", _problems);
         _out << summary.Dump() << std::endl;
         return summary;
