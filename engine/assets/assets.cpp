@@ -8,7 +8,6 @@
 #include <sstream>
 
 #include "engine/core/log.h"
-#include "engine/time/date.h"
 #include "engine/time/time.h"
 
 namespace eng {
@@ -37,9 +36,7 @@ std::map<std::pair<std::type_index, std::string>, std::shared_ptr<Asset>>& Cache
 std::vector<PendingLoad> pending;
 // Wall time a frame spends on loads that are not in the cache yet; a single load may take longer.
 constexpr std::chrono::milliseconds kStepBudget{6};
-// On a virtual clock a frame takes this many such loads instead, so that which frame answers a load does not hang
-// on the machine's speed and a recorded run plays the same again.
-constexpr size_t kVirtualStepLoads = 3;
+bool spreadLoads = true;
 
 bool IsCached(std::type_index type, const std::string& path) { return Cache().contains({type, path}); }
 
@@ -142,6 +139,8 @@ void Assets::LoadAsyncErased(std::type_index type, std::string_view path,
     pending.push_back({type, std::string(path), std::move(done), Time::FrameCount()});
 }
 
+void Assets::SetSpreadLoads(bool spread) { spreadLoads = spread; }
+
 void Assets::Step() {
     // Answers what was asked for before this frame, in the order asked; requests made during it (the callbacks'
     // too) wait for the next, so that a caller is never answered in the frame that asked. Once a frame has spent
@@ -153,15 +152,12 @@ void Assets::Step() {
     std::vector<PendingLoad> batch(std::make_move_iterator(pending.begin()),
                                    std::make_move_iterator(pending.begin() + static_cast<std::ptrdiff_t>(due)));
     pending.erase(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(due));
-    size_t answered = 0, loaded = 0;
+    size_t answered = 0;
     for (; answered < batch.size(); ++answered) {
         PendingLoad& p = batch[answered];
-        if (!IsCached(p.type, p.path)) {
-            const bool spent = Clock::IsVirtual() ? loaded >= kVirtualStepLoads
-                                                  : std::chrono::steady_clock::now() - start > kStepBudget;
-            if (answered > 0 && spent) break;
-            ++loaded;
-        }
+        if (spreadLoads && answered > 0 && std::chrono::steady_clock::now() - start > kStepBudget &&
+            !IsCached(p.type, p.path))
+            break;
         std::shared_ptr<Asset> asset;
         try {
             asset = LoadErased(p.type, p.path);

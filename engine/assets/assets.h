@@ -97,6 +97,11 @@ class Assets {
     // Parses a JSON file by its full name, for loaders; throws LoadError naming the file and the place.
     static Json ParseJsonFile(const std::string& file);
     static bool FileExists(const std::string& file);
+    // Whether a frame stops answering loads not yet cached once it has spent its few milliseconds on them (on by
+    // default, so that a level asking for dozens of models does not stall a frame). Off, every due load is
+    // answered in its frame, whatever the machine's speed: a recorded run on a virtual clock then plays the same
+    // again.
+    static void SetSpreadLoads(bool spread);
     // Answers background loads whose frame has come; called by the frame loop.
     static void Step();
     // Forgets every cached asset.

@@ -9,7 +9,6 @@
 #include "engine/assets/assets.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
-#include "engine/time/date.h"
 #include "engine/time/time.h"
 #include "tests/engine/fixture.h"
 
@@ -69,6 +68,7 @@ TEST_F(AssetsTest, ALoadForAnOwnerThatIsGoneIsNotAnswered) {
 }
 
 TEST_F(AssetsTest, ManySlowLoadsSpreadOverFramesInTheOrderAskedAndARepeatComesWithItsFirst) {
+    eng::Assets::SetSpreadLoads(true);  // as the game does
     eng::Assets::RegisterLoader<SlowAsset>({".slow"}, [](const std::string&, const std::string&) {
         std::this_thread::sleep_for(std::chrono::milliseconds(4));
         return std::make_shared<SlowAsset>();
@@ -93,24 +93,24 @@ TEST_F(AssetsTest, ManySlowLoadsSpreadOverFramesInTheOrderAskedAndARepeatComesWi
     EXPECT_EQ(NewErrors(), 0);
 }
 
-// On a virtual clock the spread does not hang on the machine's speed: a frame takes three new loads, however
-// quick, and a load already cached comes with them.
-TEST_F(AssetsTest, OnAVirtualClockAFrameTakesAFixedNumberOfNewLoads) {
-    eng::Clock::UseVirtual(eng::DateTime::FromParts(2027, 3, 1, 10, 0, 0, eng::DateKind::Utc));
-    eng::Assets::RegisterLoader<SlowAsset>(
-        {".slow"}, [](const std::string&, const std::string&) { return std::make_shared<SlowAsset>(); });
+// Without spreading, every due load comes in its frame however slow, as frames played on a virtual clock need.
+TEST_F(AssetsTest, WithoutSpreadingEveryDueLoadComesInItsFrame) {
+    eng::Assets::SetSpreadLoads(false);
+    eng::Assets::RegisterLoader<SlowAsset>({".slow"}, [](const std::string&, const std::string&) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(4));
+        return std::make_shared<SlowAsset>();
+    });
     std::vector<uint64_t> frames;
-    for (int i = 0; i < 7; ++i) {
-        const std::string path = "toys/quick-" + std::to_string(i);
+    for (int i = 0; i < 4; ++i) {
+        const std::string path = "toys/kept-" + std::to_string(i);
         WriteContent(path + ".slow", "");
         eng::Assets::LoadAsync<SlowAsset>(
             path, [&frames](std::shared_ptr<SlowAsset>) { frames.push_back(eng::Time::FrameCount()); });
     }
-    for (int frame = 0; frame < 10 && frames.size() < 7; ++frame) Frames(1);
-    eng::Clock::UseSystem();
-    ASSERT_EQ(frames.size(), 7u);
-    const uint64_t first = frames.front();
-    EXPECT_EQ(frames, (std::vector<uint64_t>{first, first, first, first + 1, first + 1, first + 1, first + 2}));
+    for (int frame = 0; frame < 5 && frames.size() < 4; ++frame) Frames(1);
+    eng::Assets::SetSpreadLoads(true);
+    ASSERT_EQ(frames.size(), 4u);
+    EXPECT_EQ(frames.back(), frames.front());
     EXPECT_EQ(NewErrors(), 0);
 }
 

@@ -12,6 +12,7 @@
 #include "app/boot.h"
 #include "engine/app/application.h"
 #include "engine/app/systems.h"
+#include "engine/assets/assets.h"
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/input/pointer.h"
@@ -95,6 +96,9 @@ bool Driver::Launch(std::string& error) {
     config.dataDir = _options.dataDir;
     config.contentDir = _options.contentDir;
     if (!eng::Application::Init(config, error)) return false;
+    // Frames played on the virtual clock answer every load that is due, so that a run plays the same again on any
+    // machine; a driver that draws as a window does (the bench) spreads them as the game does.
+    eng::Assets::SetSpreadLoads(_options.draw);
     // Registered before the game opens its preference store, so that it runs ahead of the store's write.
     if (_options.endOfFrame) eng::Systems::Add(eng::Phase::EndFrame, "drive-end-of-frame", _options.endOfFrame);
     if (_options.captureSound && !eng::Audio::OpenLoopback(kSoundRate)) {
