@@ -102,29 +102,53 @@ void Canvas::Draw(QuadBatch& batch) {
 
 void Canvas::DrawNode(Node& node, QuadBatch& batch, float alpha, const Color& tint) {
     if (!node.ActiveInHierarchy()) return;
-    if (&node != &GetNode() && node.GetComponent<Canvas>()) return;  // a nested canvas draws itself
-    // The components are walked in place rather than gathered into lists: this runs for every node every frame.
-    const auto& components = node.Components();
-    for (size_t i = 0; i < components.size(); ++i)
-        if (auto* g = dynamic_cast<CanvasGroup*>(components[i].get()); g && g->Enabled()) alpha *= g->alpha;
-    if (alpha <= 0) return;
-    Color shade = tint;
-    if (Button* b = node.GetComponent<Button>(); b && b->Enabled() && !b->IsInteractable())
-        shade = shade * b->disabledTint;
-    const Color multiply(shade.r, shade.g, shade.b, shade.a * alpha);
-    for (size_t i = 0; i < components.size(); ++i)
-        if (auto* g = dynamic_cast<Graphic*>(components[i].get()); g && g->Enabled()) g->Draw(batch, multiply);
-    if (node.GetComponent<MeshRenderer>()) batch.DrawMeshesOf(node);
-    // Particles of a screen are covered by what a later screen puts over it, as its images are.
-    if (&node != &GetNode())
-        for (size_t i = 0; i < components.size(); ++i)
-            if (auto* drawer = dynamic_cast<CameraDrawer*>(components[i].get())) drawer->DrawInTree(batch);
+    // Each component is looked at once, its kind found by one chain of casts: this runs for every node every frame.
+    // What this node draws is kept past the end of the lists, and the lists cut back before its children draw.
+    const size_t firstGraphic = _graphics.size(), firstDrawer = _drawers.size();
+    const bool root = &node == &GetNode();
+    const Button* button = nullptr;
+    const RectMask* mask = nullptr;
+    bool meshes = false;
+    for (const auto& c : node.Components()) {
+        Component* component = c.get();
+        if (auto* g = dynamic_cast<Graphic*>(component)) {
+            if (g->Enabled()) _graphics.push_back(g);
+        } else if (auto* group = dynamic_cast<CanvasGroup*>(component)) {
+            if (group->Enabled()) alpha *= group->alpha;
+        } else if (dynamic_cast<Canvas*>(component)) {
+            if (!root) {  // a nested canvas draws itself
+                _graphics.resize(firstGraphic);
+                _drawers.resize(firstDrawer);
+                return;
+            }
+        } else if (dynamic_cast<MeshRenderer*>(component)) {
+            meshes = true;
+        } else if (auto* b = dynamic_cast<Button*>(component)) {
+            if (!button) button = b;
+        } else if (auto* m = dynamic_cast<RectMask*>(component)) {
+            if (!mask) mask = m;
+        } else if (auto* drawer = dynamic_cast<CameraDrawer*>(component)) {
+            // Particles of a screen are covered by what a later screen puts over it, as its images are.
+            if (!root) _drawers.push_back(drawer);
+        }
+    }
+    if (alpha > 0) {
+        Color shade = tint;
+        if (button && button->Enabled() && !button->IsInteractable()) shade = shade * button->disabledTint;
+        const Color multiply(shade.r, shade.g, shade.b, shade.a * alpha);
+        for (size_t i = firstGraphic; i < _graphics.size(); ++i) _graphics[i]->Draw(batch, multiply);
+        if (meshes) batch.DrawMeshesOf(node);
+        for (size_t i = firstDrawer; i < _drawers.size(); ++i) _drawers[i]->DrawInTree(batch);
+        _graphics.resize(firstGraphic);
+        _drawers.resize(firstDrawer);
 
-    RectMask* mask = node.GetComponent<RectMask>();
-    const Camera* cam = mask && mask->Enabled() ? GetCamera() : nullptr;
-    if (cam) batch.PushClip(RectLayout::ScreenRect(node, *cam));
-    for (const auto& child : node.Children()) DrawNode(*child, batch, alpha, shade);
-    if (cam) batch.PopClip();
+        const Camera* cam = mask && mask->Enabled() ? GetCamera() : nullptr;
+        if (cam) batch.PushClip(RectLayout::ScreenRect(node, *cam));
+        for (const auto& child : node.Children()) DrawNode(*child, batch, alpha, shade);
+        if (cam) batch.PopClip();
+    }
+    _graphics.resize(firstGraphic);
+    _drawers.resize(firstDrawer);
 }
 
 }  // namespace eng

@@ -13,6 +13,7 @@
 namespace eng {
 
 class Camera;
+class Graphic;
 
 class Canvas : public Component, public CameraDrawer {
   public:
@@ -55,6 +56,9 @@ class Canvas : public Component, public CameraDrawer {
 
   private:
     void DrawNode(Node& node, QuadBatch& batch, float alpha, const Color& tint);
+    // What the node being drawn draws, kept from frame to frame; see DrawNode.
+    std::vector<Graphic*> _graphics;
+    std::vector<CameraDrawer*> _drawers;
 };
 
 }  // namespace eng
