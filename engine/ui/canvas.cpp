@@ -46,16 +46,18 @@ Camera* Canvas::GetCamera() const {
     return nullptr;
 }
 
-float Canvas::Scale() const {
-    const Camera* cam = GetCamera();
+float Canvas::Scale() const { return ScaleFor(GetCamera()); }
+
+Vector2 Canvas::Size() const { return SizeFor(GetCamera()); }
+
+float Canvas::ScaleFor(const Camera* cam) const {
     if (!cam || referenceWidth <= 0) return 1;
     float halfHeight =
         cam->orthographic ? cam->orthographicSize : planeDistance * std::tan(cam->fieldOfView * kDegToRad * 0.5f);
-    return 2 * halfHeight * cam->Aspect() / Size().x;
+    return 2 * halfHeight * cam->Aspect() / SizeFor(cam).x;
 }
 
-Vector2 Canvas::Size() const {
-    const Camera* cam = GetCamera();
+Vector2 Canvas::SizeFor(const Camera* cam) const {
     const float aspect = std::max(cam ? cam->Aspect() : 1, 1e-4f);
     const float width = std::max(referenceWidth, minimumHeight * aspect);
     return {width, width / aspect};
@@ -63,13 +65,15 @@ Vector2 Canvas::Size() const {
 
 void Canvas::Layout() {
     Node& root = GetNode();
-    if (Camera* cam = GetCamera()) {
+    // The camera is found once: without one named, finding it sorts every camera.
+    Camera* cam = GetCamera();
+    if (cam) {
         const Node& eye = cam->GetNode();
         // Set only on change: every move marks the whole tree's world matrices stale.
         Vector3 at = eye.Position() + eye.Forward() * planeDistance;
         if (glm::length(root.Position() - at) > 1e-5f) root.SetPosition(at);
         if (std::fabs(glm::dot(root.Rotation(), eye.Rotation())) < 1 - 1e-6f) root.SetRotation(eye.Rotation());
-        if (root.LocalScale() != Vector3(Scale())) root.SetLocalScale(Scale());
+        if (const float scale = ScaleFor(cam); root.LocalScale() != Vector3(scale)) root.SetLocalScale(scale);
         // Coins and stars fly from kNearestDepth to kFarthestDepth around the canvas plane: keep them in view.
         cam->nearClip = std::min(cam->nearClip, std::max(0.01f, planeDistance + kNearestDepth - 1));
         cam->farClip = std::max(cam->farClip, planeDistance + kFarthestDepth + 1);
@@ -77,7 +81,7 @@ void Canvas::Layout() {
     RectTransform& r = root.Rect();
     r.anchorMin = r.anchorMax = r.pivot = {0.5f, 0.5f};
     r.anchoredPosition = {0, 0};
-    r.sizeDelta = Size();
+    r.sizeDelta = SizeFor(cam);
     Vector2 unused;
     RectLayout::Compute(r, {0, 0, 0, 0}, r.rect, unused);
     for (const auto& c : root.Components())
@@ -97,6 +101,7 @@ void Canvas::Draw(QuadBatch& batch) {
     // Only its own camera draws it: another camera on the same layer would see it as a board in its world.
     if (!IsActiveAndEnabled() || &batch.CurrentCamera() != GetCamera()) return;
     Layout();
+    _drawCamera = &batch.CurrentCamera();
     DrawNode(GetNode(), batch, 1, Color::White());
 }
 
@@ -142,7 +147,7 @@ void Canvas::DrawNode(Node& node, QuadBatch& batch, float alpha, const Color& ti
         _graphics.resize(firstGraphic);
         _drawers.resize(firstDrawer);
 
-        const Camera* cam = mask && mask->Enabled() ? GetCamera() : nullptr;
+        const Camera* cam = mask && mask->Enabled() ? _drawCamera : nullptr;
         if (cam) batch.PushClip(RectLayout::ScreenRect(node, *cam));
         for (const auto& child : node.Children()) DrawNode(*child, batch, alpha, shade);
         if (cam) batch.PopClip();
