@@ -117,6 +117,9 @@ void EventSystem::Process() {
     }
     e.delta = pos - e.position;
     e.position = pos;
+    // A mouse that is not held, pressed, released or scrolled is over whatever it is over without anyone asking:
+    // entering and leaving only shape what a press shows, and a press looks again. Most frames end here.
+    if (!pressed && !released && !down && !wasDown && Input::MouseScrollDelta() == Vector2(0, 0)) return;
     e.pointerCurrentRaycast = FirstHit(pos);
     e.pointerCurrentRaycast.screenPosition = pos;
     Node* over = e.pointerCurrentRaycast.node.Get();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <span>
 
 #include "engine/render/camera.h"
 #include "engine/render/mesh_pass.h"
@@ -15,7 +16,7 @@ void GlQuadBatch::Begin(Device& device, const Camera& camera) {
     _camera = &camera;
     _viewProjection = camera.ViewProjection();
     _vertices.clear();
-    _runs.clear();
+    _runCount = 0;
     _clips.clear();
     _clipStack.clear();
     ApplyState();
@@ -101,8 +102,8 @@ void GlQuadBatch::Triangles(const Texture* texture, const Vertex2D* vertices, si
     // Off screen (a page of the interface scrolled aside): nothing to draw.
     if (bounds.z < -1 || bounds.x > 1 || bounds.w < -1 || bounds.y > 1) return;
     Run* into = nullptr;
-    for (size_t back = 0; back < std::min(kLookBack, _runs.size()); ++back) {
-        Run& run = _runs[_runs.size() - 1 - back];
+    for (size_t back = 0; back < std::min(kLookBack, _runCount); ++back) {
+        Run& run = _runs[_runCount - 1 - back];
         if (Joins(run, texture, blend, clip)) {
             into = &run;
             break;
@@ -111,7 +112,7 @@ void GlQuadBatch::Triangles(const Texture* texture, const Vertex2D* vertices, si
         if (run.Covers(bounds)) break;
     }
     if (!into) {
-        into = &_runs.emplace_back(Run{texture, blend, clip, {}, bounds, {}});
+        into = &AddRun(texture, blend, clip, bounds);
     } else {
         into->bounds = {std::min(into->bounds.x, bounds.x), std::min(into->bounds.y, bounds.y),
                         std::max(into->bounds.z, bounds.z), std::max(into->bounds.w, bounds.w)};
@@ -128,6 +129,18 @@ void GlQuadBatch::Triangles(const Texture* texture, const Vertex2D* vertices, si
         for (size_t i = 0; i < first; ++i) into->vertices[i].uv = texture->WhiteUv();
         into->texture = texture;
     }
+}
+
+GlQuadBatch::Run& GlQuadBatch::AddRun(const Texture* texture, BlendMode blend, int clip, const Vector4& bounds) {
+    if (_runCount == _runs.size()) _runs.emplace_back();
+    Run& run = _runs[_runCount++];
+    run.texture = texture;
+    run.blend = blend;
+    run.clip = clip;
+    run.bounds = bounds;
+    run.vertices.clear();
+    run.pieces.clear();
+    return run;
 }
 
 void GlQuadBatch::PushClip(const Vector4& r) {
@@ -147,20 +160,21 @@ void GlQuadBatch::PopClip() {
 }
 
 void GlQuadBatch::Flush() {
-    if (!_device || _runs.empty()) {
+    if (!_device || _runCount == 0) {
         _vertices.clear();
-        _runs.clear();
+        _runCount = 0;
         return;
     }
     Device& d = *_device;
+    const auto runs = std::span(_runs).first(_runCount);
     _vertices.clear();
-    for (const Run& run : _runs) _vertices.insert(_vertices.end(), run.vertices.begin(), run.vertices.end());
+    for (const Run& run : runs) _vertices.insert(_vertices.end(), run.vertices.begin(), run.vertices.end());
     SubmitTimer timer(d);
     glBindBuffer(GL_ARRAY_BUFFER, d.quadBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(Vertex2D)), _vertices.data(),
                  GL_STREAM_DRAW);
     size_t first = 0;
-    for (const Run& run : _runs) {
+    for (const Run& run : runs) {
         GLuint name = run.texture ? const_cast<Texture*>(run.texture)->GlName() : 0;
         glBindTexture(GL_TEXTURE_2D, name ? name : d.white);
         if (run.blend == BlendMode::Additive)
@@ -181,23 +195,23 @@ void GlQuadBatch::Flush() {
         d.triangles += static_cast<int>(run.vertices.size() / 3);
     }
     _vertices.clear();
-    _runs.clear();
+    _runCount = 0;
     // Clips still pushed stay valid; the rest are no longer needed.
-    std::vector<Vector4> kept;
+    _keptClips.clear();
     for (int& index : _clipStack) {
-        kept.push_back(_clips[static_cast<size_t>(index)]);
-        index = static_cast<int>(kept.size()) - 1;
+        _keptClips.push_back(_clips[static_cast<size_t>(index)]);
+        index = static_cast<int>(_keptClips.size()) - 1;
     }
-    _clips = std::move(kept);
+    std::swap(_clips, _keptClips);
 }
 
 void GlQuadBatch::DrawMeshesOf(Node& node) {
     if (!_device) return;
     Flush();
-    std::vector<MeshRenderer*> renderers;
-    for (MeshRenderer* r : node.GetComponents<MeshRenderer>())
-        if (r->IsActiveAndEnabled()) renderers.push_back(r);
-    if (renderers.empty()) return;
+    _renderers.clear();
+    for (const auto& c : node.Components())
+        if (auto* r = dynamic_cast<MeshRenderer*>(c.get()); r && r->IsActiveAndEnabled()) _renderers.push_back(r);
+    if (_renderers.empty()) return;
     // The model stands over what is drawn so far, inside the current clip, and what follows stands over it.
     if (!_clipStack.empty()) {
         const Vector4& c = _clips[static_cast<size_t>(_clipStack.back())];
@@ -207,7 +221,7 @@ void GlQuadBatch::DrawMeshesOf(Node& node) {
     }
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
-    DrawMeshes(*_device, *_camera, renderers);
+    DrawMeshes(*_device, *_camera, _renderers);
     glClear(GL_DEPTH_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);
     ApplyState();

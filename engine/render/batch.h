@@ -11,6 +11,8 @@
 
 namespace eng {
 
+class MeshRenderer;
+
 class GlQuadBatch : public QuadBatch {
   public:
     // Starts drawing for `camera`.
@@ -40,13 +42,20 @@ class GlQuadBatch : public QuadBatch {
     void ApplyState();
     // Whether triangles of `texture`, `blend` and `clip` can be drawn in one call with `run`.
     bool Joins(const Run& run, const Texture* texture, BlendMode blend, int clip) const;
+    // Starts a run, reusing the lists of one from an earlier flush.
+    Run& AddRun(const Texture* texture, BlendMode blend, int clip, const Vector4& bounds);
     Device* _device = nullptr;
     const Camera* _camera = nullptr;
     Matrix4 _viewProjection{1};
     std::vector<Vertex2D> _vertices;  // every run's, in order, as the last flush handed them to GL
+    // The runs since the last flush are the first _runCount; those past it are kept for their lists' room, so that
+    // a frame allocates nothing once the batch has grown to its size.
     std::vector<Run> _runs;
+    size_t _runCount = 0;
     std::vector<Vector4> _clips;  // every clip used since the last flush
+    std::vector<Vector4> _keptClips;
     std::vector<int> _clipStack;  // indices into _clips
+    std::vector<MeshRenderer*> _renderers;
 };
 
 }  // namespace eng

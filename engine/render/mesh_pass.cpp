@@ -1,9 +1,8 @@
 #include "engine/render/mesh_pass.h"
 
 #include <algorithm>
-#include <map>
 #include <tuple>
-#include <unordered_set>
+#include <unordered_map>
 
 #include "engine/app/application.h"
 #include "engine/render/camera.h"
@@ -113,18 +112,75 @@ class Programs {
     unsigned _ready = 0;
 };
 
+// Opaque items that share a call sort together, nearest first: by model, material, shadow setting and shading,
+// then distance, then their place in the list (so that equal distances keep their order).
+bool GroupOrder(const Item* a, const Item* b) {
+    const auto ka = std::tie(a->mesh, a->material, a->shadows, a->shading);
+    const auto kb = std::tie(b->mesh, b->material, b->shadows, b->shading);
+    if (ka != kb) return ka < kb;
+    if (a->distance != b->distance) return a->distance < b->distance;
+    return a < b;
+}
+
+bool SameCall(const Item* a, const Item* b) {
+    return a->mesh == b->mesh && a->material == b->material && a->shadows == b->shadows && a->shading == b->shading;
+}
+
+// Every list the pass needs, kept from frame to frame so that a frame allocates nothing once they have grown. The
+// pass is never entered again while it runs.
+struct Lists {
+    std::vector<Item> items;
+    std::vector<const Item*> opaque, clear;
+    struct Group {
+        size_t from, to;  // into opaque
+    };
+    std::vector<Group> groups;
+    std::vector<float> data;
+    std::unordered_map<const MeshRenderer*, const Item*> byRenderer;
+    std::vector<const Node*> walk;
+};
+
+Lists& Reused() {
+    static Lists lists;
+    return lists;
+}
+
+// Draws the outline of every renderer under `node` (itself included) that the pass has an item for, in hierarchy
+// order.
+void DrawOutlined(Device& d, Lists& l, const Node& root) {
+    l.walk.clear();
+    l.walk.push_back(&root);
+    while (!l.walk.empty()) {
+        const Node* n = l.walk.back();
+        l.walk.pop_back();
+        for (const auto& c : n->Components())
+            if (auto* r = dynamic_cast<const MeshRenderer*>(c.get())) {
+                auto found = l.byRenderer.find(r);
+                if (found == l.byRenderer.end()) continue;
+                l.data.clear();
+                PushInstance(l.data, *found->second);
+                Draw(d, *found->second->mesh, l.data);
+            }
+        const auto& children = n->Children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            if ((*it)->ActiveSelf()) l.walk.push_back(it->get());
+    }
+}
+
 }  // namespace
 
 void DrawMeshes(Device& d, const Camera& cam, const std::vector<MeshRenderer*>& renderers) {
     const Node& camNode = cam.GetNode();
     Vector3 eye = camNode.Position(), forward = camNode.Forward();
     int quality = std::clamp(Render::QualityLevel(), 0, 2);
-    std::vector<Item> items;
+    Lists& l = Reused();
+    std::vector<Item>& items = l.items;
+    items.clear();
     Vector4 volume(0);
     for (const MeshRenderer* r : renderers) {
         const Node& n = r->GetNode();
         if (!r->model || !cam.Draws(n.Layer())) continue;
-        const Matrix4 world = n.LocalToWorld();
+        const Matrix4& world = n.LocalToWorld();
         Vector3 centre = Vector3(world[3]);
         float radius = r->model->Radius() * MaxScale(world);
         const float share = ScreenShare(cam, centre, radius);
@@ -156,62 +212,58 @@ void DrawMeshes(Device& d, const Camera& cam, const std::vector<MeshRenderer*>& 
     glDepthMask(GL_TRUE);
 
     // Opaque, one call per model, material, shadow setting and shading.
-    std::map<std::tuple<const Mesh*, const Material*, bool, MeshShading>, std::vector<const Item*>> groups;
-    std::vector<const Item*> clear;
+    l.opaque.clear();
+    l.clear.clear();
     for (const Item& it : items) {
         if (it.material->kind == MaterialKind::Glass || it.tint.a < 0.999f)
-            clear.push_back(&it);
+            l.clear.push_back(&it);
         else
-            groups[{it.mesh, it.material, it.shadows, it.shading}].push_back(&it);
+            l.opaque.push_back(&it);
     }
+    std::sort(l.opaque.begin(), l.opaque.end(), GroupOrder);
+    l.groups.clear();
+    for (size_t i = 0; i < l.opaque.size(); ++i)
+        if (i == 0 || !SameCall(l.opaque[i - 1], l.opaque[i]))
+            l.groups.push_back({i, i + 1});
+        else
+            l.groups.back().to = i + 1;
     // Front to back, within each call and from call to call, so that the depth test spares the shading of what
     // nearer toys hide; a software rasteriser spends most of a frame there.
-    std::vector<std::vector<const Item*>*> order;
-    for (auto& [key_, group] : groups) {
-        std::stable_sort(group.begin(), group.end(),
-                         [](const Item* a, const Item* b) { return a->distance < b->distance; });
-        order.push_back(&group);
-    }
-    std::stable_sort(order.begin(), order.end(),
-                     [](const std::vector<const Item*>* a, const std::vector<const Item*>* b) {
-                         return a->front()->distance < b->front()->distance;
-                     });
-    std::vector<float> data;
-    for (const std::vector<const Item*>* group : order) {
+    std::sort(l.groups.begin(), l.groups.end(), [&](const Lists::Group& a, const Lists::Group& b) {
+        const float da = l.opaque[a.from]->distance, db = l.opaque[b.from]->distance;
+        return da != db ? da < db : a.from < b.from;
+    });
+    std::vector<float>& data = l.data;
+    for (const Lists::Group& group : l.groups) {
         data.clear();
-        for (const Item* it : *group) PushInstance(data, *it);
-        programs.UseFor(*group->front());
-        Draw(d, *group->front()->mesh, data);
+        for (size_t i = group.from; i < group.to; ++i) PushInstance(data, *l.opaque[i]);
+        programs.UseFor(*l.opaque[group.from]);
+        Draw(d, *l.opaque[group.from]->mesh, data);
     }
 
     // Outlines: the mesh again, pushed out along its normals, showing only its back faces.
     if (!Outline::All().empty()) {
-        std::unordered_map<const MeshRenderer*, const Item*> byRenderer;
-        for (const Item& it : items) byRenderer[it.renderer] = &it;
+        l.byRenderer.clear();
+        for (const Item& it : items) l.byRenderer[it.renderer] = &it;
         glCullFace(GL_FRONT);
         const MeshProgram& p = programs.Use(MeshShading::Outline);
         for (const Outline* o : Outline::All()) {
             glUniform1f(p.outline, std::max(0.5f, o->width));
             glUniform4f(p.outlineColor, o->color.r, o->color.g, o->color.b, o->color.a);
-            for (MeshRenderer* r : o->GetNode().GetComponentsInChildren<MeshRenderer>()) {
-                auto found = byRenderer.find(r);
-                if (found == byRenderer.end()) continue;
-                data.clear();
-                PushInstance(data, *found->second);
-                Draw(d, *found->second->mesh, data);
-            }
+            if (o->GetNode().ActiveInHierarchy()) DrawOutlined(d, l, o->GetNode());
         }
         glCullFace(GL_BACK);
     }
 
     // See-through, back to front.
-    if (!clear.empty()) {
-        std::stable_sort(clear.begin(), clear.end(),
-                         [](const Item* a, const Item* b) { return a->distance > b->distance; });
+    if (!l.clear.empty()) {
+        std::sort(l.clear.begin(), l.clear.end(), [](const Item* a, const Item* b) {
+            return a->distance != b->distance ? a->distance > b->distance : a < b;
+        });
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
-        for (const Item* it : clear) {
+        for (const Item* it : l.clear) {
             data.clear();
             PushInstance(data, *it);
             programs.UseFor(*it);

@@ -214,27 +214,33 @@ void TextLayout::Draw(QuadBatch& batch, const TextMeshData& data, const Matrix4&
             scratch.push_back(v);
         }
     };
-    size_t visible = 0;
-    std::vector<std::pair<const GlyphInfo*, const Texture*>> quads;
-    for (const GlyphInfo& g : data.glyphs)
-        if (g.vertexIndex >= 0 && g.vertexIndex + 3 < static_cast<int>(data.vertices.size()))
-            quads.push_back({&g, data.textures[visible++]});
+    // Calls `each` with every glyph that has a quad and its texture.
+    auto forQuads = [&](auto&& each) {
+        size_t visible = 0;
+        for (const GlyphInfo& g : data.glyphs)
+            if (g.vertexIndex >= 0 && g.vertexIndex + 3 < static_cast<int>(data.vertices.size()))
+                each(g, data.textures[visible++]);
+    };
     scratch.clear();
     if (outlineWidth > 0 && outlineColor.a > 0) {
         // The outline is the glyph drawn in the outline colour around a ring, behind all faces.
         const int steps = outlineWidth > data.fontSize * 0.06f ? 16 : 8;
-        for (auto [g, texture] : quads)
+        Vector2 ring[16];
+        for (int s = 0; s < steps; ++s) {
+            float a = 6.2831853f * s / steps;
+            ring[s] = Vector2(std::cos(a) * outlineWidth, std::sin(a) * outlineWidth);
+        }
+        forQuads([&](const GlyphInfo& g, const Texture* texture) {
             for (int s = 0; s < steps; ++s) {
-                float a = 6.2831853f * s / steps;
-                Vector2 shift(std::cos(a) * outlineWidth, std::sin(a) * outlineWidth);
-                emit(*g, texture, shift, &outlineColor);
-                if (g->bold) emit(*g, texture, shift + Vector2(bold, 0), &outlineColor);
+                emit(g, texture, ring[s], &outlineColor);
+                if (g.bold) emit(g, texture, ring[s] + Vector2(bold, 0), &outlineColor);
             }
+        });
     }
-    for (auto [g, texture] : quads) {
-        emit(*g, texture, {0, 0}, nullptr);
-        if (g->bold) emit(*g, texture, {bold, 0}, nullptr);
-    }
+    forQuads([&](const GlyphInfo& g, const Texture* texture) {
+        emit(g, texture, {0, 0}, nullptr);
+        if (g.bold) emit(g, texture, {bold, 0}, nullptr);
+    });
     flush();
 }
 

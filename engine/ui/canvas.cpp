@@ -46,16 +46,18 @@ Camera* Canvas::GetCamera() const {
     return nullptr;
 }
 
-float Canvas::Scale() const {
-    const Camera* cam = GetCamera();
+float Canvas::Scale() const { return ScaleFor(GetCamera()); }
+
+Vector2 Canvas::Size() const { return SizeFor(GetCamera()); }
+
+float Canvas::ScaleFor(const Camera* cam) const {
     if (!cam || referenceWidth <= 0) return 1;
     float halfHeight =
         cam->orthographic ? cam->orthographicSize : planeDistance * std::tan(cam->fieldOfView * kDegToRad * 0.5f);
-    return 2 * halfHeight * cam->Aspect() / Size().x;
+    return 2 * halfHeight * cam->Aspect() / SizeFor(cam).x;
 }
 
-Vector2 Canvas::Size() const {
-    const Camera* cam = GetCamera();
+Vector2 Canvas::SizeFor(const Camera* cam) const {
     const float aspect = std::max(cam ? cam->Aspect() : 1, 1e-4f);
     const float width = std::max(referenceWidth, minimumHeight * aspect);
     return {width, width / aspect};
@@ -63,13 +65,15 @@ Vector2 Canvas::Size() const {
 
 void Canvas::Layout() {
     Node& root = GetNode();
-    if (Camera* cam = GetCamera()) {
+    // The camera is found once: without one named, finding it sorts every camera.
+    Camera* cam = GetCamera();
+    if (cam) {
         const Node& eye = cam->GetNode();
         // Set only on change: every move marks the whole tree's world matrices stale.
         Vector3 at = eye.Position() + eye.Forward() * planeDistance;
         if (glm::length(root.Position() - at) > 1e-5f) root.SetPosition(at);
         if (std::fabs(glm::dot(root.Rotation(), eye.Rotation())) < 1 - 1e-6f) root.SetRotation(eye.Rotation());
-        if (root.LocalScale() != Vector3(Scale())) root.SetLocalScale(Scale());
+        if (const float scale = ScaleFor(cam); root.LocalScale() != Vector3(scale)) root.SetLocalScale(scale);
         // Coins and stars fly from kNearestDepth to kFarthestDepth around the canvas plane: keep them in view.
         cam->nearClip = std::min(cam->nearClip, std::max(0.01f, planeDistance + kNearestDepth - 1));
         cam->farClip = std::max(cam->farClip, planeDistance + kFarthestDepth + 1);
@@ -77,7 +81,7 @@ void Canvas::Layout() {
     RectTransform& r = root.Rect();
     r.anchorMin = r.anchorMax = r.pivot = {0.5f, 0.5f};
     r.anchoredPosition = {0, 0};
-    r.sizeDelta = Size();
+    r.sizeDelta = SizeFor(cam);
     Vector2 unused;
     RectLayout::Compute(r, {0, 0, 0, 0}, r.rect, unused);
     for (const auto& c : root.Components())
@@ -97,34 +101,59 @@ void Canvas::Draw(QuadBatch& batch) {
     // Only its own camera draws it: another camera on the same layer would see it as a board in its world.
     if (!IsActiveAndEnabled() || &batch.CurrentCamera() != GetCamera()) return;
     Layout();
+    _drawCamera = &batch.CurrentCamera();
     DrawNode(GetNode(), batch, 1, Color::White());
 }
 
 void Canvas::DrawNode(Node& node, QuadBatch& batch, float alpha, const Color& tint) {
     if (!node.ActiveInHierarchy()) return;
-    if (&node != &GetNode() && node.GetComponent<Canvas>()) return;  // a nested canvas draws itself
-    // The components are walked in place rather than gathered into lists: this runs for every node every frame.
-    const auto& components = node.Components();
-    for (size_t i = 0; i < components.size(); ++i)
-        if (auto* g = dynamic_cast<CanvasGroup*>(components[i].get()); g && g->Enabled()) alpha *= g->alpha;
-    if (alpha <= 0) return;
-    Color shade = tint;
-    if (Button* b = node.GetComponent<Button>(); b && b->Enabled() && !b->IsInteractable())
-        shade = shade * b->disabledTint;
-    const Color multiply(shade.r, shade.g, shade.b, shade.a * alpha);
-    for (size_t i = 0; i < components.size(); ++i)
-        if (auto* g = dynamic_cast<Graphic*>(components[i].get()); g && g->Enabled()) g->Draw(batch, multiply);
-    if (node.GetComponent<MeshRenderer>()) batch.DrawMeshesOf(node);
-    // Particles of a screen are covered by what a later screen puts over it, as its images are.
-    if (&node != &GetNode())
-        for (size_t i = 0; i < components.size(); ++i)
-            if (auto* drawer = dynamic_cast<CameraDrawer*>(components[i].get())) drawer->DrawInTree(batch);
+    // Each component is looked at once, its kind found by one chain of casts: this runs for every node every frame.
+    // What this node draws is kept past the end of the lists, and the lists cut back before its children draw.
+    const size_t firstGraphic = _graphics.size(), firstDrawer = _drawers.size();
+    const bool root = &node == &GetNode();
+    const Button* button = nullptr;
+    const RectMask* mask = nullptr;
+    bool meshes = false;
+    for (const auto& c : node.Components()) {
+        Component* component = c.get();
+        if (auto* g = dynamic_cast<Graphic*>(component)) {
+            if (g->Enabled()) _graphics.push_back(g);
+        } else if (auto* group = dynamic_cast<CanvasGroup*>(component)) {
+            if (group->Enabled()) alpha *= group->alpha;
+        } else if (dynamic_cast<Canvas*>(component)) {
+            if (!root) {  // a nested canvas draws itself
+                _graphics.resize(firstGraphic);
+                _drawers.resize(firstDrawer);
+                return;
+            }
+        } else if (dynamic_cast<MeshRenderer*>(component)) {
+            meshes = true;
+        } else if (auto* b = dynamic_cast<Button*>(component)) {
+            if (!button) button = b;
+        } else if (auto* m = dynamic_cast<RectMask*>(component)) {
+            if (!mask) mask = m;
+        } else if (auto* drawer = dynamic_cast<CameraDrawer*>(component)) {
+            // Particles of a screen are covered by what a later screen puts over it, as its images are.
+            if (!root) _drawers.push_back(drawer);
+        }
+    }
+    if (alpha > 0) {
+        Color shade = tint;
+        if (button && button->Enabled() && !button->IsInteractable()) shade = shade * button->disabledTint;
+        const Color multiply(shade.r, shade.g, shade.b, shade.a * alpha);
+        for (size_t i = firstGraphic; i < _graphics.size(); ++i) _graphics[i]->Draw(batch, multiply);
+        if (meshes) batch.DrawMeshesOf(node);
+        for (size_t i = firstDrawer; i < _drawers.size(); ++i) _drawers[i]->DrawInTree(batch);
+        _graphics.resize(firstGraphic);
+        _drawers.resize(firstDrawer);
 
-    RectMask* mask = node.GetComponent<RectMask>();
-    const Camera* cam = mask && mask->Enabled() ? GetCamera() : nullptr;
-    if (cam) batch.PushClip(RectLayout::ScreenRect(node, *cam));
-    for (const auto& child : node.Children()) DrawNode(*child, batch, alpha, shade);
-    if (cam) batch.PopClip();
+        const Camera* cam = mask && mask->Enabled() ? _drawCamera : nullptr;
+        if (cam) batch.PushClip(RectLayout::ScreenRect(node, *cam));
+        for (const auto& child : node.Children()) DrawNode(*child, batch, alpha, shade);
+        if (cam) batch.PopClip();
+    }
+    _graphics.resize(firstGraphic);
+    _drawers.resize(firstDrawer);
 }
 
 }  // namespace eng

@@ -13,6 +13,7 @@
 namespace eng {
 
 class Camera;
+class Graphic;
 
 class Canvas : public Component, public CameraDrawer {
   public:
@@ -54,7 +55,13 @@ class Canvas : public Component, public CameraDrawer {
     void OnDisable() override;
 
   private:
+    float ScaleFor(const Camera* camera) const;
+    Vector2 SizeFor(const Camera* camera) const;
     void DrawNode(Node& node, QuadBatch& batch, float alpha, const Color& tint);
+    const Camera* _drawCamera = nullptr;  // while drawing: GetCamera()
+    // What the node being drawn draws, kept from frame to frame; see DrawNode.
+    std::vector<Graphic*> _graphics;
+    std::vector<CameraDrawer*> _drawers;
 };
 
 }  // namespace eng
