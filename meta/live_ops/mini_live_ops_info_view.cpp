@@ -1,8 +1,10 @@
 #include "meta/live_ops/mini_live_ops_info_view.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "engine/assets/assets.h"
+#include "engine/core/log.h"
 #include "engine/scene/template.h"
 #include "kit/config/game_records.h"
 #include "kit/events/event_manager.h"
@@ -41,8 +43,13 @@ void MiniLiveOpsInfoView::Prepare() {
     if (!_viewRefs || !data.EventData) return;
     const MiniLiveOpsDataModel& theme = *data.EventData;
     if (_bannerObject && _miniLiveOpsEventLoaded == theme.MiniLiveOpsEvent) return;
-    const std::shared_ptr<eng::Template> t = eng::Assets::Load<eng::Template>(theme.BannerTemplate.ResourceFilePath());
-    if (t) PlaceBanner(*t, theme.MiniLiveOpsEvent);
+    // A banner that cannot be made now is left to the popup's own request when it opens.
+    try {
+        if (auto t = eng::Assets::Load<eng::Template>(theme.BannerTemplate.ResourceFilePath()))
+            PlaceBanner(*t, theme.MiniLiveOpsEvent);
+    } catch (const std::exception& e) {
+        eng::log::Error("{}", e.what());
+    }
 }
 
 void MiniLiveOpsInfoView::Refresh() {

@@ -1,7 +1,8 @@
 #pragma once
 // The event's info popup: the event's banner, its title on the ribbon and its collectable's icon above a copy of
 // the event bar, on which the countdown ticks while the popup is open. It opens once by itself for each new event
-// and whenever the home bar is tapped. The banner is built for the event's theme and kept until the theme changes.
+// and whenever the home bar is tapped. The banner is built for the event's theme and kept until the theme changes;
+// a new event's popup is made, banner included, with the home screen, ahead of its opening.
 #include <memory>
 #include <string>
 
