@@ -242,8 +242,10 @@ bool SpecialOfferController::CanShowSpecialOfferOnLaunch() {
 }
 
 void SpecialOfferController::ShowSpecialOfferOnLaunch() {
-    if (CanShowSpecialOfferOnLaunch())
-        Later(kLaunchDelay, [](SpecialOfferController& self) { self.ShowLaunchOffer(); });
+    if (!CanShowSpecialOfferOnLaunch()) return;
+    // The popup is made now, with the home screen, rather than in the middle of the screen's opening.
+    if (_currentSpecialOfferData) EventManager::DoFirePrepareViewEvent(Views::SpecialOffer);
+    Later(kLaunchDelay, [](SpecialOfferController& self) { self.ShowLaunchOffer(); });
 }
 
 void SpecialOfferController::ShowLaunchOffer() {

@@ -24,6 +24,8 @@ class BaseUIViewController<> : public eng::Component {
   public:
     virtual void Show(std::any model) = 0;
     virtual void Hide() = 0;
+    // Builds ahead, while the screen is still closed, what its opening would otherwise build in its first frames.
+    virtual void Prepare() {}
 };
 
 template <class T>

@@ -16,6 +16,7 @@ void UIViewController::Initialize() {
 
 void UIViewController::RegisterEvents() {
     EventManager::OnShowView += Bind(this, &UIViewController::ShowView);
+    EventManager::OnPrepareView += Bind(this, &UIViewController::PrepareView);
     EventManager::OnHideView += Bind(this, static_cast<void (UIViewController::*)()>(&UIViewController::HideView));
     EventManager::OnHideViewWithId +=
         Bind(this, static_cast<void (UIViewController::*)(Views)>(&UIViewController::HideView));
@@ -27,6 +28,7 @@ void UIViewController::RegisterEvents() {
 
 void UIViewController::UnregisterEvents() {
     EventManager::OnShowView -= Bind(this, &UIViewController::ShowView);
+    EventManager::OnPrepareView -= Bind(this, &UIViewController::PrepareView);
     EventManager::OnHideView -= Bind(this, static_cast<void (UIViewController::*)()>(&UIViewController::HideView));
     EventManager::OnHideViewWithId -=
         Bind(this, static_cast<void (UIViewController::*)(Views)>(&UIViewController::HideView));
@@ -45,6 +47,12 @@ void UIViewController::ShowView(UIViewDataModel dataModel) {
     // Recorded only once shown, so that a screen its Show opened is recorded before it.
     _activeViews[dataModel.ViewId] = view;
     _activeViewIds.push_back(dataModel.ViewId);
+}
+
+void UIViewController::PrepareView(Views viewId) {
+    if (_activeViews.contains(viewId)) return;
+    BindView(viewId);
+    _bindedUIViews.at(viewId)->Prepare();
 }
 
 void UIViewController::BindView(Views viewId) {

@@ -28,6 +28,9 @@ class UIViewController : public BaseUIViewController<UIViewRefs> {
     void InitializeButtons() override {}
 
     void ShowView(UIViewDataModel dataModel);
+    // Makes a closed screen ahead of its opening and lets it build what it can, so that its first frames open
+    // without a stall.
+    void PrepareView(Views viewId);
     void HideView();
     void HideView(Views viewId);
     void HideAllViews();

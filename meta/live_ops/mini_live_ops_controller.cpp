@@ -160,6 +160,10 @@ void MiniLiveOpsController::LoadMiniLiveOps() {
     if (!IsLiveOpsUnlocked() || !IsLiveOpsAvailable()) return;
     EventManager::DoFireCanSpawnPropEvent(true);
     StartLiveOpsTimer();
+    // A new event's popup opens by itself in a moment; it is made now, while the home screen is being built,
+    // rather than in the middle of the screen's opening.
+    if (!_isMiniLiveOpsEventShown.GetState(false) && !IsMiniLiveOpsEventComplete())
+        EventManager::DoFirePrepareViewEvent(Views::MiniLiveOpsInfo);
     Later(kClaimDelay, &MiniLiveOpsController::ClaimEvent);
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 // The event's info popup: the event's banner, its title on the ribbon and its collectable's icon above a copy of
 // the event bar, on which the countdown ticks while the popup is open. It opens once by itself for each new event
-// and whenever the home bar is tapped. The banner is built for the event's theme and kept until the theme changes.
+// and whenever the home bar is tapped. The banner is built for the event's theme and kept until the theme changes;
+// a new event's popup is made, banner included, with the home screen, ahead of its opening.
 #include <memory>
+#include <string>
 
+#include "engine/scene/template.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -38,6 +41,8 @@ class MiniLiveOpsInfoView : public PellunKit::UIView::BaseUIViewController<MiniL
     void UnregisterEvents() override {}
     void InitializeTexts() override {}
     void InitializeButtons() override;
+    // Builds the current event's banner now, so that the popup's opening does not wait for it.
+    void Prepare() override;
 
     // The close button: the bar goes back to the owner, then the popup closes.
     void CloseButtonClicked();
@@ -50,6 +55,8 @@ class MiniLiveOpsInfoView : public PellunKit::UIView::BaseUIViewController<MiniL
 
   private:
     void Refresh();
+    void PlaceBanner(const eng::Template& t, MiniLiveOpsEvent theme);
+    void ShowTitle(const std::string& name);
     void ReturnBar();
     bool IsClosing() const { return _viewAnimController && _viewAnimController->IsClosing(); }
 

@@ -111,6 +111,7 @@ const std::vector<Row>& Catalogue() {
         PARAM_ROW(OnGameLevelCompleted, DoFireGameLevelCompletedEvent, int),
         // Screens and menus
         PARAM_ROW(OnShowView, DoFireShowViewEvent, UIViewDataModel),
+        PARAM_ROW(OnPrepareView, DoFirePrepareViewEvent, PellunKit::UIView::Views),
         EVENT_ROW(OnHideView, DoFireHideViewEvent),
         PARAM_ROW(OnHideViewWithId, DoFireHideViewEvent, PellunKit::UIView::Views),
         EVENT_ROW(OnHideAllViews, DoFireHideAllViewsEvent),
@@ -388,7 +389,7 @@ TEST_F(HubTest, EveryFieldHasItsKindAndItsFiringOperationReachesIt) {
         row.field->ClearAllListeners();
     }
     EXPECT_EQ(kinds[ObserverType::Default], 79);
-    EXPECT_EQ(kinds[ObserverType::Parameter], 61);
+    EXPECT_EQ(kinds[ObserverType::Parameter], 62);
     EXPECT_EQ(kinds[ObserverType::Callback], 90);
     EXPECT_EQ(kinds[ObserverType::CallbackAndParameter], 18);
 }

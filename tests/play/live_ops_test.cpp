@@ -292,6 +292,28 @@ TEST_F(LiveOpsPlay, TheInfoPopupOpensOncePerEventAndBuildsItsBannerOncePerTheme)
     EXPECT_EQ(info->BannerTheme(), MiniLiveOpsEvent::Crown);
 }
 
+TEST_F(LiveOpsPlay, ANewEventsPopupIsMadeWithTheHomeScreenAndOpensOnTheBannerMadeThen) {
+    test::ScopedZone zone(kUtc);
+    quorrel::drive::Options options;
+    options.now = Local(2027, 3, 12, 10).ToUniversalTime();
+    d = std::make_unique<Driver>(options);
+    play_test::LaunchPlayer(*d, 20, {{"isAlreadyLoaded", "0"}, {"MiniLiveOpsInfoShown", "0"}});
+    ASSERT_FALSE(HasFatalFailure());
+    for (const double end = d->Seconds() + 15; !Driver::FindActive("StartButton") && d->Seconds() < end;) d->Frame();
+    ASSERT_NE(Driver::FindActive("StartButton"), nullptr);
+    EXPECT_FALSE(play_test::IsOpen("MiniLiveOpsInfo"));
+    auto* info = eng::SceneManager::FindObjectOfType<MiniLiveOpsInfoView>(true);
+    ASSERT_NE(info, nullptr) << "the popup is made with the home screen";
+    const eng::Handle<eng::Node> banner(info->Banner());
+    ASSERT_TRUE(banner);
+    EXPECT_EQ(info->BannerTheme(), MiniLiveOpsEvent::Candy);
+
+    d->Wait(1);
+    ASSERT_TRUE(play_test::IsOpen("MiniLiveOpsInfo"));
+    EXPECT_EQ(info->Banner(), banner.Get()) << "it opens on the banner made ahead";
+    EXPECT_EQ(TextOf(kInfoTitle), "CANDY RUSH");
+}
+
 TEST_F(LiveOpsPlay, ACompleteStepIsClaimedPlainlyAndWhatIsBeyondItsGoalCarriesOn) {
     test::ScopedZone zone(kUtc);
     Launch(Local(2027, 3, 10, 10), {}, true);
