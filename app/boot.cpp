@@ -1,5 +1,6 @@
 #include "app/boot.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "app/app_types.h"
@@ -75,6 +76,10 @@ bool Boot(std::string& error, const std::string& scene, bool checkData) {
             return false;
         }
     }
+    // The game's canvases are 1125 units wide and at least 2000 high: sprites need no more pixels per unit than the
+    // window gives a canvas unit.
+    const int w = eng::Application::Width(), h = eng::Application::Height();
+    eng::SetSpriteDensity(w > 0 && h > 0 ? std::min(w / 1125.0f, h / 2000.0f) : 0);
     // The window shows the logo's mark: the glass ball of toys.
     if (auto mark = eng::Assets::Load<eng::Texture>("sprites/brand/logo_mark"))
         Pellun::Platform::WindowIcon().Set(*mark);

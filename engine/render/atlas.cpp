@@ -9,7 +9,7 @@ namespace eng {
 
 namespace {
 
-constexpr int kPageSize = 2048;
+constexpr int kPageSize = 1024;
 // Each sprite's edge pixels are repeated this far around it, so that smoothing, and the samples that multisampling
 // takes a little outside a drawn edge, read the sprite's own edge, as from a texture of its own, and never a
 // neighbour.

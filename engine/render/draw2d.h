@@ -66,6 +66,12 @@ class Sprite : public Asset {
     float pixelsPerUnit = 100;
 };
 
+// The pixels per unit at which the screen shows interface sprites (for the game's canvases, the window's pixels per
+// canvas unit). SVG sprites loaded from then on are rasterised at their sidecar's scale, but never finer than this
+// (rounded up to a quarter, and at least a quarter), so that none holds pixels the screen cannot show. 0, the
+// default: at the sidecar's scale.
+void SetSpriteDensity(float pixelsPerUnit);
+
 struct Vertex2D {
     Vector3 position;
     Vector2 uv;

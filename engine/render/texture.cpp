@@ -2,6 +2,8 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -46,6 +48,39 @@ SpriteSettings SettingsFor(const std::string& file) {
 
 bool IsSvg(const std::string& file) { return file.size() > 4 && file.compare(file.size() - 4, 4, ".svg") == 0; }
 
+// The screen's pixels per sprite unit; 0: no limit.
+float spriteDensity = 0;
+
+// The scale an SVG sprite is rasterised at: its sidecar's, capped by what the screen shows.
+float RasterScale(float sidecarScale) {
+    if (!(spriteDensity > 0)) return sidecarScale;
+    const float cap = std::max(0.25f, std::ceil(spriteDensity * 4) / 4);
+    return std::min(sidecarScale, cap);
+}
+
+// The width and height an SVG document declares on its root element, in its own units; false when they are not
+// plain numbers (the document is then rasterised once at its own size to learn it).
+bool DeclaredSvgSize(const std::string& bytes, float& width, float& height) {
+    const size_t open = bytes.find("<svg");
+    const size_t close = open == std::string::npos ? open : bytes.find('>', open);
+    if (close == std::string::npos) return false;
+    const std::string tag = bytes.substr(open, close - open);
+    auto number = [&tag](const char* name, float& out) {
+        const std::string key = std::string(" ") + name + "=\"";
+        size_t at = tag.find(key);
+        if (at == std::string::npos) return false;
+        at += key.size();
+        const size_t end = tag.find('"', at);
+        if (end == std::string::npos) return false;
+        std::string text = tag.substr(at, end - at);
+        if (text.size() > 2 && text.compare(text.size() - 2, 2, "px") == 0) text.resize(text.size() - 2);
+        char* rest = nullptr;
+        out = std::strtof(text.c_str(), &rest);
+        return rest && *rest == 0 && !text.empty() && out > 0;
+    };
+    return number("width", width) && number("height", height);
+}
+
 // An image's pixels in memory, rows bottom to top.
 struct Image {
     int width = 0, height = 0;
@@ -58,8 +93,14 @@ Image DecodeImage(const std::string& file, float scale) {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* surface = nullptr;
     if (IsSvg(file)) {
-        surface = IMG_LoadSVG_RW(rw);
-        if (surface && scale != 1) {
+        float docW = 0, docH = 0;
+        if (scale == 1) {
+            surface = IMG_LoadSVG_RW(rw);
+        } else if (DeclaredSvgSize(bytes, docW, docH)) {
+            // Rasterised once, at the size wanted.
+            surface = IMG_LoadSizedSVG_RW(rw, std::max(1, static_cast<int>(docW * scale + 0.5f)),
+                                          std::max(1, static_cast<int>(docH * scale + 0.5f)));
+        } else if ((surface = IMG_LoadSVG_RW(rw))) {
             int w = std::max(1, static_cast<int>(surface->w * scale + 0.5f));
             int h = std::max(1, static_cast<int>(surface->h * scale + 0.5f));
             SDL_FreeSurface(surface);
@@ -207,6 +248,8 @@ unsigned Texture::GlName() {
     return _gl;
 }
 
+void SetSpriteDensity(float pixelsPerUnit) { spriteDensity = pixelsPerUnit > 0 ? pixelsPerUnit : 0; }
+
 void RegisterImageLoaders() {
     Assets::RegisterLoader<Texture>({".png", ".svg"}, [](const std::string& file, const std::string&) {
         return Decode(file, SettingsFor(file).scale);
@@ -214,7 +257,7 @@ void RegisterImageLoaders() {
     Assets::RegisterLoader<Sprite>({".svg", ".png"}, [](const std::string& file, const std::string&) {
         SpriteSettings settings = SettingsFor(file);
         auto sprite = std::make_shared<Sprite>();
-        float scale = IsSvg(file) ? settings.scale : 1;
+        float scale = IsSvg(file) ? RasterScale(settings.scale) : 1;
         Image image = DecodeImage(file, scale);
         sprite->size = {image.width, image.height};
         // Packed straight from the decoded pixels: the sprite never holds a copy of its own.

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <deque>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "engine/assets/assets.h"
 #include "engine/core/guard.h"
@@ -178,6 +181,10 @@ void SceneManager::Activate(const std::string& name, int buildIndex, LoadSceneMo
     // A listener may add or remove listeners while being called.
     auto listeners = loadedListeners;
     for (auto& entry : listeners) Guarded("scene loaded", [&] { entry.second(*scene, mode); });
+#if defined(__GLIBC__)
+    // What the old scene and the load let go goes back to the system now, rather than staying resident for reuse.
+    malloc_trim(0);
+#endif
 }
 
 int SceneManager::AddSceneLoadedListener(std::function<void(Scene&, LoadSceneMode)> listener) {

@@ -523,6 +523,35 @@ TEST_F(RenderTest, SpritesLoadWithTheirSidecarAndNoGL) {
     std::filesystem::remove_all(content);
 }
 
+// A sprite is rasterised no finer than the screen shows it, nor finer than its sidecar asks, and keeps its borders
+// and its size in the world whatever it is rasterised at.
+TEST_F(RenderTest, SvgSpritesAreRasterisedAtWhatTheScreenShows) {
+    std::filesystem::path content = test::TempFolder("render-density");
+    std::ofstream(content / "badge.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">
+        <rect width="40" height="20" fill="#ff0000"/></svg>)";
+    std::ofstream(content / "badge.sprite.json") << R"({"border": [4, 2, 4, 2], "pixelsPerUnit": 20, "scale": 2})";
+    std::ofstream(content / "plain.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8"/></svg>)";
+    struct Case {
+        float density;
+        float badgeScale, plainScale;
+    };
+    for (Case c :
+         {Case{0.48f, 0.5f, 0.5f}, Case{0.9f, 1, 1}, Case{1.6f, 1.75f, 1}, Case{4, 2, 1}, Case{0.01f, 0.25f, 0.25f}}) {
+        eng::SetSpriteDensity(c.density);
+        eng::Assets::SetRoot(content.string());  // a fresh cache
+        auto badge = eng::Assets::Require<eng::Sprite>("badge");
+        EXPECT_EQ(badge->size, eng::Vector2(40, 20) * c.badgeScale) << c.density;
+        EXPECT_EQ(badge->texture->Width(), static_cast<int>(40 * c.badgeScale)) << c.density;
+        EXPECT_EQ(badge->border, eng::Vector4(4, 2, 4, 2) * c.badgeScale) << c.density;
+        EXPECT_FLOAT_EQ(badge->size.x / badge->pixelsPerUnit, 2) << c.density;  // two world units wide throughout
+        EXPECT_EQ(badge->texture->Pixels()[0], 255) << c.density;
+        EXPECT_EQ(eng::Assets::Require<eng::Sprite>("plain")->size, eng::Vector2(8, 8) * c.plainScale) << c.density;
+    }
+    eng::SetSpriteDensity(0);
+    std::filesystem::remove_all(content);
+}
+
 TEST_F(RenderTest, TextureUpdatesStayInsideTheTexture) {
     auto t = eng::Texture::Create(4, 4, eng::Texture::Format::Alpha8, nullptr);
     const uint8_t block[9] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
