@@ -15,6 +15,8 @@ constexpr const char* kSoftDot = "fx/soft_dot";
 }  // namespace
 
 void ParticleSystem::Draw(QuadBatch& batch) {
+    // Most systems have nothing alive at a time: only the others look up the tree for a drawer that holds them.
+    if (_particles.empty() || !IsActiveAndEnabled()) return;
     if (!InDrawnTree()) DrawParticles(batch);
 }
 

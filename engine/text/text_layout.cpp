@@ -1,6 +1,8 @@
 #include "engine/text/text_layout.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/text/rich_text.h"
 
@@ -191,19 +193,53 @@ void TextLayout::Recolor(TextMeshData& data, const Color& color) {
     }
 }
 
-void TextLayout::Draw(QuadBatch& batch, const TextMeshData& data, const Matrix4& toWorld, const Color& tint,
-                      const Color& outlineColor, float outlineWidth, std::vector<Vertex2D>& scratch) {
+namespace {
+
+// Calls `each` with every glyph that has a quad, and its texture.
+template <typename Each>
+void ForQuads(const TextMeshData& data, Each&& each) {
+    size_t visible = 0;
+    for (const GlyphInfo& g : data.glyphs)
+        if (g.vertexIndex >= 0 && g.vertexIndex + 3 < static_cast<int>(data.vertices.size()))
+            each(g, data.textures[visible++]);
+}
+
+bool Holds(const TextDrawCache& cache, const TextMeshData& data, const Matrix4& toWorld, const Color& tint,
+           const Color& outlineColor, float outlineWidth) {
+    if (!cache.filled || cache.toWorld != toWorld || !(cache.tint == tint) || !(cache.outlineColor == outlineColor) ||
+        cache.outlineWidth != outlineWidth || cache.fontSize != data.fontSize || cache.textures != data.textures ||
+        cache.source.size() != data.vertices.size() ||
+        !std::equal(cache.source.begin(), cache.source.end(), data.vertices.begin(),
+                    [](const Vertex2D& a, const Vertex2D& b) { return std::memcmp(&a, &b, sizeof(Vertex2D)) == 0; }))
+        return false;
+    size_t quad = 0;
+    bool same = true;
+    ForQuads(data, [&](const GlyphInfo& g, const Texture*) {
+        same = same && quad < cache.quads.size() && cache.quads[quad] == TextDrawCache::Quad{g.vertexIndex, g.bold};
+        ++quad;
+    });
+    return same && quad == cache.quads.size();
+}
+
+void Fill(TextDrawCache& cache, const TextMeshData& data, const Matrix4& toWorld, const Color& tint,
+          const Color& outlineColor, float outlineWidth) {
+    cache.source = data.vertices;
+    cache.textures = data.textures;
+    cache.quads.clear();
+    ForQuads(data, [&](const GlyphInfo& g, const Texture*) { cache.quads.push_back({g.vertexIndex, g.bold}); });
+    cache.toWorld = toWorld;
+    cache.tint = tint;
+    cache.outlineColor = outlineColor;
+    cache.outlineWidth = outlineWidth;
+    cache.fontSize = data.fontSize;
+    cache.filled = true;
+
+    std::vector<Vertex2D>& out = cache.vertices;
+    out.clear();
+    cache.runs.clear();
     const float bold = data.fontSize * kBoldWiden;
-    const Texture* current = nullptr;
-    auto flush = [&] {
-        if (!scratch.empty()) batch.Triangles(current, scratch.data(), scratch.size());
-        scratch.clear();
-    };
     auto emit = [&](const GlyphInfo& g, const Texture* texture, Vector2 shift, const Color* color) {
-        if (texture != current) {
-            flush();
-            current = texture;
-        }
+        if (cache.runs.empty() || cache.runs.back().texture != texture) cache.runs.push_back({texture, out.size()});
         const Vertex2D* q = &data.vertices[g.vertexIndex];
         static constexpr int kOrder[6] = {0, 1, 2, 0, 2, 3};
         for (int k : kOrder) {
@@ -211,17 +247,10 @@ void TextLayout::Draw(QuadBatch& batch, const TextMeshData& data, const Matrix4&
             Color c = color ? color->WithAlpha(color->a * v.color.a) : v.color;
             v.color = {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
             v.position = Vector3(toWorld * Vector4(v.position.x + shift.x, v.position.y + shift.y, v.position.z, 1));
-            scratch.push_back(v);
+            out.push_back(v);
         }
+        cache.runs.back().end = out.size();
     };
-    // Calls `each` with every glyph that has a quad and its texture.
-    auto forQuads = [&](auto&& each) {
-        size_t visible = 0;
-        for (const GlyphInfo& g : data.glyphs)
-            if (g.vertexIndex >= 0 && g.vertexIndex + 3 < static_cast<int>(data.vertices.size()))
-                each(g, data.textures[visible++]);
-    };
-    scratch.clear();
     if (outlineWidth > 0 && outlineColor.a > 0) {
         // The outline is the glyph drawn in the outline colour around a ring, behind all faces.
         const int steps = outlineWidth > data.fontSize * 0.06f ? 16 : 8;
@@ -230,18 +259,30 @@ void TextLayout::Draw(QuadBatch& batch, const TextMeshData& data, const Matrix4&
             float a = 6.2831853f * s / steps;
             ring[s] = Vector2(std::cos(a) * outlineWidth, std::sin(a) * outlineWidth);
         }
-        forQuads([&](const GlyphInfo& g, const Texture* texture) {
+        ForQuads(data, [&](const GlyphInfo& g, const Texture* texture) {
             for (int s = 0; s < steps; ++s) {
                 emit(g, texture, ring[s], &outlineColor);
                 if (g.bold) emit(g, texture, ring[s] + Vector2(bold, 0), &outlineColor);
             }
         });
     }
-    forQuads([&](const GlyphInfo& g, const Texture* texture) {
+    ForQuads(data, [&](const GlyphInfo& g, const Texture* texture) {
         emit(g, texture, {0, 0}, nullptr);
         if (g.bold) emit(g, texture, {bold, 0}, nullptr);
     });
-    flush();
+}
+
+}  // namespace
+
+void TextLayout::Draw(QuadBatch& batch, const TextMeshData& data, const Matrix4& toWorld, const Color& tint,
+                      const Color& outlineColor, float outlineWidth, TextDrawCache& cache) {
+    if (!Holds(cache, data, toWorld, tint, outlineColor, outlineWidth))
+        Fill(cache, data, toWorld, tint, outlineColor, outlineWidth);
+    size_t from = 0;
+    for (const TextDrawCache::Run& run : cache.runs) {
+        batch.Triangles(run.texture, cache.vertices.data() + from, run.end - from);
+        from = run.end;
+    }
 }
 
 }  // namespace eng

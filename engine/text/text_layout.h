@@ -54,6 +54,31 @@ struct TextMeshData {
     Vector2 size{0, 0};          // width of the widest line, height of the block
 };
 
+// What a text last drew, in world space, with everything it was drawn from: a text that stands still with the same
+// words and colours is drawn again from it, without working out its glyphs and their outline anew.
+struct TextDrawCache {
+    struct Quad {
+        int vertexIndex;
+        bool bold;
+        bool operator==(const Quad&) const = default;
+    };
+    struct Run {
+        const Texture* texture;
+        size_t end;  // into vertices
+    };
+    // What it was drawn from.
+    std::vector<Vertex2D> source;
+    std::vector<const Texture*> textures;
+    std::vector<Quad> quads;
+    Matrix4 toWorld{0};
+    Color tint, outlineColor;
+    float outlineWidth = 0, fontSize = 0;
+    bool filled = false;
+    // What was drawn: runs of one texture each.
+    std::vector<Vertex2D> vertices;
+    std::vector<Run> runs;
+};
+
 class TextLayout {
   public:
     // Lays `text` out in `rect` (x, y of the lower left corner, w, h).
@@ -64,7 +89,7 @@ class TextLayout {
     static void Recolor(TextMeshData& data, const Color& color);
     // Draws the quads, an outline first when `outlineWidth` > 0, through `toWorld`, colours times `tint`.
     static void Draw(QuadBatch& batch, const TextMeshData& data, const Matrix4& toWorld, const Color& tint,
-                     const Color& outlineColor, float outlineWidth, std::vector<Vertex2D>& scratch);
+                     const Color& outlineColor, float outlineWidth, TextDrawCache& cache);
 };
 
 }  // namespace eng

@@ -30,7 +30,7 @@ void TextMesh::Draw(QuadBatch& batch) {
     if (!IsActiveAndEnabled()) return;
     TextInfo();
     Matrix4 m = GetNode().LocalToWorld() * glm::scale(Matrix4(1), Vector3(characterSize, characterSize, 1));
-    TextLayout::Draw(batch, _mesh, m, Color::White(), outlineColor, outlineWidth, _scratch);
+    TextLayout::Draw(batch, _mesh, m, Color::White(), outlineColor, outlineWidth, _drawn);
 }
 
 }  // namespace eng

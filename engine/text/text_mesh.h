@@ -50,7 +50,7 @@ class TextMesh : public Component, public CameraDrawer {
     Key _built;
     bool _hasMesh = false;
     TextMeshData _mesh;
-    std::vector<Vertex2D> _scratch;
+    TextDrawCache _drawn;
 };
 
 }  // namespace eng

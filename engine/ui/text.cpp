@@ -78,7 +78,7 @@ float Text::PreferredHeight() { return TextLayout::Measure(Shown(), Style(), Loc
 
 void Text::Draw(QuadBatch& batch, const Color& tint) {
     Refresh();
-    TextLayout::Draw(batch, _mesh, GetNode().LocalToWorld(), tint, outlineColor, outlineWidth, _scratch);
+    TextLayout::Draw(batch, _mesh, GetNode().LocalToWorld(), tint, outlineColor, outlineWidth, _drawn);
 }
 
 }  // namespace eng

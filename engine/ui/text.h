@@ -67,7 +67,7 @@ class Text : public Graphic {
     Key _built;
     bool _hasMesh = false;
     Color _builtColor;
-    std::vector<Vertex2D> _scratch;
+    TextDrawCache _drawn;
 };
 
 }  // namespace eng

@@ -178,6 +178,12 @@ TEST_F(TextTest, OutlineDrawsBehindAndEditedVerticesAreDrawnAsPushed) {
     const float scale = canvas->Scale();
     auto moved = Draw();
     EXPECT_NEAR(moved.calls[0].vertices[0].position.y, t->GetNode().Position().y + (before + 10) * scale, 1e-4f);
+    // Drawn again with nothing else changed: a further move and a fade still show.
+    for (int k = 0; k < 4; ++k) t->Vertices()[k].position.y += 5;
+    root->GetComponent<CanvasGroup>()->SetAlpha(0.25f);
+    auto again = Draw();
+    EXPECT_NEAR(again.calls[0].vertices[0].position.y, t->GetNode().Position().y + (before + 15) * scale, 1e-4f);
+    EXPECT_EQ(again.calls[0].vertices[0].color, Color(1, 1, 1, 0.25f));
     t->SetText("AC");
     auto fresh = Draw();
     EXPECT_NEAR(fresh.calls[0].vertices[0].position.y, t->GetNode().Position().y + before * scale, 1e-4f);
