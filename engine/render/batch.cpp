@@ -82,23 +82,39 @@ bool GlQuadBatch::Joins(const Run& run, const Texture* texture, BlendMode blend,
     return run.clip >= 0 && clip >= 0 && _clips[static_cast<size_t>(run.clip)] == _clips[static_cast<size_t>(clip)];
 }
 
+Vector4 GlQuadBatch::ScreenBounds(const Vertex2D* vertices, size_t count) const {
+    auto project = [&](const Vector3* points, size_t n) {
+        Vector4 bounds(1e30f, 1e30f, -1e30f, -1e30f);
+        for (size_t i = 0; i < n; ++i) {
+            const Vector4 p = _viewProjection * Vector4(points[i], 1);
+            if (p.w <= 1e-6f) return Vector4(-1e30f, -1e30f, 1e30f, 1e30f);  // behind the eye: anywhere
+            bounds = {std::min(bounds.x, p.x / p.w), std::min(bounds.y, p.y / p.w), std::max(bounds.z, p.x / p.w),
+                      std::max(bounds.w, p.y / p.w)};
+        }
+        return bounds;
+    };
+    Vector3 corners[8];
+    if (count <= 8) {
+        for (size_t i = 0; i < count; ++i) corners[i] = vertices[i].position;
+        return project(corners, count);
+    }
+    // Many vertices (a text and its outline): their box in the world, whose corners enclose them on screen too.
+    Vector3 lo = vertices[0].position, hi = lo;
+    for (size_t i = 1; i < count; ++i) {
+        lo = glm::min(lo, vertices[i].position);
+        hi = glm::max(hi, vertices[i].position);
+    }
+    for (int i = 0; i < 8; ++i) corners[i] = {i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z};
+    return project(corners, 8);
+}
+
 void GlQuadBatch::Triangles(const Texture* texture, const Vertex2D* vertices, size_t count, BlendMode blend) {
     if (!vertices || count < 3) return;
     count -= count % 3;
     int clip = _clipStack.empty() ? -1 : _clipStack.back();
     if (clip >= 0 && (_clips[static_cast<size_t>(clip)].z <= 0 || _clips[static_cast<size_t>(clip)].w <= 0))
         return;  // clipped away entirely
-    // Where the triangles land on screen; behind the eye they might land anywhere.
-    Vector4 bounds(1e30f, 1e30f, -1e30f, -1e30f);
-    for (size_t i = 0; i < count; ++i) {
-        const Vector4 p = _viewProjection * Vector4(vertices[i].position, 1);
-        if (p.w <= 1e-6f) {
-            bounds = {-1e30f, -1e30f, 1e30f, 1e30f};
-            break;
-        }
-        bounds = {std::min(bounds.x, p.x / p.w), std::min(bounds.y, p.y / p.w), std::max(bounds.z, p.x / p.w),
-                  std::max(bounds.w, p.y / p.w)};
-    }
+    const Vector4 bounds = ScreenBounds(vertices, count);
     // Off screen (a page of the interface scrolled aside): nothing to draw.
     if (bounds.z < -1 || bounds.x > 1 || bounds.w < -1 || bounds.y > 1) return;
     Run* into = nullptr;

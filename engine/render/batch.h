@@ -40,6 +40,9 @@ class GlQuadBatch : public QuadBatch {
         bool Covers(const Vector4& area) const;
     };
     void ApplyState();
+    // Where vertices land on screen, in normalised device coordinates (x and y from, x and y to); a little wider
+    // than they are for many vertices, and everywhere when some lie behind the eye.
+    Vector4 ScreenBounds(const Vertex2D* vertices, size_t count) const;
     // Whether triangles of `texture`, `blend` and `clip` can be drawn in one call with `run`.
     bool Joins(const Run& run, const Texture* texture, BlendMode blend, int clip) const;
     // Starts a run, reusing the lists of one from an earlier flush.

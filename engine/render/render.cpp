@@ -98,6 +98,7 @@ void Render::Install() {
     // A fresh application starts from the default settings.
     quality = 2;
     shadows = true;
+    SetSpriteDensity(0);
     RegisterModelLoader();
     RegisterMaterialLoader();
     RegisterImageLoaders();
