@@ -272,21 +272,21 @@ void PhysicsWorld::PullFromNode(Actor& a) {
 void PhysicsWorld::ApplyPending(Actor& a, float dt) {
     Rigidbody& b = *a.body.Get();
     btRigidBody& rb = *a.Rigid();
-    Quaternion toSpace = glm::inverse(SpaceRotation(a));
-    bool pushed = false;
-    if (b._pendingLinear != Vector3(0) || b._pendingForce != Vector3(0) || b._pendingAcceleration != Vector3(0)) {
+    const bool linear =
+        b._pendingLinear != Vector3(0) || b._pendingForce != Vector3(0) || b._pendingAcceleration != Vector3(0);
+    const bool torque = b._pendingTorqueImpulse != Vector3(0) || b._pendingTorque != Vector3(0);
+    const bool angular = b._pendingAngular != Vector3(0) || b._pendingAngularAcceleration != Vector3(0);
+    const bool pushed = linear || torque || angular;
+    // Most bodies have nothing pending in a step: the space's rotation is looked up only for those that do.
+    const Quaternion toSpace = pushed ? glm::inverse(SpaceRotation(a)) : Quaternion(1, 0, 0, 0);
+    if (linear) {
         Vector3 dv = b._pendingLinear + (b._pendingForce / a.mass + b._pendingAcceleration) * dt;
         rb.setLinearVelocity(rb.getLinearVelocity() + Bt(toSpace * dv));
-        pushed = true;
     }
-    if (b._pendingTorqueImpulse != Vector3(0) || b._pendingTorque != Vector3(0)) {
-        rb.applyTorqueImpulse(Bt(toSpace * (b._pendingTorqueImpulse + b._pendingTorque * dt)));
-        pushed = true;
-    }
-    if (b._pendingAngular != Vector3(0) || b._pendingAngularAcceleration != Vector3(0)) {
+    if (torque) rb.applyTorqueImpulse(Bt(toSpace * (b._pendingTorqueImpulse + b._pendingTorque * dt)));
+    if (angular) {
         Vector3 dw = b._pendingAngular + b._pendingAngularAcceleration * dt;
         rb.setAngularVelocity(rb.getAngularVelocity() + Bt(toSpace * dw));
-        pushed = true;
     }
     b.ClearPending();
     if (pushed) rb.activate(true);

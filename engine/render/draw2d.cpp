@@ -1,6 +1,7 @@
 #include "engine/render/draw2d.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace eng {
 
@@ -20,9 +21,14 @@ CameraDrawer::CameraDrawer() { Drawers().push_back(this); }
 CameraDrawer::~CameraDrawer() { std::erase(Drawers(), this); }
 
 std::vector<CameraDrawer*> CameraDrawer::Active() {
-    std::vector<CameraDrawer*> all = Drawers();
-    std::stable_sort(all.begin(), all.end(),
-                     [](CameraDrawer* a, CameraDrawer* b) { return a->DrawOrder() < b->DrawOrder(); });
+    // Each drawer is asked for its order once, not at every comparison of the sort.
+    std::vector<std::pair<int, CameraDrawer*>> keyed;
+    keyed.reserve(Drawers().size());
+    for (CameraDrawer* d : Drawers()) keyed.emplace_back(d->DrawOrder(), d);
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<CameraDrawer*> all;
+    all.reserve(keyed.size());
+    for (const auto& [order, d] : keyed) all.push_back(d);
     return all;
 }
 

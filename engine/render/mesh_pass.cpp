@@ -37,9 +37,9 @@ float MaxScale(const Matrix4& m) {
                                glm::dot(Vector3(m[2]), Vector3(m[2]))}));
 }
 
-float ScreenShare(const Camera& cam, const Vector3& centre, float radius) {
+float ScreenShare(const Camera& cam, const Vector3& eye, const Vector3& forward, const Vector3& centre, float radius) {
     if (cam.orthographic) return radius / std::max(1e-4f, cam.orthographicSize);
-    float z = glm::dot(centre - cam.GetNode().Position(), cam.GetNode().Forward());
+    float z = glm::dot(centre - eye, forward);
     if (z <= cam.nearClip) return 1e9f;
     return radius / (z * std::tan(cam.fieldOfView * kDegToRad * 0.5f));
 }
@@ -183,7 +183,7 @@ void DrawMeshes(Device& d, const Camera& cam, const std::vector<MeshRenderer*>& 
         const Matrix4& world = n.LocalToWorld();
         Vector3 centre = Vector3(world[3]);
         float radius = r->model->Radius() * MaxScale(world);
-        const float share = ScreenShare(cam, centre, radius);
+        const float share = ScreenShare(cam, eye, forward, centre, radius);
         bool fine = share >= kFineFrom[quality];
         bool small = quality == 0 && share < kSmallBelow;
         // One item per material slot of the model; most models have only slot 0.

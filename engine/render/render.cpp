@@ -21,6 +21,7 @@
 #include "engine/render/mesh_pass.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model.h"
+#include "engine/time/time.h"
 
 namespace eng {
 
@@ -33,6 +34,7 @@ int quality = 2;
 bool shadows = true;
 int lastDrawCalls = 0, lastTriangles = 0;
 double lastSubmitSeconds = 0;
+uint64_t lastDrawnFrame = UINT64_MAX;
 GlQuadBatch batch;
 
 void ClearCamera(Device& d, const Camera& cam) {
@@ -54,11 +56,12 @@ void ClearCamera(Device& d, const Camera& cam) {
     glClear(GL_DEPTH_BUFFER_BIT);
 }
 
-void DrawCamera(Device& d, Camera& cam, const std::vector<MeshRenderer*>& world) {
+void DrawCamera(Device& d, Camera& cam, const std::vector<MeshRenderer*>& world,
+                const std::vector<CameraDrawer*>& drawers) {
     ClearCamera(d, cam);
     DrawMeshes(d, cam, world);
     batch.Begin(d, cam);
-    for (CameraDrawer* drawer : CameraDrawer::Active()) {
+    for (CameraDrawer* drawer : drawers) {
         int layer = drawer->DrawLayer();
         if (layer < 0 || layer > 31 || !cam.Draws(layer)) continue;
         Guarded("drawing", [&] { drawer->Draw(batch); });
@@ -98,6 +101,7 @@ void Render::Install() {
     // A fresh application starts from the default settings.
     quality = 2;
     shadows = true;
+    lastDrawnFrame = UINT64_MAX;
     SetSpriteDensity(0);
     RegisterModelLoader();
     RegisterMaterialLoader();
@@ -115,6 +119,7 @@ bool Render::Shadows() { return shadows; }
 int Render::DrawCalls() { return lastDrawCalls; }
 int Render::Triangles() { return lastTriangles; }
 double Render::SubmitSeconds() { return lastSubmitSeconds; }
+uint64_t Render::LastDrawnFrame() { return lastDrawnFrame; }
 
 void Render::Finish() {
     if (!gl::HasContext()) return;
@@ -132,6 +137,7 @@ void Render::DrawFrame() {
         return;
     }
     if (!d) return;
+    lastDrawnFrame = Time::FrameCount();
     int w = std::max(1, Application::Width()), h = std::max(1, Application::Height());
     GLint maxSamples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
@@ -152,7 +158,8 @@ void Render::DrawFrame() {
     std::vector<MeshRenderer*> world;
     for (MeshRenderer* r : MeshRenderer::All())
         if (!r->InScreen()) world.push_back(r);
-    for (Camera* cam : Camera::All()) DrawCamera(*d, *cam, world);
+    const std::vector<CameraDrawer*> drawers = CameraDrawer::Active();
+    for (Camera* cam : Camera::All()) DrawCamera(*d, *cam, world, drawers);
 
     // Resolve the samples, then show the frame at the window's size.
     {

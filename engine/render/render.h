@@ -3,6 +3,7 @@
 // Every enabled camera, in depth order, clears (its background gradient, unless told otherwise), draws the
 // opaque meshes, the see-through ones back to front, and then every CameraDrawer of a layer it draws.
 // Nothing here needs GL to load or step: GL objects are made when the first frame is drawn.
+#include <cstdint>
 #include <string>
 
 namespace eng {
@@ -24,6 +25,8 @@ class Render {
 
     // Draws a frame now (nothing without a GL context).
     static void DrawFrame();
+    // The frame count (Time::FrameCount) at the last frame drawn, or UINT64_MAX before the first.
+    static uint64_t LastDrawnFrame();
     // Writes the last drawn frame as PNG; false without one or when the file cannot be written.
     static bool SaveFrame(const std::string& file);
 

@@ -5,7 +5,9 @@
 #include "engine/app/systems.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/render.h"
 #include "engine/scene/node.h"
+#include "engine/time/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
@@ -92,7 +94,10 @@ void Canvas::Layout() {
 }
 
 void Canvas::LayoutAll() {
-    for (Canvas* c : All()) c->Layout();
+    // A canvas drawn at the end of the last frame is laid out as the player sees it, which is what a tap lands on.
+    const uint64_t frame = Time::FrameCount();
+    for (Canvas* c : All())
+        if (c->_drawnAt + 1 != frame || c->_drawnAt != Render::LastDrawnFrame()) c->Layout();
 }
 
 int Canvas::DrawLayer() const { return GetNode().Layer(); }
@@ -101,6 +106,7 @@ void Canvas::Draw(QuadBatch& batch) {
     // Only its own camera draws it: another camera on the same layer would see it as a board in its world.
     if (!IsActiveAndEnabled() || &batch.CurrentCamera() != GetCamera()) return;
     Layout();
+    _drawnAt = Time::FrameCount();
     _drawCamera = &batch.CurrentCamera();
     DrawNode(GetNode(), batch, 1, Color::White());
 }
