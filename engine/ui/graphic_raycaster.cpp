@@ -25,14 +25,26 @@ void GraphicRaycaster::Raycast(const Vector2& screen, std::vector<RaycastResult>
 void GraphicRaycaster::Visit(Node& node, const Camera& camera, const Vector2& screen, int sortLayer, int& order,
                              std::vector<RaycastResult>& results) {
     if (!node.ActiveInHierarchy()) return;
-    if (&node != &GetNode() && node.GetComponent<Canvas>()) return;  // a nested canvas answers for itself
-    for (CanvasGroup* g : node.GetComponents<CanvasGroup>())
-        if (g->Enabled() && !g->blocksRaycasts) return;
-    if (RectMask* m = node.GetComponent<RectMask>(); m && m->Enabled() && !RectLayout::Contains(node, camera, screen))
-        return;
+    // One look at each component for what stops the search here; this runs for every node at every press.
+    const RectMask* mask = nullptr;
+    bool targets = false;
+    for (const auto& c : node.Components()) {
+        Component* component = c.get();
+        if (auto* g = dynamic_cast<Graphic*>(component)) {
+            targets = targets || (g->Enabled() && g->raycastTarget);
+        } else if (auto* group = dynamic_cast<CanvasGroup*>(component)) {
+            if (group->Enabled() && !group->blocksRaycasts) return;
+        } else if (dynamic_cast<Canvas*>(component)) {
+            if (&node != &GetNode()) return;  // a nested canvas answers for itself
+        } else if (auto* m = dynamic_cast<RectMask*>(component)) {
+            if (!mask) mask = m;
+        }
+    }
+    if (mask && mask->Enabled() && !RectLayout::Contains(node, camera, screen)) return;
     ++order;  // drawing order: later is in front
-    for (Graphic* g : node.GetComponents<Graphic>()) {
-        if (!g->Enabled() || !g->raycastTarget) continue;
+    for (const auto& c : node.Components()) {
+        auto* g = targets ? dynamic_cast<Graphic*>(c.get()) : nullptr;
+        if (!g || !g->Enabled() || !g->raycastTarget) continue;
         Vector2 local;
         if (!RectLayout::ScreenPointToLocal(node, camera, screen, local) || !g->HitTest(local)) continue;
         RaycastResult hit;
