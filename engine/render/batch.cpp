@@ -15,7 +15,6 @@ void GlQuadBatch::Begin(Device& device, const Camera& camera) {
     _device = &device;
     _camera = &camera;
     _viewProjection = camera.ViewProjection();
-    _vertices.clear();
     _runCount = 0;
     _clips.clear();
     _clipStack.clear();
@@ -177,18 +176,23 @@ void GlQuadBatch::PopClip() {
 
 void GlQuadBatch::Flush() {
     if (!_device || _runCount == 0) {
-        _vertices.clear();
         _runCount = 0;
         return;
     }
     Device& d = *_device;
     const auto runs = std::span(_runs).first(_runCount);
-    _vertices.clear();
-    for (const Run& run : runs) _vertices.insert(_vertices.end(), run.vertices.begin(), run.vertices.end());
+    size_t total = 0;
+    for (const Run& run : runs) total += run.vertices.size();
     SubmitTimer timer(d);
+    // Each run goes into the buffer straight from its own list, in order.
     glBindBuffer(GL_ARRAY_BUFFER, d.quadBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(Vertex2D)), _vertices.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(total * sizeof(Vertex2D)), nullptr, GL_STREAM_DRAW);
+    size_t at = 0;
+    for (const Run& run : runs) {
+        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(at * sizeof(Vertex2D)),
+                        static_cast<GLsizeiptr>(run.vertices.size() * sizeof(Vertex2D)), run.vertices.data());
+        at += run.vertices.size();
+    }
     size_t first = 0;
     for (const Run& run : runs) {
         GLuint name = run.texture ? const_cast<Texture*>(run.texture)->GlName() : 0;
@@ -210,7 +214,6 @@ void GlQuadBatch::Flush() {
         d.drawCalls++;
         d.triangles += static_cast<int>(run.vertices.size() / 3);
     }
-    _vertices.clear();
     _runCount = 0;
     // Clips still pushed stay valid; the rest are no longer needed.
     _keptClips.clear();

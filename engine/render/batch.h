@@ -50,7 +50,6 @@ class GlQuadBatch : public QuadBatch {
     Device* _device = nullptr;
     const Camera* _camera = nullptr;
     Matrix4 _viewProjection{1};
-    std::vector<Vertex2D> _vertices;  // every run's, in order, as the last flush handed them to GL
     // The runs since the last flush are the first _runCount; those past it are kept for their lists' room, so that
     // a frame allocates nothing once the batch has grown to its size.
     std::vector<Run> _runs;
