@@ -23,9 +23,9 @@ void GlQuadBatch::Begin(Device& device, const Camera& camera) {
 
 void GlQuadBatch::ApplyState() {
     Device& d = *_device;
+    SubmitTimer timer(d);
     glUseProgram(d.quad);
-    Matrix4 vp = _camera->ViewProjection();
-    glUniformMatrix4fv(d.quadViewProjection, 1, GL_FALSE, &vp[0][0]);
+    glUniformMatrix4fv(d.quadViewProjection, 1, GL_FALSE, &_viewProjection[0][0]);
     glBindVertexArray(d.quadVao);
     glBindBuffer(GL_ARRAY_BUFFER, d.quadBuffer);
     auto stride = static_cast<GLsizei>(sizeof(Vertex2D));
@@ -46,10 +46,13 @@ void GlQuadBatch::ApplyState() {
 
 void GlQuadBatch::End() {
     Flush();
-    glDisable(GL_SCISSOR_TEST);
-    glDisable(GL_BLEND);
-    glDepthMask(GL_TRUE);
-    glBindVertexArray(0);
+    {
+        SubmitTimer timer(*_device);
+        glDisable(GL_SCISSOR_TEST);
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+        glBindVertexArray(0);
+    }
     _camera = nullptr;
 }
 
@@ -232,17 +235,23 @@ void GlQuadBatch::DrawMeshesOf(Node& node) {
         if (auto* r = dynamic_cast<MeshRenderer*>(c.get()); r && r->IsActiveAndEnabled()) _renderers.push_back(r);
     if (_renderers.empty()) return;
     // The model stands over what is drawn so far, inside the current clip, and what follows stands over it.
-    if (!_clipStack.empty()) {
-        const Vector4& c = _clips[static_cast<size_t>(_clipStack.back())];
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(static_cast<GLint>(c.x), static_cast<GLint>(c.y), static_cast<GLsizei>(c.z),
-                  static_cast<GLsizei>(c.w));
+    {
+        SubmitTimer timer(*_device);
+        if (!_clipStack.empty()) {
+            const Vector4& c = _clips[static_cast<size_t>(_clipStack.back())];
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(static_cast<GLint>(c.x), static_cast<GLint>(c.y), static_cast<GLsizei>(c.z),
+                      static_cast<GLsizei>(c.w));
+        }
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
     }
-    glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
     DrawMeshes(*_device, *_camera, _renderers);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    glDisable(GL_SCISSOR_TEST);
+    {
+        SubmitTimer timer(*_device);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+    }
     ApplyState();
 }
 

@@ -83,6 +83,7 @@ class Programs {
         const MeshProgram& p = _d.mesh[i];
         if (i == _current) return p;
         _current = i;
+        SubmitTimer timer(_d);
         glUseProgram(p.id);
         if (_ready & (1u << i)) return p;
         _ready |= 1u << i;
@@ -99,6 +100,7 @@ class Programs {
     void UseFor(const Item& it) {
         const MeshProgram& p = Use(it.shading);
         const Material& m = *it.material;
+        SubmitTimer timer(_d);
         glUniform1f(p.shadows, it.shadows ? 1.0f : 0.0f);
         glUniform4f(p.rimColor, m.rimColor.r, m.rimColor.g, m.rimColor.b, m.rimColor.a);
     }
@@ -203,13 +205,16 @@ void DrawMeshes(Device& d, const Camera& cam, const std::vector<MeshRenderer*>& 
     if (items.empty()) return;
 
     Programs programs(d, cam, volume);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
-    glFrontFace(GL_CW);  // left-handed: outward faces wind clockwise on screen
-    glDisable(GL_BLEND);
-    glDepthMask(GL_TRUE);
+    {
+        SubmitTimer timer(d);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+        glFrontFace(GL_CW);  // left-handed: outward faces wind clockwise on screen
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+    }
 
     // Opaque, one call per model, material, shadow setting and shading.
     l.opaque.clear();
@@ -245,13 +250,17 @@ void DrawMeshes(Device& d, const Camera& cam, const std::vector<MeshRenderer*>& 
     if (!Outline::All().empty()) {
         l.byRenderer.clear();
         for (const Item& it : items) l.byRenderer[it.renderer] = &it;
-        glCullFace(GL_FRONT);
         const MeshProgram& p = programs.Use(MeshShading::Outline);
         for (const Outline* o : Outline::All()) {
-            glUniform1f(p.outline, std::max(0.5f, o->width));
-            glUniform4f(p.outlineColor, o->color.r, o->color.g, o->color.b, o->color.a);
+            {
+                SubmitTimer timer(d);
+                glCullFace(GL_FRONT);
+                glUniform1f(p.outline, std::max(0.5f, o->width));
+                glUniform4f(p.outlineColor, o->color.r, o->color.g, o->color.b, o->color.a);
+            }
             if (o->GetNode().ActiveInHierarchy()) DrawOutlined(d, l, o->GetNode());
         }
+        SubmitTimer timer(d);
         glCullFace(GL_BACK);
     }
 
@@ -260,18 +269,23 @@ void DrawMeshes(Device& d, const Camera& cam, const std::vector<MeshRenderer*>& 
         std::sort(l.clear.begin(), l.clear.end(), [](const Item* a, const Item* b) {
             return a->distance != b->distance ? a->distance > b->distance : a < b;
         });
-        glEnable(GL_BLEND);
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        glDepthMask(GL_FALSE);
+        {
+            SubmitTimer timer(d);
+            glEnable(GL_BLEND);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+        }
         for (const Item* it : l.clear) {
             data.clear();
             PushInstance(data, *it);
             programs.UseFor(*it);
             Draw(d, *it->mesh, data);
         }
+        SubmitTimer timer(d);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }
+    SubmitTimer timer(d);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(0);
 }

@@ -139,13 +139,13 @@ void Render::DrawFrame() {
     if (!d) return;
     lastDrawnFrame = Time::FrameCount();
     int w = std::max(1, Application::Width()), h = std::max(1, Application::Height());
-    GLint maxSamples = 0;
-    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-    int samples = std::min({kSamples[quality], Application::Config().multisample, static_cast<int>(maxSamples)});
     d->drawCalls = d->triangles = 0;
     d->submitSeconds = 0;
     {
         SubmitTimer timer(*d);
+        GLint maxSamples = 0;
+        glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+        int samples = std::min({kSamples[quality], Application::Config().multisample, static_cast<int>(maxSamples)});
         FitTargets(*d, w, h, std::max(0, samples));
         glBindFramebuffer(GL_FRAMEBUFFER, d->drawFbo);
         glViewport(0, 0, w, h);
