@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/app/application.h"
 #include "engine/app/systems.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -94,10 +95,13 @@ void Canvas::Layout() {
 }
 
 void Canvas::LayoutAll() {
-    // A canvas drawn at the end of the last frame is laid out as the player sees it, which is what a tap lands on.
+    // A canvas drawn at the end of the last frame is laid out as the player sees it, which is what a tap lands on;
+    // after the window changed shape, taps meet the screen at its new shape.
     const uint64_t frame = Time::FrameCount();
+    const Vector2 screen(Application::Width(), Application::Height());
     for (Canvas* c : All())
-        if (c->_drawnAt + 1 != frame || c->_drawnAt != Render::LastDrawnFrame()) c->Layout();
+        if (c->_drawnAt + 1 != frame || c->_drawnAt != Render::LastDrawnFrame() || c->_drawnScreen != screen)
+            c->Layout();
 }
 
 int Canvas::DrawLayer() const { return GetNode().Layer(); }
@@ -107,6 +111,7 @@ void Canvas::Draw(QuadBatch& batch) {
     if (!IsActiveAndEnabled() || &batch.CurrentCamera() != GetCamera()) return;
     Layout();
     _drawnAt = Time::FrameCount();
+    _drawnScreen = Vector2(Application::Width(), Application::Height());
     _drawCamera = &batch.CurrentCamera();
     DrawNode(GetNode(), batch, 1, Color::White());
 }

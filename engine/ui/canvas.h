@@ -1,10 +1,10 @@
 #pragma once
 // The root of an interface: a rectangle `referenceWidth` units wide (wider on squat screens, see `minimumHeight`)
 // that fills the view of its camera, placed `planeDistance` in front of it. Each frame it lays out its tree before
-// drawing, and before pointer events unless the last frame drew it (the local x, y of every node with a rectangle
-// follow from the layout); it draws the tree in hierarchy order, children over parents, in one sprite batch. Nodes
-// without a rectangle (3-D models, flying coins) keep their own transforms and have their meshes drawn at their
-// place in the order.
+// drawing, and before pointer events unless the last frame drew it at the same screen size (the local x, y of every
+// node with a rectangle follow from the layout); it draws the tree in hierarchy order, children over parents, in one
+// sprite batch. Nodes without a rectangle (3-D models, flying coins) keep their own transforms and have their meshes
+// drawn at their place in the order.
 #include <cstdint>
 #include <vector>
 
@@ -41,7 +41,8 @@ class Canvas : public Component, public CameraDrawer {
     Vector2 Size() const;
     // Places the canvas in front of its camera and lays out its tree now.
     void Layout();
-    // Lays out every enabled canvas that the last frame did not draw; the frame loop runs it before pointer events.
+    // Lays out every enabled canvas that the last frame did not draw at this screen size; the frame loop runs it
+    // before pointer events.
     static void LayoutAll();
     // Enabled canvases, in sorting order.
     static std::vector<Canvas*> All();
@@ -62,6 +63,7 @@ class Canvas : public Component, public CameraDrawer {
     void DrawNode(Node& node, QuadBatch& batch, float alpha, const Color& tint);
     const Camera* _drawCamera = nullptr;  // while drawing: GetCamera()
     uint64_t _drawnAt = UINT64_MAX;       // the frame count when it was last laid out for drawing
+    Vector2 _drawnScreen{0, 0};           // and the screen's size then
     // What the node being drawn draws, kept from frame to frame; see DrawNode.
     std::vector<Graphic*> _graphics;
     std::vector<CameraDrawer*> _drawers;

@@ -16,6 +16,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/core/random.h"
+#include "engine/input/pointer.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw2d.h"
 #include "engine/render/material.h"
@@ -25,6 +26,9 @@
 #include "engine/render/render.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/node.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic_raycaster.h"
+#include "engine/ui/image.h"
 #include "tests/engine/fixture.h"
 
 namespace {
@@ -706,4 +710,29 @@ TEST_F(RenderSmallFrameTest, PackedSpritesLookAsAloneInFewerCalls) {
     EXPECT_EQ(lateCalls, packedCalls);
     EXPECT_GT(Differing(*latePacked, *packed), 100);
     std::filesystem::remove_all(content);
+}
+
+TEST_F(RenderSmallFrameTest, ATapAfterTheWindowChangesShapeLandsOnTheNewLayout) {
+    eng::Camera* cam = MakeCamera({0, 0, -100});
+    cam->orthographic = true;
+    cam->orthographicSize = 5;
+    eng::Node* root = eng::Node::Create("Canvas");
+    root->AddComponent<eng::Canvas>()->camera = &cam->GetNode();
+    root->AddComponent<eng::GraphicRaycaster>();
+    // A strip down the right fifth of the screen, whatever its shape.
+    eng::Node* strip = eng::Node::Create("Strip", root);
+    strip->Rect().anchorMin = {0.8f, 0};
+    strip->Rect().anchorMax = {1, 1};
+    strip->AddComponent<eng::Image>();
+    auto hits = [&](eng::Vector2 at) {
+        auto found = eng::EventSystem::RaycastAll(at);
+        return !found.empty() && found.front().node.Get() == strip;
+    };
+    eng::Application::Step(1.0f / 60, true);
+    ASSERT_TRUE(hits({171, 160}));
+    // Resized between two frames: the next frame's taps meet the strip where that frame shows it.
+    eng::Application::Resize(320, 180);
+    eng::Application::Step(1.0f / 60, false);
+    EXPECT_TRUE(hits({300, 90}));
+    EXPECT_FALSE(hits({171, 90}));
 }
