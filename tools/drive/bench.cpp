@@ -424,6 +424,18 @@ int ChildLaunch(Options options, std::ostream& out) {
     return d.Errors() == 0 ? 0 : 1;
 }
 
+// Closes the game and opens it again at the home screen, in the same process.
+bool ReopenAtHome(Driver& d) {
+    Driver::SetSavedValue("isAlreadyLoaded", "0");
+    d.Wait(0.2);
+    std::string error;
+    if (!d.Relaunch(error)) return false;
+    for (const double since = d.Seconds(); !Driver::FindActive("StartButton"); d.Frame())
+        if (d.Seconds() - since > 30) return false;
+    d.Wait(1);
+    return true;
+}
+
 int ChildMemory(Options options, int levels, std::ostream& out) {
     Driver d(options);
     std::string error;
@@ -434,6 +446,10 @@ int ChildMemory(Options options, int levels, std::ostream& out) {
         if (until <= played) continue;
         eng::Json summary = RunBot(d, until - played, lines);
         played += summary["levels"].AsInt();
+        // Memory is compared at the same place each time: the home screen of the game opened again, in the same
+        // process, so that whatever the levels left behind is still there. A level in play holds what its own size
+        // asks, and the next level after 100 has twice the kinds of the one after 20.
+        if (!ReopenAtHome(d)) break;
         eng::Json o = eng::Json::MakeObject();
         o.Set("levels", played);
         o.Set("rss_mib", StatusMiB("VmRSS"));
